@@ -1,0 +1,223 @@
+#include "EngineImgService01.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "EngineMainData01.h"
+#include <new>
+#include <stdexcept>
+
+namespace lumivex {
+
+const char* const kMsgBitMapToImgTab = "BitMapToImgTab : Не могу записать BitMap в BGR-массив.";
+const char* const kMsgImgTabToBitMap = "ImgTabToBitMap : Не могу записать BGR-массив в BitMap.";
+const char* const kMsgTabBRGtoTabBGR = "TabBRGtoTabBGR : Не могу скопировать массив.";
+const char* const kMsgTabBRGtoTabColor = "TabBRGtoTabColor : Не могу конвертировать массив.";
+const char* const kMsgTabColorToTabBRG = "TabColorToTabBRG : Не могу конвертировать массив.";
+const char* const kMsgSelectedToImgTab = "SelectedToImgTab : Не могу фрагмент скопировать в массив.";
+
+namespace {
+
+struct LimitError : std::runtime_error {
+    LimitError() : std::runtime_error("table limit") {}
+};
+
+void CheckTableLimits(size_t rows, size_t rowBytes) {
+    if (rows > kMaxTableRows || rowBytes / 3 > kMaxRowPixels) throw LimitError();
+}
+
+void SetPos(IProgress* bar, int v) {
+    if (bar) bar->SetPosition(v);
+}
+
+}  // namespace
+
+void BitMapToImgTab(const QImage& bitmap, TImgTabBGR& tab, IProgress* bar, IReporter* rep) {
+    if (bitmap.isNull() || bitmap.width() <= 0 || bitmap.height() <= 0 || !Is24BitBitmap(bitmap)) return;
+    const int width = bitmap.width();
+    const int height = bitmap.height();
+    if (bar) {
+        bar->SetPosition(0);
+        bar->SetMax(height - 1);
+    }
+    try {
+        if (width > kMaxBitmapWidth) throw LimitError();
+        CheckTableLimits(size_t(height), size_t(width) * 3);
+        tab.resize(size_t(height));
+        const size_t rowBytes = size_t(width) * 3;
+        for (int r = 0; r < height; ++r) {
+            auto& row = tab[size_t(r)];
+            row.resize(rowBytes);
+            std::memcpy(row.data(), bitmap.constScanLine(r), rowBytes);
+            SetPos(bar, r);
+        }
+    } catch (...) {
+        tab.clear();
+        tab.shrink_to_fit();
+        Warn(rep, QString::fromUtf8(kMsgBitMapToImgTab));
+    }
+    SetPos(bar, 0);
+}
+
+void ImgTabToBitMap(QImage& bitmap, const TImgTabBGR& tab, IProgress* bar, IReporter* rep) {
+    if (tab.empty()) return;
+    if (!bitmap.isNull() && !Is24BitBitmap(bitmap)) return;
+    const size_t rows = tab.size();
+    if (bar) {
+        bar->SetPosition(0);
+        bar->SetMax(int(std::min<size_t>(rows, kMaxTableRows + 1)) - 1);
+    }
+    try {
+        const size_t width = tab[0].size() / 3;
+        if (rows > kMaxTableRows || width > size_t(kMaxBitmapWidth)) throw LimitError();
+        bitmap = QImage();
+        if (width > 0) {
+            bitmap = QImage(int(width), int(rows), kFormat24);
+            if (bitmap.isNull()) throw std::bad_alloc();
+            bitmap.fill(Qt::white);
+            const size_t rowBytes = width * 3;
+            for (size_t r = 0; r < rows; ++r) {
+                const auto& row = tab[r];
+                if (!row.empty()) {
+                    if (row.size() < rowBytes) throw LimitError();
+                    std::memcpy(bitmap.scanLine(int(r)), row.data(), rowBytes);
+                }
+                SetPos(bar, int(r));
+            }
+        }
+    } catch (...) {
+        Warn(rep, QString::fromUtf8(kMsgImgTabToBitMap));
+    }
+    SetPos(bar, 0);
+}
+
+void ImageToImgTab(const QImage& picture, TImgTabBGR& tab, IProgress* bar, IReporter* rep) {
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0 || !Is24BitBitmap(picture)) return;
+    BitMapToImgTab(picture, tab, bar, rep);
+}
+
+void ImgTabToImage(const TImgTabBGR& tab, QImage& picture, IProgress* bar, IReporter* rep) {
+    QImage bitmap;  // a fresh bitmap: a table with no rows yields an empty picture
+    ImgTabToBitMap(bitmap, tab, bar, rep);
+    picture = bitmap;
+}
+
+void TabBRGtoTabBGR(const TImgTabBGR& src, TImgTabBGR& dst, IReporter* rep) {
+    if (src.empty()) return;
+    try {
+        if (src.size() > kMaxTableRows) throw LimitError();
+        dst.resize(src.size());
+        for (size_t i = 0; i < src.size(); ++i) {
+            if (src[i].empty() || src[i].size() / 3 > kMaxRowPixels) throw LimitError();
+            dst[i] = src[i];
+        }
+    } catch (...) {
+        dst.clear();
+        dst.shrink_to_fit();
+        Warn(rep, QString::fromUtf8(kMsgTabBRGtoTabBGR));
+    }
+}
+
+void TabBRGtoTabColor(const TImgTabBGR& src, TImgTabColor& dst, IReporter* rep) {
+    if (src.empty()) return;
+    try {
+        if (src.size() > kMaxTableRows) throw LimitError();
+        dst.resize(src.size());
+        for (size_t i = 0; i < src.size(); ++i) {
+            const auto& row = src[i];
+            const size_t n = row.size() / 3;
+            if (n == 0 || n > kMaxRowPixels) throw LimitError();
+            auto& out = dst[i];
+            out.resize(n);
+            std::memcpy(out.data(), row.data(), n * 3);
+        }
+    } catch (...) {
+        dst.clear();
+        dst.shrink_to_fit();
+        Warn(rep, QString::fromUtf8(kMsgTabBRGtoTabColor));
+    }
+}
+
+void TabColorToTabBRG(const TImgTabColor& src, TImgTabBGR& dst, IReporter* rep) {
+    if (src.empty()) return;
+    try {
+        if (src.size() > kMaxTableRows) throw LimitError();
+        dst.resize(src.size());
+        for (size_t i = 0; i < src.size(); ++i) {
+            const auto& row = src[i];
+            if (row.empty() || row.size() > kMaxRowPixels) throw LimitError();
+            auto& out = dst[i];
+            out.resize(row.size() * 3);
+            std::memcpy(out.data(), row.data(), row.size() * 3);
+        }
+    } catch (...) {
+        dst.clear();
+        dst.shrink_to_fit();
+        Warn(rep, QString::fromUtf8(kMsgTabColorToTabBRG));
+    }
+}
+
+void SelectedToImgTab(const TImgTabBGR& src, TRect rect, TImgTabBGR& dst, IReporter* rep) {
+    if (src.empty() || rect.Right < rect.Left || rect.Bottom < rect.Top) return;
+    const TRect bounds{0, 0, TableWidth(src) - 1, TableHeight(src) - 1};
+    TRect clip;
+    // IntersectRects takes the first rectangle as the base; the bounds go first.
+    if (!IntersectRects(clip, bounds, rect)) return;
+    try {
+        const size_t rows = size_t(clip.Bottom - clip.Top + 1);
+        const size_t from = size_t(clip.Left) * 3;
+        const size_t bytes = size_t(clip.Right - clip.Left + 1) * 3;
+        TImgTabBGR out(rows);
+        for (size_t k = 0; k < rows; ++k) {
+            const auto& row = src[size_t(clip.Top) + k];
+            if (row.size() < from + bytes) throw LimitError();
+            out[k].assign(row.begin() + long(from), row.begin() + long(from + bytes));
+        }
+        dst = std::move(out);
+    } catch (...) {
+        dst.clear();
+        dst.shrink_to_fit();
+        Warn(rep, QString::fromUtf8(kMsgSelectedToImgTab));
+    }
+}
+
+void ShrinkGraphic(QImage* graphic) {
+    if (!graphic) return;
+    const QImage::Format fmt = graphic->isNull() ? kFormat24 : graphic->format();
+    *graphic = QImage(2, 2, fmt);
+    graphic->fill(Qt::white);
+}
+
+bool TextToInt(const QString& text, int32_t& value) {
+    QString s = text;
+    // Trim blanks and control characters at both ends.
+    int b = 0, e = int(s.size());
+    while (b < e && s.at(b).unicode() <= 0x20) ++b;
+    while (e > b && s.at(e - 1).unicode() <= 0x20) --e;
+    s = s.mid(b, e - b);
+    if (s.isEmpty()) {
+        value = 0;
+        return true;
+    }
+    bool ok = false;
+    const int v = s.toInt(&ok, 10);
+    if (!ok) {
+        value = 0;
+        return false;
+    }
+    value = v;
+    return true;
+}
+
+bool TextToByte(const QString& text, uint8_t& value) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok, 10);
+    if (!ok || v < 0 || v > 255) {
+        value = 0;
+        return false;
+    }
+    value = uint8_t(v);
+    return true;
+}
+
+}  // namespace lumivex

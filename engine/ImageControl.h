@@ -1,0 +1,47 @@
+#pragma once
+// A picture control: holds a bitmap, sizes itself to it and paints it. Routines
+// work on Picture(); the control repaints after SetPicture or Changed().
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+namespace lumivex {
+
+struct TImageDesc;
+
+class TImageControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImageControl(QWidget* parent = nullptr);
+    ~TImageControl() override;
+
+    const QImage& Picture() const { return picture_; }
+    QImage& Picture() { return picture_; }
+    void SetPicture(const QImage& picture);
+    // Call after drawing into Picture() directly.
+    void Changed();
+
+    // The description of where the picture came from; null until set.
+    TImageDesc* Desc() const { return desc_.get(); }
+    void AttachDesc(std::unique_ptr<TImageDesc> desc);
+    void DetachDesc();
+
+    QSize sizeHint() const override;
+
+signals:
+    void PictureChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Resize();
+    QImage picture_;
+    std::unique_ptr<TImageDesc> desc_;
+};
+
+// The canvas-level helpers on a control: fills the control's area, creating a
+// picture of the control's size when it has none.
+void FillImage(TImageControl* image, const QColor& color);
+
+}  // namespace lumivex

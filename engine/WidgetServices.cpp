@@ -1,0 +1,94 @@
+#include "WidgetServices.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QImageReader>
+#include <QGridLayout>
+
+namespace lumivex {
+
+void TMessageBoxReporter::Warning(const QString& text) {
+    QMessageBox::warning(parent_, QString(), text, QMessageBox::Ok);
+}
+void TMessageBoxReporter::Error(const QString& text) {
+    QMessageBox::critical(parent_, QString(), text, QMessageBox::Ok);
+}
+void TMessageBoxReporter::Information(const QString& text) {
+    QMessageBox::information(parent_, QString(), text, QMessageBox::Ok);
+}
+bool TMessageBoxReporter::Question(const QString& text) {
+    return QMessageBox::question(parent_, QString(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TProgressBarSink::SetMin(int value) {
+    min_ = value;
+    Show(true);
+}
+void TProgressBarSink::SetMax(int value) {
+    max_ = value;
+    Show(true);
+}
+void TProgressBarSink::SetPosition(int value) {
+    pos_ = value;
+    Show(false);
+}
+void TProgressBarSink::Show(bool force) {
+    if (!bar_) return;
+    const long long span = std::max(1LL, (long long)max_ - min_);
+    const int step = int(((long long)pos_ - min_) * 100 / span);
+    if (!force && step == shownStep_ && pos_ != min_) return;
+    shownStep_ = step;
+    bar_->setRange(min_, std::max(min_, max_));
+    bar_->setValue(std::clamp(pos_, min_, std::max(min_, max_)));
+}
+
+namespace {
+// A small picture preview beside the file list of the non-native dialog.
+void AddPreview(QFileDialog& dlg) {
+    auto* layout = qobject_cast<QGridLayout*>(dlg.layout());
+    if (!layout) return;
+    auto* preview = new QLabel(&dlg);
+    preview->setObjectName(QStringLiteral("PicturePreview"));
+    preview->setFixedSize(160, 160);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameShape(QFrame::StyledPanel);
+    layout->addWidget(preview, 0, layout->columnCount(), layout->rowCount(), 1);
+    QObject::connect(&dlg, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
+        QImageReader reader(path);
+        const QSize size = reader.size();
+        // Only small headers are read here; never decode a huge or broken file for a thumbnail.
+        if (!size.isValid() || qint64(size.width()) * size.height() > 40'000'000) {
+            preview->clear();
+            return;
+        }
+        reader.setScaledSize(size.scaled(160, 160, Qt::KeepAspectRatio));
+        const QImage img = reader.read();
+        if (img.isNull()) preview->clear();
+        else preview->setPixmap(QPixmap::fromImage(img));
+    });
+}
+}  // namespace
+
+bool TQtFileDialogs::Run(TFileRequest& request, bool save) {
+    QFileDialog dlg(parent_, request.Title, request.InitialDir);
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The program asks about overwriting itself.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dlg.setNameFilters(request.Filters);
+    if (request.FilterIndex >= 1 && request.FilterIndex <= request.Filters.size())
+        dlg.selectNameFilter(request.Filters.at(request.FilterIndex - 1));
+    if (!request.FileName.isEmpty()) dlg.selectFile(request.FileName);
+    if (request.Preview) AddPreview(dlg);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    request.FileName = dlg.selectedFiles().first();
+    request.FilterIndex = int(request.Filters.indexOf(dlg.selectedNameFilter())) + 1;
+    return true;
+}
+
+bool TQtFileDialogs::AskOpenFile(TFileRequest& request) { return Run(request, false); }
+bool TQtFileDialogs::AskSaveFile(TFileRequest& request) { return Run(request, true); }
+
+}  // namespace lumivex

@@ -1,0 +1,30 @@
+#pragma once
+// The process-wide data: created by start-up, handed to every window.
+#include <QString>
+
+#include "Tables.h"
+
+class QTabWidget;
+
+namespace lumivex {
+
+class TImageControl;
+class IReporter;
+class IFileDialogs;
+
+struct TWorkspace {
+    QString ProgramDir;
+    TImageControl* SrcImageRef = nullptr;
+    TImageControl* TrgImageRef = nullptr;
+    QTabWidget* ImgPagesRef = nullptr;
+    TImgTabBGR SrcImgTab;
+    TImgTabBGR TrgImgTab;
+    bool GistogramApplied = false;
+    bool DFilterApplied = false;
+
+    // How the windows speak to the user; never null while windows exist.
+    IReporter* Reporter = nullptr;
+    IFileDialogs* Dialogs = nullptr;
+};
+
+}  // namespace lumivex
