@@ -22,6 +22,12 @@ struct TWorkspace {
     bool GistogramApplied = false;
     bool DFilterApplied = false;
 
+    // The current filter, shared by the filter window and the database window.
+    TKernelMatrix KernelCurr{};
+    int32_t ScaleCurr = 0;
+    int32_t FilterTypeCurr = 0;
+    bool KernelFromBase = false;
+
     // How the windows speak to the user; never null while windows exist.
     IReporter* Reporter = nullptr;
     IFileDialogs* Dialogs = nullptr;

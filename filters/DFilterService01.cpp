@@ -1,0 +1,280 @@
+#include "DFilterService01.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+#include "KernelMatrix.h"
+
+// The row kernels are built once per x86-64 instruction-set level and one is picked
+// when the program loads, so a single binary uses AVX-512 or AVX2 where present.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define LUMIVEX_ROW_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+#else
+#define LUMIVEX_ROW_CLONES
+#endif
+
+namespace lumivex {
+
+namespace {
+
+using Byte = uint8_t;
+
+const Byte* Bytes(const std::vector<TPixelBGR>& row) { return reinterpret_cast<const Byte*>(row.data()); }
+Byte* Bytes(std::vector<TPixelBGR>& row) { return reinterpret_cast<Byte*>(row.data()); }
+
+// Truncation toward zero of a corrected channel. The corrections leave a value at most
+// a rounding step outside 0..255; the bounds absorb that without changing any result.
+Byte TruncChannel(double x) {
+    if (!(x > 0.0)) return 0;
+    if (x >= 255.0) return 255;
+    return Byte(int(x));
+}
+
+void CorrectAndStore(double x0, double x1, double x2, Byte* out) {
+    FixBelowZero(x0, x1, x2);
+    FixAboveMax(x0, x1, x2);
+    out[0] = TruncChannel(x0);
+    out[1] = TruncChannel(x1);
+    out[2] = TruncChannel(x2);
+}
+
+// The interior works on the bytes of a row, since all three channels take the same
+// weights: output byte t of a row is the sum over the taps of K * Src[t], where each
+// tap's Src is the source row and column shift of one nonzero coefficient.
+struct TTap {
+    const Byte* Src;
+    int32_t K;
+};
+
+// 32 pixels: whole pixels, and few enough sums to stay in vector registers.
+constexpr size_t kBlock = 96;
+
+// Why the fast path is exact: a sum is an integer below 2^53, so the double quotient
+// sum / scale is below 0 exactly when sum < 0, above 255 exactly when
+// sum > 255 * scale, and in between its truncation is the integer quotient (a
+// rounding error of at most 2^-45 cannot reach the next integer, which lies at least
+// 1/scale away). Only sums outside 0..255 * scale need the corrections, which
+// FixOutOfRange applies to the whole pixel in double precision, as the formula says.
+template <class Acc>
+[[gnu::noinline]] void FixOutOfRange(const Acc* acc, size_t count, Acc lim, double scale, Byte* out) {
+    for (size_t p = 0; p + 2 < count; p += 3) {
+        const Acc a0 = acc[p], a1 = acc[p + 1], a2 = acc[p + 2];
+        if (a0 >= 0 && a0 <= lim && a1 >= 0 && a1 <= lim && a2 >= 0 && a2 <= lim) continue;
+        CorrectAndStore(double(a0) / scale, double(a1) / scale, double(a2) / scale, out + p);
+    }
+}
+
+// m output bytes from byte x on. Acc is wide enough for every partial sum of the
+// kernel (chosen in ConvolveRow), so the integer sums are exact in any order.
+template <class Acc>
+[[gnu::always_inline]] inline void ConvolveSpan(const TTap* taps, size_t nt, size_t x, size_t m, Acc lim, double scale,
+                                                Byte* out) {
+    Acc acc[kBlock];
+    for (size_t t = 0; t < m; ++t) acc[t] = 0;
+    for (size_t i = 0; i < nt; ++i) {
+        const Byte* __restrict s = taps[i].Src + x;
+        const Acc k = Acc(taps[i].K);
+        for (size_t t = 0; t < m; ++t) acc[t] = Acc(acc[t] + k * Acc(s[t]));
+    }
+    Byte* __restrict o = out + x;
+    int outside = 0;
+    for (size_t t = 0; t < m; ++t) {
+        const Acc a = acc[t];
+        outside |= int(a < 0) | int(a > lim);
+        const Acc c = a < 0 ? Acc(0) : (a > lim ? lim : a);
+        o[t] = Byte(int32_t(double(c) / scale));
+    }
+    if (outside) FixOutOfRange<Acc>(acc, m, lim, scale, o);
+}
+
+template <class Acc>
+[[gnu::always_inline]] inline void ConvolveRowT(const TTap* taps, size_t nt, size_t n, Acc lim, double scale,
+                                                Byte* out) {
+    size_t x = 0;
+    for (; x + kBlock <= n; x += kBlock) ConvolveSpan<Acc>(taps, nt, x, kBlock, lim, scale, out);
+    // The last block is laid over the end of the row; the bytes it recomputes come out
+    // the same.
+    if (x < n) ConvolveSpan<Acc>(taps, nt, n - kBlock, kBlock, lim, scale, out);
+}
+
+LUMIVEX_ROW_CLONES void ConvolveRow16(const TTap* taps, size_t nt, size_t n, int16_t lim, double scale, Byte* out) {
+    ConvolveRowT<int16_t>(taps, nt, n, lim, scale, out);
+}
+LUMIVEX_ROW_CLONES void ConvolveRow32(const TTap* taps, size_t nt, size_t n, int32_t lim, double scale, Byte* out) {
+    ConvolveRowT<int32_t>(taps, nt, n, lim, scale, out);
+}
+LUMIVEX_ROW_CLONES void ConvolveRow64(const TTap* taps, size_t nt, size_t n, int64_t lim, double scale, Byte* out) {
+    ConvolveRowT<int64_t>(taps, nt, n, lim, scale, out);
+}
+
+// Rows narrower than one block (fewer than 38 pixels).
+void ConvolveNarrowRow(const TTap* taps, size_t nt, size_t n, int64_t lim, double scale, Byte* out) {
+    ConvolveSpan<int64_t>(taps, nt, 0, n, lim, scale, out);
+}
+
+enum class TAccWidth { W16, W32, W64 };
+
+// The largest magnitude any partial sum can take picks the narrowest exact accumulator.
+TAccWidth AccumulatorFor(const TKernelMatrix& kernel) {
+    int64_t bound = 0;
+    for (const auto& row : kernel)
+        for (int32_t k : row) bound += std::llabs(int64_t(k)) * 255;
+    if (bound <= std::numeric_limits<int16_t>::max()) return TAccWidth::W16;
+    if (bound <= std::numeric_limits<int32_t>::max()) return TAccWidth::W32;
+    return TAccWidth::W64;
+}
+
+void ConvolveInterior(const TKernelMatrix& kernel, int32_t scale, const TImgTabColor& src, TImgTabColor& dst,
+                      IProgress* bar) {
+    const size_t rows = src.size();
+    const size_t width = src[0].size();
+    const size_t n = width >= 7 ? (width - 6) * 3 : 0;  // interior bytes of a row
+    const double dscale = double(scale);
+    const int64_t lim = 255 * int64_t(scale);
+    const TAccWidth accWidth = AccumulatorFor(kernel);
+
+    struct TCoef {
+        int Row;
+        int Shift;
+        int32_t K;
+    };
+    std::vector<TCoef> coefs;
+    for (int i = 0; i < kKernelSize; ++i)
+        for (int j = 0; j < kKernelSize; ++j)
+            if (kernel[i][j] != 0) coefs.push_back({i, 3 * j, kernel[i][j]});
+    std::vector<TTap> taps(coefs.size());
+
+    int position = 0;
+    for (size_t r = 3; r + 3 < rows; ++r) {
+        if (n > 0) {
+            // Output byte t (pixel 3 on) reads source byte t + 3j of row r + i - 3.
+            for (size_t i = 0; i < coefs.size(); ++i)
+                taps[i] = {Bytes(src[r + size_t(coefs[i].Row) - 3]) + coefs[i].Shift, coefs[i].K};
+            Byte* out = Bytes(dst[r]) + 9;
+            if (n < kBlock) {
+                ConvolveNarrowRow(taps.data(), taps.size(), n, lim, dscale, out);
+            } else {
+                switch (accWidth) {
+                case TAccWidth::W16:
+                    ConvolveRow16(taps.data(), taps.size(), n, int16_t(std::min<int64_t>(lim, INT16_MAX)), dscale, out);
+                    break;
+                case TAccWidth::W32:
+                    ConvolveRow32(taps.data(), taps.size(), n, int32_t(std::min<int64_t>(lim, INT32_MAX)), dscale, out);
+                    break;
+                case TAccWidth::W64:
+                    ConvolveRow64(taps.data(), taps.size(), n, lim, dscale, out);
+                    break;
+                }
+            }
+        }
+        if (bar) bar->SetPosition(++position);
+    }
+}
+
+// The frame in a reused destination must start black like a fresh one.
+void ClearFrame(TImgTabColor& dst) {
+    const size_t rows = dst.size();
+    for (size_t r = 0; r < rows; ++r) {
+        auto& row = dst[r];
+        if (r < 4 || r + 4 >= rows) {
+            std::fill(row.begin(), row.end(), TPixelBGR{});
+        } else {
+            std::fill(row.begin(), row.begin() + 4, TPixelBGR{});
+            std::fill(row.end() - 4, row.end(), TPixelBGR{});
+        }
+    }
+}
+
+int64_t WideKernelSum(const TKernelMatrix& kernel) {
+    int64_t sum = 0;
+    for (const auto& row : kernel)
+        for (int32_t k : row) sum += k;
+    return sum;
+}
+
+}  // namespace
+
+bool TableFitsFilter(const TImgTabColor& table) {
+    if (table.size() < size_t(kMinFilterSide)) return false;
+    const size_t width = table[0].size();
+    if (width < size_t(kMinFilterSide)) return false;
+    return std::all_of(table.begin(), table.end(), [width](const auto& row) { return row.size() == width; });
+}
+
+bool TableFitsFilter(const TImgTabBGR& table) {
+    if (table.size() < size_t(kMinFilterSide)) return false;
+    const size_t width = table[0].size() / 3;
+    if (width < size_t(kMinFilterSide)) return false;
+    return std::all_of(table.begin(), table.end(), [width](const auto& row) { return row.size() / 3 == width; });
+}
+
+void FixBelowZero(double& x0, double& x1, double& x2) {
+    if (!(x0 < 0.0 || x1 < 0.0 || x2 < 0.0)) return;
+    const double m = std::min({x0, x1, x2});
+    const double g = 255.0 / (255.0 - m);
+    x0 = 255.0 - (255.0 - x0) * g;
+    x1 = 255.0 - (255.0 - x1) * g;
+    x2 = 255.0 - (255.0 - x2) * g;
+}
+
+void FixAboveMax(double& x0, double& x1, double& x2) {
+    if (!(x0 > 255.0 || x1 > 255.0 || x2 > 255.0)) return;
+    const double m = std::max({x0, x1, x2});
+    const double g = 255.0 / m;
+    x0 = x0 * g;
+    x1 = x1 * g;
+    x2 = x2 * g;
+}
+
+void ScaleBorderPixel(int row, int col, const TImgTabColor& src, double factor, TImgTabColor& dst) {
+    const TPixelBGR p = src[size_t(row)][size_t(col)];
+    Byte out[3];
+    CorrectAndStore(double(p.B) * factor, double(p.G) * factor, double(p.R) * factor, out);
+    dst[size_t(row)][size_t(col)] = TPixelBGR{out[0], out[1], out[2]};
+}
+
+void FilterBorder(const TKernelMatrix& kernel, int32_t scale, const TImgTabColor& src, TImgTabColor& dst) {
+    if (scale < 1 || !TableFitsFilter(src) || dst.size() != src.size()) return;
+    const int64_t sum = WideKernelSum(kernel);
+    if (sum < 1) return;
+    const double factor = double(sum) / double(scale);
+    const int rows = int(src.size());
+    const int width = int(src[0].size());
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < width; ++c) ScaleBorderPixel(r, c, src, factor, dst);
+    for (int r = rows - 4; r < rows; ++r)
+        for (int c = 0; c < width; ++c) ScaleBorderPixel(r, c, src, factor, dst);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 4; ++c) ScaleBorderPixel(r, c, src, factor, dst);
+    for (int r = 0; r < rows; ++r)
+        for (int c = width - 4; c < width; ++c) ScaleBorderPixel(r, c, src, factor, dst);
+}
+
+void FilterForTabColor(const TKernelMatrix& kernel, int32_t scale, const TImgTabColor& src, TImgTabColor& dst,
+                       IProgress* bar) {
+    if (&src == &dst) {
+        const TImgTabColor copy = src;
+        FilterForTabColor(kernel, scale, copy, dst, bar);
+        return;
+    }
+    if (scale < 1 || !TableFitsFilter(src)) {
+        dst = src;
+        return;
+    }
+    const TKernelMatrix k = kernel;
+    const size_t rows = src.size(), width = src[0].size();
+    dst.resize(rows);
+    for (auto& row : dst) row.resize(width);  // every pixel is written below
+    if (bar) {
+        bar->SetMin(0);
+        bar->SetMax(int(std::min<size_t>(rows, size_t(std::numeric_limits<int>::max()))));
+        bar->SetPosition(0);
+    }
+    if (WideKernelSum(k) < 1) ClearFrame(dst);
+    else FilterBorder(k, scale, src, dst);
+    ConvolveInterior(k, scale, src, dst, bar);
+}
+
+}  // namespace lumivex

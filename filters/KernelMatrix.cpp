@@ -1,0 +1,43 @@
+#include "KernelMatrix.h"
+
+#include <limits>
+
+namespace lumivex {
+
+const char* const kMsgScaleBelowOne =
+    "Масштаб фильтра становится меньше единицы.\r\nПрежнее значение будет восстановлено.";
+const char* const kMsgCoefTooLarge =
+    "Коэффициент фильтра не может быть по модулю больше 8421504:\r\n"
+    "его произведение на яркость 255 не поместится в 32-разрядное целое.\r\n"
+    "Прежнее значение будет восстановлено.";
+const char* const kMsgKernelTooLarge =
+    "Коэффициенты цифрового фильтра по модулю больше 8421504:\r\n"
+    "такой фильтр нельзя применить.";
+
+void ClearKernel(TKernelMatrix& kernel) {
+    for (auto& row : kernel) row.fill(0);
+}
+
+void MakeIdentityKernel(TKernelMatrix& kernel, int32_t& scale, int32_t centre) {
+    ClearKernel(kernel);
+    if (centre <= 0) centre = 1;
+    kernel[kKernelCentre][kKernelCentre] = centre;
+    scale = centre;
+}
+
+std::optional<int32_t> KernelSum(const TKernelMatrix& kernel) {
+    int64_t sum = 0;  // 49 values of 32 bits cannot overflow 64
+    for (const auto& row : kernel)
+        for (int32_t v : row) sum += v;
+    if (sum < std::numeric_limits<int32_t>::min() || sum > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return int32_t(sum);
+}
+
+bool KernelInRange(const TKernelMatrix& kernel) {
+    for (const auto& row : kernel)
+        for (int32_t v : row)
+            if (!CoefInRange(v)) return false;
+    return true;
+}
+
+}  // namespace lumivex

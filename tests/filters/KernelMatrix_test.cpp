@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "DFilterPopular.h"
+#include "KernelMatrix.h"
+
+namespace lumivex {
+namespace {
+
+TEST(KernelMatrix, IdentityKernelHasOneCentreAndItsScale) {
+    TKernelMatrix k;
+    for (auto& row : k) row.fill(7);
+    int32_t scale = 0;
+    MakeIdentityKernel(k, scale, 100);
+    EXPECT_EQ(k[3][3], 100);
+    EXPECT_EQ(scale, 100);
+    EXPECT_EQ(KernelSum(k), 100);
+    for (int32_t centre : {0, -5}) {
+        MakeIdentityKernel(k, scale, centre);
+        EXPECT_EQ(k[3][3], 1);
+        EXPECT_EQ(scale, 1);
+        EXPECT_EQ(KernelSum(k), 1);
+    }
+    ClearKernel(k);
+    EXPECT_EQ(KernelSum(k), 0);
+}
+
+TEST(KernelMatrix, SumDetectsOverflowAndRangeIsTheProductLimit) {
+    TKernelMatrix k{};
+    k[0][0] = INT32_MAX;
+    k[0][1] = 1;
+    EXPECT_FALSE(KernelSum(k).has_value());
+    k[0][1] = -1;
+    EXPECT_EQ(KernelSum(k), INT32_MAX - 1);
+    k[0][0] = INT32_MIN;
+    EXPECT_FALSE(KernelSum(k).has_value());
+    EXPECT_FALSE(KernelInRange(k));
+
+    ClearKernel(k);
+    k[6][6] = kMaxKernelCoef;
+    k[0][0] = -kMaxKernelCoef;
+    EXPECT_TRUE(KernelInRange(k));
+    EXPECT_LE(int64_t(kMaxKernelCoef) * 255, INT32_MAX);
+    EXPECT_GT(int64_t(kMaxKernelCoef + 1) * 255, INT32_MAX);
+    k[6][6] = kMaxKernelCoef + 1;
+    EXPECT_FALSE(KernelInRange(k));
+}
+
+TEST(DFilterPopular, PresetSumsAndNames) {
+    const std::pair<const char*, int32_t> sums[] = {{"H1", 280}, {"H2", 16}, {"H3", 1},
+                                                    {"L1", 108}, {"L2", 43}, {"L3", 6}};
+    for (const auto& [name, sum] : sums) {
+        const TKernelMatrix* k = PopFilterByName(name);
+        ASSERT_NE(k, nullptr) << name;
+        EXPECT_EQ(KernelSum(*k), sum) << name;
+    }
+    EXPECT_EQ(PopFilterByName("h1"), &PopFilterH1);
+    EXPECT_EQ(PopFilterByName("L3"), &PopFilterL3);
+    for (const char* bad : {"H4", "X1", "H", "H10", ""}) EXPECT_EQ(PopFilterByName(bad), nullptr) << bad;
+    // The normal smoothing kernel is used as it stands, not mirrored.
+    EXPECT_EQ(PopFilterL2[4][2], 1);
+    EXPECT_EQ(PopFilterL2[4][4], 2);
+    EXPECT_EQ(PopFilterL2[2][2], 2);
+}
+
+}  // namespace
+}  // namespace lumivex
