@@ -55,7 +55,8 @@ constexpr size_t kBlock = 96;
 // sum / scale is below 0 exactly when sum < 0, above 255 exactly when
 // sum > 255 * scale, and in between its truncation is the integer quotient (a
 // rounding error of at most 2^-45 cannot reach the next integer, which lies at least
-// 1/scale away). Only sums outside 0..255 * scale need the corrections, which
+// 1/scale away). So pixels whose three sums lie in 0..255 * scale take the integer
+// quotient, however computed; only the others need the corrections, which
 // FixOutOfRange applies to the whole pixel in double precision, as the formula says.
 template <class Acc>
 [[gnu::noinline]] void FixOutOfRange(const Acc* acc, size_t count, Acc lim, double scale, Byte* out) {
@@ -66,10 +67,23 @@ template <class Acc>
     }
 }
 
+// Scales up to this bound take the fast quotient below: 257 * scale stays inside 31 bits.
+constexpr int32_t kFloatQuotientLimit = 1 << 22;
+
+// The integer quotient c / scale for 0 <= c <= 255 * scale. The single-precision
+// estimate is within one of the true quotient (three roundings of 2^-24 each on a
+// value of at most 255), and the two integer corrections make it exact.
+[[gnu::always_inline]] inline int32_t QuotientByFloat(int32_t c, int32_t scale, float inverse) {
+    int32_t q = int32_t(float(c) * inverse);
+    q -= int32_t(q * scale > c);
+    q += int32_t((q + 1) * scale <= c);
+    return q;
+}
+
 // m output bytes from byte x on. Acc is wide enough for every partial sum of the
 // kernel (chosen in ConvolveRow), so the integer sums are exact in any order.
-template <class Acc>
-[[gnu::always_inline]] inline void ConvolveSpan(const TTap* taps, size_t nt, size_t x, size_t m, Acc lim, double scale,
+template <class Acc, bool FloatQuotient>
+[[gnu::always_inline]] inline void ConvolveSpan(const TTap* taps, size_t nt, size_t x, size_t m, Acc lim, int32_t scale,
                                                 Byte* out) {
     Acc acc[kBlock];
     for (size_t t = 0; t < m; ++t) acc[t] = 0;
@@ -80,38 +94,48 @@ template <class Acc>
     }
     Byte* __restrict o = out + x;
     int outside = 0;
+    const double dscale = double(scale);
+    const float inverse = 1.0f / float(scale);
     for (size_t t = 0; t < m; ++t) {
         const Acc a = acc[t];
-        outside |= int(a < 0) | int(a > lim);
-        const Acc c = a < 0 ? Acc(0) : (a > lim ? lim : a);
-        o[t] = Byte(int32_t(double(c) / scale));
+        const Acc c = std::min(std::max(a, Acc(0)), lim);
+        outside |= int(c != a);
+        if constexpr (FloatQuotient) o[t] = Byte(QuotientByFloat(int32_t(c), scale, inverse));
+        else o[t] = Byte(int32_t(double(c) / dscale));
     }
-    if (outside) FixOutOfRange<Acc>(acc, m, lim, scale, o);
+    if (outside) FixOutOfRange<Acc>(acc, m, lim, dscale, o);
+}
+
+template <class Acc, bool FloatQuotient>
+[[gnu::always_inline]] inline void ConvolveRowT(const TTap* taps, size_t nt, size_t n, Acc lim, int32_t scale,
+                                                Byte* out) {
+    size_t x = 0;
+    for (; x + kBlock <= n; x += kBlock) ConvolveSpan<Acc, FloatQuotient>(taps, nt, x, kBlock, lim, scale, out);
+    // The last block is laid over the end of the row; the bytes it recomputes come out
+    // the same.
+    if (x < n) ConvolveSpan<Acc, FloatQuotient>(taps, nt, n - kBlock, kBlock, lim, scale, out);
 }
 
 template <class Acc>
-[[gnu::always_inline]] inline void ConvolveRowT(const TTap* taps, size_t nt, size_t n, Acc lim, double scale,
-                                                Byte* out) {
-    size_t x = 0;
-    for (; x + kBlock <= n; x += kBlock) ConvolveSpan<Acc>(taps, nt, x, kBlock, lim, scale, out);
-    // The last block is laid over the end of the row; the bytes it recomputes come out
-    // the same.
-    if (x < n) ConvolveSpan<Acc>(taps, nt, n - kBlock, kBlock, lim, scale, out);
+[[gnu::always_inline]] inline void ConvolveRowAny(const TTap* taps, size_t nt, size_t n, Acc lim, int32_t scale,
+                                                  Byte* out) {
+    if (scale <= kFloatQuotientLimit) ConvolveRowT<Acc, true>(taps, nt, n, lim, scale, out);
+    else ConvolveRowT<Acc, false>(taps, nt, n, lim, scale, out);
 }
 
-LUMIVEX_ROW_CLONES void ConvolveRow16(const TTap* taps, size_t nt, size_t n, int16_t lim, double scale, Byte* out) {
-    ConvolveRowT<int16_t>(taps, nt, n, lim, scale, out);
+LUMIVEX_ROW_CLONES void ConvolveRow16(const TTap* taps, size_t nt, size_t n, int16_t lim, int32_t scale, Byte* out) {
+    ConvolveRowAny<int16_t>(taps, nt, n, lim, scale, out);
 }
-LUMIVEX_ROW_CLONES void ConvolveRow32(const TTap* taps, size_t nt, size_t n, int32_t lim, double scale, Byte* out) {
-    ConvolveRowT<int32_t>(taps, nt, n, lim, scale, out);
+LUMIVEX_ROW_CLONES void ConvolveRow32(const TTap* taps, size_t nt, size_t n, int32_t lim, int32_t scale, Byte* out) {
+    ConvolveRowAny<int32_t>(taps, nt, n, lim, scale, out);
 }
-LUMIVEX_ROW_CLONES void ConvolveRow64(const TTap* taps, size_t nt, size_t n, int64_t lim, double scale, Byte* out) {
-    ConvolveRowT<int64_t>(taps, nt, n, lim, scale, out);
+LUMIVEX_ROW_CLONES void ConvolveRow64(const TTap* taps, size_t nt, size_t n, int64_t lim, int32_t scale, Byte* out) {
+    ConvolveRowAny<int64_t>(taps, nt, n, lim, scale, out);
 }
 
 // Rows narrower than one block (fewer than 38 pixels).
-void ConvolveNarrowRow(const TTap* taps, size_t nt, size_t n, int64_t lim, double scale, Byte* out) {
-    ConvolveSpan<int64_t>(taps, nt, 0, n, lim, scale, out);
+void ConvolveNarrowRow(const TTap* taps, size_t nt, size_t n, int64_t lim, int32_t scale, Byte* out) {
+    ConvolveSpan<int64_t, false>(taps, nt, 0, n, lim, scale, out);
 }
 
 enum class TAccWidth { W16, W32, W64 };
@@ -131,7 +155,6 @@ void ConvolveInterior(const TKernelMatrix& kernel, int32_t scale, const TImgTabC
     const size_t rows = src.size();
     const size_t width = src[0].size();
     const size_t n = width >= 7 ? (width - 6) * 3 : 0;  // interior bytes of a row
-    const double dscale = double(scale);
     const int64_t lim = 255 * int64_t(scale);
     const TAccWidth accWidth = AccumulatorFor(kernel);
 
@@ -154,17 +177,17 @@ void ConvolveInterior(const TKernelMatrix& kernel, int32_t scale, const TImgTabC
                 taps[i] = {Bytes(src[r + size_t(coefs[i].Row) - 3]) + coefs[i].Shift, coefs[i].K};
             Byte* out = Bytes(dst[r]) + 9;
             if (n < kBlock) {
-                ConvolveNarrowRow(taps.data(), taps.size(), n, lim, dscale, out);
+                ConvolveNarrowRow(taps.data(), taps.size(), n, lim, scale, out);
             } else {
                 switch (accWidth) {
                 case TAccWidth::W16:
-                    ConvolveRow16(taps.data(), taps.size(), n, int16_t(std::min<int64_t>(lim, INT16_MAX)), dscale, out);
+                    ConvolveRow16(taps.data(), taps.size(), n, int16_t(std::min<int64_t>(lim, INT16_MAX)), scale, out);
                     break;
                 case TAccWidth::W32:
-                    ConvolveRow32(taps.data(), taps.size(), n, int32_t(std::min<int64_t>(lim, INT32_MAX)), dscale, out);
+                    ConvolveRow32(taps.data(), taps.size(), n, int32_t(std::min<int64_t>(lim, INT32_MAX)), scale, out);
                     break;
                 case TAccWidth::W64:
-                    ConvolveRow64(taps.data(), taps.size(), n, lim, dscale, out);
+                    ConvolveRow64(taps.data(), taps.size(), n, lim, scale, out);
                     break;
                 }
             }

@@ -1,0 +1,84 @@
+// FilterForTabColor on a 4000 x 3000 picture: the six presets and two full 7 x 7
+// kernels, in megapixels per second.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+
+#include "DFilterPopular.h"
+#include "DFilterService01.h"
+#include "KernelMatrix.h"
+
+namespace {
+
+using namespace lumivex;
+
+constexpr int kWidth = 4000;
+constexpr int kHeight = 3000;
+
+// Photograph-like content: smooth shading, some texture and a little noise, so that
+// sharpening pushes a realistic share of pixels out of range.
+const TImgTabColor& Picture() {
+    static const TImgTabColor picture = [] {
+        std::mt19937 rng(42);
+        std::normal_distribution<double> noise(0, 6);
+        TImgTabColor t(kHeight, std::vector<TPixelBGR>(kWidth));
+        for (int r = 0; r < kHeight; ++r)
+            for (int c = 0; c < kWidth; ++c) {
+                const double shade = 128 + 70 * std::sin(r * 0.003) * std::cos(c * 0.002);
+                const double texture = 30 * std::sin(r * 0.11 + c * 0.07) * std::sin(c * 0.05);
+                const auto channel = [&](double tint) {
+                    return uint8_t(std::clamp(shade * tint + texture + noise(rng), 0.0, 255.0));
+                };
+                t[r][c] = {channel(0.8), channel(1.0), channel(1.15)};
+            }
+        return t;
+    }();
+    return picture;
+}
+
+// Every coefficient nonzero: a centre-heavy bell with a negative ring.
+TKernelMatrix FullKernel(int32_t unit) {
+    TKernelMatrix k{};
+    for (int i = 0; i < 7; ++i)
+        for (int j = 0; j < 7; ++j) {
+            const int d2 = (i - 3) * (i - 3) + (j - 3) * (j - 3);
+            k[i][j] = unit * (d2 <= 2 ? 4 - d2 : (d2 <= 8 ? 1 : -1));
+        }
+    k[3][3] = unit * 12;
+    return k;
+}
+
+void RunFilter(benchmark::State& state, const TKernelMatrix& kernel) {
+    const TImgTabColor& src = Picture();
+    const int32_t scale = KernelSum(kernel).value_or(1);
+    TImgTabColor dst;
+    for (auto _ : state) {
+        FilterForTabColor(kernel, scale, src, dst, nullptr);
+        benchmark::DoNotOptimize(dst.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["MPix/s"] =
+        benchmark::Counter(double(state.iterations()) * kWidth * kHeight / 1e6, benchmark::Counter::kIsRate);
+}
+
+void BM_PopFilterH1(benchmark::State& s) { RunFilter(s, PopFilterH1); }
+void BM_PopFilterH2(benchmark::State& s) { RunFilter(s, PopFilterH2); }
+void BM_PopFilterH3(benchmark::State& s) { RunFilter(s, PopFilterH3); }
+void BM_PopFilterL1(benchmark::State& s) { RunFilter(s, PopFilterL1); }
+void BM_PopFilterL2(benchmark::State& s) { RunFilter(s, PopFilterL2); }
+void BM_PopFilterL3(benchmark::State& s) { RunFilter(s, PopFilterL3); }
+// Small coefficients keep every partial sum in 16 bits; large ones need 32.
+void BM_Full7x7Small(benchmark::State& s) { RunFilter(s, FullKernel(1)); }
+void BM_Full7x7Large(benchmark::State& s) { RunFilter(s, FullKernel(1000)); }
+
+BENCHMARK(BM_PopFilterH1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopFilterH2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopFilterH3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopFilterL1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopFilterL2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopFilterL3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Full7x7Small)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Full7x7Large)->Unit(benchmark::kMillisecond);
+
+}  // namespace
