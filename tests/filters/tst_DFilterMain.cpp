@@ -1,0 +1,704 @@
+// The filter window driven through its real widgets: the grid protocol, the sliders,
+// the modes, the presets, the runs on the fragment and on the whole image.
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "DFilterMain.h"
+#include "DFilterPopular.h"
+#include "DFilterService01.h"
+#include "EngineImgService01.h"
+#include "EngineMainData01.h"
+#include "ImageControl.h"
+#include "KernelMatrix.h"
+#include "Recorders.h"
+#include "SGridEdit01.h"
+#include "Workspace.h"
+
+using namespace lumivex;
+using lumivex::test::TRecordingReporter;
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+const QString kSliders = U("Управление регуляторами");
+const QString kManual = U("Ручное редактирование фильтра");
+
+TKernelMatrix StartKernel() {
+    TKernelMatrix k;
+    int32_t scale = 0;
+    MakeIdentityKernel(k, scale, 100);
+    return k;
+}
+
+// The decoded reference picture of the JPEG test suite, as the main image's table.
+TImgTabBGR TestPicture() {
+    QImage image(QStringLiteral(LUMIVEX_TESTDATA "/jpeg/testorig.ppm"));
+    image = image.convertToFormat(QImage::Format_BGR888);
+    TImgTabBGR tab;
+    BitMapToImgTab(image, tab, nullptr, nullptr);
+    return tab;
+}
+
+TImgTabBGR Filtered(const TKernelMatrix& k, int32_t scale, const TImgTabBGR& src) {
+    TImgTabColor a, b;
+    TabBRGtoTabColor(src, a, nullptr);
+    FilterForTabColor(k, scale, a, b, nullptr);
+    TImgTabBGR out;
+    TabColorToTabBRG(b, out, nullptr);
+    return out;
+}
+
+QImage Drawn(const TImgTabBGR& tab) {
+    QImage image;
+    ImgTabToImage(tab, image, nullptr, nullptr);
+    return image;
+}
+
+// One window with its workspace, shown and active, a reporter that keeps every text.
+struct TFixture {
+    TWorkspace Ws;
+    TRecordingReporter Rep;
+    std::unique_ptr<TFormDFilter> Form;
+
+    TFixture() {
+        Ws.Reporter = &Rep;
+        Form = std::make_unique<TFormDFilter>(Ws);
+    }
+    bool Show() {
+        Form->show();
+        Form->activateWindow();
+        return QTest::qWaitForWindowActive(Form.get());
+    }
+    QTableWidget* Grid() const { return Form->SGridFilter; }
+    QString Cell(int r, int c) const { return Grid()->item(r, c)->text(); }
+    void ClickCell(int r, int c) {
+        const QRect rect = Grid()->visualRect(Grid()->model()->index(r, c));
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    QLineEdit* Editor() const { return Form->GridEditor->Editor(); }
+    void ManualMode() { QTest::mouseClick(Form->SpBttNotAuto, Qt::LeftButton); }
+    // Replaces the whole text of the open cell editor by typing.
+    void TypeInEditor(const QString& text) {
+        QLineEdit* editor = Editor();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        if (!text.isEmpty()) QTest::keyClicks(editor, text);
+    }
+    bool CurrentIs(int r, int c) const { return Grid()->currentRow() == r && Grid()->currentColumn() == c; }
+};
+
+}  // namespace
+
+class TestDFilterMain : public QObject {
+    Q_OBJECT
+private slots:
+    void firstShowing();
+    void gridEntries_data();
+    void gridEntries();
+    void typingStraightIntoTheCentreIsCommitted();
+    void enterTogglesTheCellEditor();
+    void escapeRestoresTheCell();
+    void brightnessSlider_data();
+    void brightnessSlider();
+    void brightnessSliderCannotBrightenASumOfOne();
+    void focusSlider_data();
+    void focusSlider();
+    void focusSliderNeedsABase();
+    void focusSliderOnNarrowSmoothing();
+    void modes();
+    void presetsFromMenuAndToolButtons();
+    void presetWithSumBelowOneBlocksRuns();
+    void scaleBox();
+    void runOnFragment();
+    void runOnFragmentRefusesASmallFragment();
+    void runOnFragmentCommitsAnOpenCell();
+    void runOnImageIntoTheFinishImage();
+    void runOnImageFromTheMenuLeavesTheFlagDown();
+    void runOnImageRefusals();
+    void openingWithoutSelection();
+    void filterBaseHandOver();
+    void helpBox();
+};
+
+void TestDFilterMain::firstShowing() {
+    TFixture f;
+    QVERIFY(f.Show());
+    TFormDFilter& w = *f.Form;
+    QCOMPARE(w.windowTitle(), U(" Заказной цифровой фильтр"));
+    for (int r = 0; r < 7; ++r)
+        for (int c = 0; c < 7; ++c) QCOMPARE(f.Cell(r, c), (r == 3 && c == 3) ? QStringLiteral("100") : QString());
+    QVERIFY(f.CurrentIs(3, 3));
+    QCOMPARE(w.EdFScale->text(), QStringLiteral("100"));
+    QCOMPARE(f.Ws.KernelCurr, StartKernel());
+    QCOMPARE(f.Ws.ScaleCurr, 100);
+    QVERIFY(w.SpBttAuto->isChecked());
+    QVERIFY(!w.SpBttNotAuto->isChecked());
+    QCOMPARE(w.TrackBarLight->value(), 0);
+    QCOMPARE(w.TrackBarContrast->value(), 0);
+    QCOMPARE(w.TrackBarLight->minimum(), -10);
+    QCOMPARE(w.TrackBarContrast->maximum(), 10);
+    QCOMPARE(w.StTxtMessage->text(), kSliders);
+    QVERIFY(!w.SGridFilter->isEnabled());
+    QVERIFY(!w.EdFScale->isEnabled());
+    QVERIFY(w.TB1RunDest->isEnabled());
+    QVERIFY(w.MMRunDest->isEnabled());
+    QVERIFY(w.TB1RunFrag->isEnabled());
+    // The database arrives later: its button and menu item exist but are disabled.
+    QVERIFY(!w.TB1RunDB->isEnabled());
+    QVERIFY(!w.MMGoToDB->isEnabled());
+    QCOMPARE(w.SGridFilter->size(), QSize(184, 184));
+    QCOMPARE(w.SGridFilter->rowCount(), 7);
+    QCOMPARE(w.SGridFilter->columnCount(), 7);
+    for (const char* name : {"ToolBar1", "TB1RunDB", "TB1FPlus", "TB1FMinus", "TB1RunFrag", "TB1RunDest", "SGridFilter",
+                             "EdFScale", "SpBttAuto", "SpBttNotAuto", "TrackBarLight", "TrackBarContrast", "StTxtMessage",
+                             "ImgTestSource", "ImgTestTarget", "ProgressBar1", "MMExit", "MMPopFilterH1", "MMPopFilterL3",
+                             "MMGoToDB", "MMRunFrag", "MMRunDest", "MMHelp"})
+        QVERIFY2(w.findChild<QObject*>(QString::fromLatin1(name)), name);
+    QCOMPARE(w.TB1RunDest->toolTip(), U("Фильтровать ИСХОДНОЕ изображение. Результат в ФИНИШНОМ."));
+    QVERIFY(f.Rep.Entries.empty());
+}
+
+// How the cell is left: Enter in the cell editor, a click on another cell (6, 6), or
+// the focus moving to the scale box.
+void TestDFilterMain::gridEntries_data() {
+    QTest::addColumn<bool>("narrowSmoothing");  // start from L3 instead of the start kernel
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<int>("coef");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("cellText");
+    QTest::addColumn<QString>("warning");
+
+    const QString belowOne = U(kMsgScaleBelowOne);
+    const auto notNumber = [](const QString& t) {
+        return U(" Введенный Вами текст : ") + t + QStringLiteral("\r\n") + U(" Не является натуральным числом.");
+    };
+    for (const QString& leave : {QStringLiteral("enter"), QStringLiteral("click"), QStringLiteral("exit")}) {
+        const QByteArray l = leave.toLatin1();
+        QTest::newRow(l + ": zero refused") << false << 3 << 3 << "0" << leave << 100 << 100 << "100" << belowOne;
+        QTest::newRow(l + ": 50 accepted") << false << 3 << 3 << "50" << leave << 50 << 50 << "50" << QString();
+        QTest::newRow(l + ": letters") << false << 3 << 3 << "abc" << leave << 100 << 100 << "100" << notNumber("abc");
+        QTest::newRow(l + ": lone minus") << true << 2 << 3 << "-" << leave << 0 << 5 << "-" << QString();
+        QTest::newRow(l + ": blank") << true << 3 << 2 << "" << leave << 0 << 5 << "" << QString();
+    }
+    QTest::newRow("same value again") << false << 3 << 3 << "100" << "enter" << 100 << 100 << "100" << QString();
+    QTest::newRow("blanks kept as typed") << false << 3 << 3 << " 7 " << "enter" << 7 << 7 << " 7 " << QString();
+    QTest::newRow("negative coefficient") << false << 0 << 0 << "-5" << "click" << -5 << 95 << "-5" << QString();
+    QTest::newRow("sum to zero refused") << false << 0 << 6 << "-100" << "click" << 0 << 100 << "" << belowOne;
+    QTest::newRow("beyond 32 bits") << false << 3 << 3 << "99999999999" << "enter" << 100 << 100 << "100"
+                                    << notNumber("99999999999");
+    QTest::newRow("product beyond 32 bits") << false << 3 << 3 << "8421505" << "enter" << 100 << 100 << "100"
+                                            << U(kMsgCoefTooLarge);
+    QTest::newRow("largest coefficient") << false << 3 << 3 << "8421504" << "enter" << 8421504 << 8421504 << "8421504"
+                                         << QString();
+}
+
+void TestDFilterMain::gridEntries() {
+    QFETCH(bool, narrowSmoothing);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, leave);
+    QFETCH(int, coef);
+    QFETCH(int, scale);
+    QFETCH(QString, cellText);
+    QFETCH(QString, warning);
+
+    TFixture f;
+    QVERIFY(f.Show());
+    if (narrowSmoothing) f.Form->MMPopFilterL3->trigger();
+    f.ManualMode();
+    const int32_t oldScale = f.Ws.ScaleCurr;
+    f.ClickCell(row, col);
+    QVERIFY(f.CurrentIs(row, col));
+    QTest::keyClick(f.Grid(), Qt::Key_Return);  // opens the cell editor
+    QVERIFY(f.Form->GridEditor->EditorOpen());
+    f.TypeInEditor(typed);
+    QCOMPARE(f.Cell(row, col), typed);  // the cell follows the typing
+    if (leave == QLatin1String("enter")) {
+        QTest::keyClick(f.Editor(), Qt::Key_Return);
+    } else if (leave == QLatin1String("click")) {
+        f.ClickCell(6, 6);
+    } else {
+        QTest::mouseClick(f.Form->EdFScale, Qt::LeftButton);
+        QVERIFY(f.Form->EdFScale->hasFocus());
+    }
+    QTRY_VERIFY(!f.Form->GridEditor->EditorOpen());
+
+    QCOMPARE(f.Ws.KernelCurr[row][col], coef);
+    QCOMPARE(f.Ws.ScaleCurr, scale);
+    QCOMPARE(f.Form->EdFScale->text(), QString::number(scale));
+    QCOMPARE(f.Cell(row, col), cellText);
+    QCOMPARE(f.Rep.Texts(), warning.isEmpty() ? QStringList() : QStringList{warning});
+    // A refused entry takes the user back to its cell; an accepted click moves on.
+    const bool refused = !warning.isEmpty();
+    if (leave == QLatin1String("click") && !refused) QVERIFY(f.CurrentIs(6, 6));
+    else QVERIFY(f.CurrentIs(row, col));
+    if (scale != oldScale) {
+        // The focus slider works from the committed kernel.
+        QCOMPARE(f.Form->BaseSum, scale);
+        QCOMPARE(f.Form->BaseCentre, f.Ws.KernelCurr[3][3]);
+    }
+}
+
+void TestDFilterMain::typingStraightIntoTheCentreIsCommitted() {
+    // The centre is current from the start; typing there opens the cell editor without
+    // any move, and leaving the cell commits what was typed.
+    TFixture f;
+    QVERIFY(f.Show());
+    f.ManualMode();
+    f.Grid()->setFocus();
+    QTest::keyClick(f.Grid(), Qt::Key_5);
+    QVERIFY(f.Form->GridEditor->EditorOpen());
+    QTest::keyClick(f.Editor(), Qt::Key_0);
+    QCOMPARE(f.Cell(3, 3), QStringLiteral("50"));
+    f.ClickCell(0, 0);
+    QCOMPARE(f.Ws.KernelCurr[3][3], 50);
+    QCOMPARE(f.Ws.ScaleCurr, 50);
+    QVERIFY(f.CurrentIs(0, 0));
+    QVERIFY(f.Rep.Entries.empty());
+}
+
+void TestDFilterMain::enterTogglesTheCellEditor() {
+    TFixture f;
+    QVERIFY(f.Show());
+    f.ManualMode();
+    f.ClickCell(1, 5);
+    TSGEdCB& cb = f.Form->GridEditor->CB;
+    QVERIFY(!cb.Editing);
+    QTest::keyClick(f.Grid(), Qt::Key_Return);
+    QVERIFY(cb.Editing);
+    QCOMPARE(cb.Row, 1);
+    QCOMPARE(cb.Col, 5);
+    f.TypeInEditor(QStringLiteral("3"));
+    QTest::keyClick(f.Editor(), Qt::Key_Return);
+    QVERIFY(!cb.Editing);
+    QTRY_VERIFY(!f.Form->GridEditor->EditorOpen());
+    QCOMPARE(f.Ws.KernelCurr[1][5], 3);
+    QCOMPARE(f.Ws.ScaleCurr, 103);
+    // Arrow keys move the current cell like clicks.
+    QTest::keyClick(f.Grid(), Qt::Key_Down);
+    QVERIFY(f.CurrentIs(2, 5));
+    QCOMPARE(cb.Row, 2);
+}
+
+void TestDFilterMain::escapeRestoresTheCell() {
+    TFixture f;
+    QVERIFY(f.Show());
+    f.ManualMode();
+    QTest::keyClick(f.Grid(), Qt::Key_Return);
+    f.TypeInEditor(QStringLiteral("77"));
+    QTest::keyClick(f.Editor(), Qt::Key_Escape);
+    QTRY_VERIFY(!f.Form->GridEditor->EditorOpen());
+    QCOMPARE(f.Cell(3, 3), QStringLiteral("100"));
+    f.ClickCell(0, 0);
+    QCOMPARE(f.Ws.KernelCurr[3][3], 100);
+    QVERIFY(f.Rep.Entries.empty());
+}
+
+void TestDFilterMain::brightnessSlider_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("scale");
+    const int cases[][2] = {{10, 55}, {5, 78}, {1, 96}, {-1, 104}, {-5, 122}, {-10, 145}, {0, 100}};
+    for (const auto& c : cases) QTest::newRow(QByteArray::number(c[0])) << c[0] << c[1];
+}
+
+void TestDFilterMain::brightnessSlider() {
+    QFETCH(int, position);
+    QFETCH(int, scale);
+    TFixture f;
+    QVERIFY(f.Show());
+    f.Form->TrackBarLight->setValue(position == 0 ? 3 : 0);
+    f.Form->TrackBarLight->setValue(position);
+    QCOMPARE(f.Ws.ScaleCurr, scale);
+    QCOMPARE(f.Form->EdFScale->text(), QString::number(scale));
+    QCOMPARE(f.Ws.KernelCurr, StartKernel());  // only the scale changes
+    QVERIFY(f.Rep.Entries.empty());
+}
+
+void TestDFilterMain::brightnessSliderCannotBrightenASumOfOne() {
+    TFixture f;
+    QVERIFY(f.Show());
+    f.Form->MMPopFilterH3->trigger();
+    QCOMPARE(f.Ws.ScaleCurr, 1);
+    f.Form->TrackBarLight->setValue(10);
+    QCOMPARE(f.Ws.ScaleCurr, 1);
+    f.Form->TrackBarLight->setValue(-10);
+    QCOMPARE(f.Ws.ScaleCurr, 1);
+    QCOMPARE(f.Ws.KernelCurr, PopFilterH3);
+}
+
+void TestDFilterMain::focusSlider_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("centre");
+    const int cases[][2] = {{10, 1}, {5, 51}, {1, 91}, {-1, 109}, {-5, 149}, {-10, 199}, {0, 100}};
+    for (const auto& c : cases) QTest::newRow(QByteArray::number(c[0])) << c[0] << c[1];
+}
+
+void TestDFilterMain::focusSlider() {
+    QFETCH(int, position);
+    QFETCH(int, centre);
+    TFixture f;
+    QVERIFY(f.Show());
+    QVERIFY(f.Form->LoadKernel(StartKernel()));  // BaseCentre 100, BaseSum 100
+    f.Form->TrackBarLight->setValue(4);          // moving the focus puts brightness back to 0
+    f.Form->TrackBarContrast->setValue(position == 0 ? 2 : 0);
+    f.Form->TrackBarContrast->setValue(position);
+    QCOMPARE(f.Ws.KernelCurr[3][3], centre);
+    QCOMPARE(f.Ws.ScaleCurr, centre);
+    QCOMPARE(f.Form->EdFScale->text(), QString::number(centre));
+    QCOMPARE(f.Cell(3, 3), QString::number(centre));
+    QCOMPARE(f.Form->TrackBarLight->value(), 0);
+    QCOMPARE(KernelSum(f.Ws.KernelCurr), centre);
+}
+
+void TestDFilterMain::focusSliderNeedsABase() {
+    // Nothing loaded or committed yet: BaseSum is 0 and the focus slider does nothing.
+    TFixture f;
+    QVERIFY(f.Show());
+    f.Form->TrackBarContrast->setValue(10);
+    QCOMPARE(f.Ws.KernelCurr, StartKernel());
+    QCOMPARE(f.Ws.ScaleCurr, 100);
+}
+
+void TestDFilterMain::focusSliderOnNarrowSmoothing() {
+    TFixture f;
+    QVERIFY(f.Show());
+    f.Form->MMPopFilterL3->trigger();  // centre 2, sum 6
+    const struct {
+        int position, centre, scale;
+        const char* cell;
+    } cases[] = {{10, -3, 1, "-3"}, {5, 0, 4, "0"}, {-10, 7, 11, "7"}};
+    for (const auto& c : cases) {
+        f.Form->TrackBarContrast->setValue(c.position);
+        QCOMPARE(f.Ws.KernelCurr[3][3], c.centre);
+        QCOMPARE(f.Ws.ScaleCurr, c.scale);
+        QCOMPARE(f.Cell(3, 3), QString::fromLatin1(c.cell));
+        QCOMPARE(f.Ws.KernelCurr[2][3], 1);
+    }
+    QVERIFY(f.Rep.Entries.empty());
+}
+
+void TestDFilterMain::modes() {
+    TFixture f;
+    QVERIFY(f.Show());
+    TFormDFilter& w = *f.Form;
+    f.ManualMode();
+    QVERIFY(w.SpBttNotAuto->isChecked());
+    QVERIFY(!w.SpBttAuto->isChecked());
+    QVERIFY(w.SGridFilter->isEnabled());
+    QVERIFY(w.EdFScale->isEnabled());
+    QVERIFY(!w.TrackBarLight->isEnabled());
+    QVERIFY(!w.TrackBarContrast->isEnabled());
+    QVERIFY(!w.TB1RunDest->isEnabled());
+    QVERIFY(!w.MMRunDest->isEnabled());
+    QVERIFY(w.TB1RunFrag->isEnabled());
+    QVERIFY(w.TB1FPlus->isEnabled());
+    QCOMPARE(w.StTxtMessage->text(), kManual);
+    // Presets keep the mode.
+    w.TB1FMinus->click();
+    QVERIFY(w.SGridFilter->isEnabled());
+    QVERIFY(!w.TrackBarLight->isEnabled());
+    QCOMPARE(w.StTxtMessage->text(), kManual);
+
+    QTest::mouseClick(w.SpBttAuto, Qt::LeftButton);
+    QVERIFY(w.SpBttAuto->isChecked());
+    QVERIFY(!w.SGridFilter->isEnabled());
+    QVERIFY(!w.EdFScale->isEnabled());
+    QVERIFY(w.TrackBarLight->isEnabled());
+    QVERIFY(w.TB1RunDest->isEnabled());
+    QVERIFY(w.MMRunDest->isEnabled());
+    QCOMPARE(w.StTxtMessage->text(), kSliders);
+}
+
+void TestDFilterMain::presetsFromMenuAndToolButtons() {
+    TFixture f;
+    QVERIFY(f.Show());
+    TFormDFilter& w = *f.Form;
+    const std::pair<QAction*, const TKernelMatrix*> menu[] = {
+        {w.MMPopFilterH1, &PopFilterH1}, {w.MMPopFilterH2, &PopFilterH2}, {w.MMPopFilterH3, &PopFilterH3},
+        {w.MMPopFilterL1, &PopFilterL1}, {w.MMPopFilterL2, &PopFilterL2}, {w.MMPopFilterL3, &PopFilterL3}};
+    for (const auto& [action, kernel] : menu) {
+        // A preset loaded while the sliders stand elsewhere comes exactly as tabled.
+        w.TrackBarContrast->setValue(7);
+        w.TrackBarLight->setValue(-3);
+        action->trigger();
+        QCOMPARE(f.Ws.KernelCurr, *kernel);
+        const int32_t sum = *KernelSum(*kernel);
+        QCOMPARE(f.Ws.ScaleCurr, sum);
+        QCOMPARE(w.EdFScale->text(), QString::number(sum));
+        QCOMPARE(w.TrackBarLight->value(), 0);
+        QCOMPARE(w.TrackBarContrast->value(), 0);
+        QCOMPARE(w.BaseSum, sum);
+        QCOMPARE(w.BaseCentre, (*kernel)[3][3]);
+        for (int r = 0; r < 7; ++r)
+            for (int c = 0; c < 7; ++c)
+                QCOMPARE(f.Cell(r, c), (*kernel)[r][c] == 0 ? QString() : QString::number((*kernel)[r][c]));
+        QVERIFY(w.TrackBarLight->isEnabled());  // the mode's controls are back
+    }
+    w.MMPopFilterL2->trigger();
+    QCOMPARE(f.Cell(4, 2), QStringLiteral("1"));
+    QCOMPARE(f.Cell(4, 4), QStringLiteral("2"));
+    QCOMPARE(f.Ws.ScaleCurr, 43);
+
+    w.TB1FPlus->click();
+    QCOMPARE(f.Ws.KernelCurr, PopFilterH1);
+    QCOMPARE(f.Ws.ScaleCurr, 280);
+    w.TB1FMinus->click();
+    QCOMPARE(f.Ws.KernelCurr, PopFilterL1);
+    QCOMPARE(f.Ws.ScaleCurr, 108);
+    QVERIFY(f.Rep.Entries.empty());
+}
+
+void TestDFilterMain::presetWithSumBelowOneBlocksRuns() {
+    // A kernel whose sum is 0 or less (as the database may deliver) gets that sum as
+    // its scale, with the warning, and both runs are refused.
+    TFixture f;
+    QVERIFY(f.Show());
+    TKernelMatrix laplace{};
+    for (int i = 2; i <= 4; ++i)
+        for (int j = 2; j <= 4; ++j) laplace[i][j] = -1;
+    laplace[3][3] = 8;
+    QVERIFY(f.Form->LoadKernel(laplace));
+    QCOMPARE(f.Ws.ScaleCurr, 0);
+    QCOMPARE(f.Form->EdFScale->text(), QStringLiteral("0"));
+    QCOMPARE(f.Rep.Texts(), QStringList{U(kMsgScaleBelowOne)});
+    f.Rep.Clear();
+    f.Form->FragSrcTab = TImgTabBGR(8, std::vector<uint8_t>(24, 9));
+    QVERIFY(!f.Form->RunOnFragment());
+    QCOMPARE(f.Rep.Texts(), QStringList{U(kMsgRunScaleBelowOne)});
+
+    // A kernel with a coefficient beyond the engine's range is not loaded at all.
+    f.Rep.Clear();
+    TKernelMatrix huge = PopFilterL3;
+    huge[0][0] = kMaxKernelCoef + 1;
+    QVERIFY(!f.Form->LoadKernel(huge));
+    QCOMPARE(f.Ws.KernelCurr, laplace);
+    QCOMPARE(f.Rep.Texts(), QStringList{U(kMsgKernelTooLarge)});
+}
+
+void TestDFilterMain::scaleBox() {
+    TFixture f;
+    QVERIFY(f.Show());
+    f.ManualMode();
+    QLineEdit* box = f.Form->EdFScale;
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);  // empty counts as 0
+    QCOMPARE(f.Rep.Texts(), QStringList{U(kMsgScaleBelowOne)});
+    QCOMPARE(box->text(), QStringLiteral("100"));
+    QCOMPARE(f.Ws.ScaleCurr, 100);
+    f.Rep.Clear();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("7"));
+    QCOMPARE(f.Ws.ScaleCurr, 7);
+    QTest::keyClicks(box, QStringLiteral("x"));
+    QCOMPARE(f.Rep.Texts(), QStringList{U(" Введенный Вами текст : 7x\r\n Не является натуральным числом.\r\n"
+                                          " Прежнее значение будет восстановлено.")});
+    QCOMPARE(box->text(), QStringLiteral("7"));
+    QCOMPARE(f.Ws.ScaleCurr, 7);
+    QCOMPARE(f.Ws.KernelCurr, StartKernel());
+}
+
+void TestDFilterMain::runOnFragment() {
+    TFixture f;
+    QVERIFY(f.Show());
+    const TImgTabBGR picture = TestPicture();
+    QVERIFY(!picture.empty());
+    SelectedToImgTab(picture, TRect{10, 10, 209, 139}, f.Form->FragSrcTab, nullptr);
+    ImgTabToImage(f.Form->FragSrcTab, f.Form->ImgTestSource->Picture(), nullptr, nullptr);
+    f.Form->ImgTestSource->Changed();
+    f.Form->TB1FPlus->click();
+    f.Form->TB1RunFrag->click();
+    const TImgTabBGR expected = Filtered(PopFilterH1, 280, f.Form->FragSrcTab);
+    QCOMPARE(f.Form->FragTrgTab, expected);
+    QCOMPARE(f.Form->ImgTestTarget->Picture(), Drawn(expected));
+    QCOMPARE(f.Form->ImgTestTarget->size(), QSize(200, 130));
+    QVERIFY(f.Form->FragSrcColor.empty());
+    QVERIFY(f.Form->FragTrgColor.empty());
+    // docs/filter-window.png is made here: LUMIVEX_SCREENSHOT=path.png.
+    if (const QByteArray shot = qgetenv("LUMIVEX_SCREENSHOT"); !shot.isEmpty())
+        QVERIFY(f.Form->grab().save(QString::fromLocal8Bit(shot)));
+    // The source fragment stays, so another filter can be tried from the menu.
+    f.Form->MMPopFilterL2->trigger();
+    f.Form->MMRunFrag->trigger();
+    QCOMPARE(f.Form->FragTrgTab, Filtered(PopFilterL2, 43, f.Form->FragSrcTab));
+    QVERIFY(f.Rep.Entries.empty());
+
+}
+
+void TestDFilterMain::runOnFragmentRefusesASmallFragment() {
+    TFixture f;
+    QVERIFY(f.Show());
+    const TImgTabBGR tables[] = {TImgTabBGR(3, std::vector<uint8_t>(30, 7)), TImgTabBGR(10, std::vector<uint8_t>(9, 7)),
+                                 TImgTabBGR{}};
+    for (const TImgTabBGR& fragment : tables) {
+        f.Rep.Clear();
+        f.Form->FragSrcTab = fragment;
+        QVERIFY(!f.Form->RunOnFragment());
+        QCOMPARE(f.Rep.Texts(), QStringList{U(kMsgFragmentTooSmall)});
+        QVERIFY(f.Form->FragTrgTab.empty());
+    }
+    // 4 x 4 is enough.
+    f.Rep.Clear();
+    f.Form->FragSrcTab = TImgTabBGR(4, std::vector<uint8_t>(12, 7));
+    QVERIFY(f.Form->RunOnFragment());
+    QCOMPARE(f.Form->FragTrgTab, f.Form->FragSrcTab);
+    QVERIFY(f.Rep.Entries.empty());
+}
+
+void TestDFilterMain::runOnFragmentCommitsAnOpenCell() {
+    // The tool button takes no focus, so the open cell is committed by the run itself:
+    // the filter applied is the one the grid shows.
+    TFixture f;
+    QVERIFY(f.Show());
+    f.ManualMode();
+    QTest::keyClick(f.Grid(), Qt::Key_Return);
+    f.TypeInEditor(QStringLiteral("300"));
+    f.Form->FragSrcTab = TImgTabBGR(8, std::vector<uint8_t>(24, 60));
+    QTest::mouseClick(f.Form->TB1RunFrag, Qt::LeftButton);
+    QCOMPARE(f.Ws.KernelCurr[3][3], 300);
+    QCOMPARE(f.Ws.ScaleCurr, 300);
+    QCOMPARE(f.Form->FragTrgTab, f.Form->FragSrcTab);
+}
+
+void TestDFilterMain::runOnImageIntoTheFinishImage() {
+    TFixture f;
+    TImageControl target;
+    QTabWidget pages;
+    pages.addTab(new QWidget, QStringLiteral("main"));
+    pages.addTab(new QWidget, QStringLiteral("finish"));
+    f.Ws.TrgImageRef = &target;
+    f.Ws.ImgPagesRef = &pages;
+    f.Ws.SrcImgTab = TestPicture();
+    f.Ws.TrgImgTab = TImgTabBGR(2, std::vector<uint8_t>(6, 1));
+    f.Form->MMPopFilterL1->trigger();
+
+    TImgTabBGR fragmentSeen;
+    QSize pictureSeen;
+    QTimer::singleShot(0, f.Form.get(), [&] {
+        fragmentSeen = f.Form->FragSrcTab;
+        pictureSeen = f.Form->ImgTestSource->Picture().size();
+        f.Form->TB1RunDest->click();
+    });
+    test::TRecordingProgress workspaceBar;
+    // Corners in any order: the rectangle is normalised and inclusive.
+    QVERIFY(OpenFilterWindow(*f.Form, TPoint{60, 50}, TPoint{10, 20}, &workspaceBar));
+
+    TImgTabBGR expectedFragment;
+    SelectedToImgTab(f.Ws.SrcImgTab, TRect{10, 20, 60, 50}, expectedFragment, nullptr);
+    QCOMPARE(fragmentSeen, expectedFragment);
+    QCOMPARE(pictureSeen, QSize(51, 31));
+    QVERIFY(!workspaceBar.Calls.empty());  // the fragment was drawn with the workspace's bar
+
+    const TImgTabBGR expected = Filtered(PopFilterL1, 108, f.Ws.SrcImgTab);
+    QCOMPARE(f.Ws.TrgImgTab, expected);
+    QCOMPARE(target.Picture(), Drawn(expected));
+    QCOMPARE(pages.currentIndex(), kFinishPageIndex);
+    QVERIFY(f.Ws.DFilterApplied);
+    QVERIFY(!f.Form->isVisible());
+    QVERIFY(f.Rep.Entries.empty());
+    // Closing let go of the fragment and its pictures; the filter stays.
+    QVERIFY(f.Form->FragSrcTab.empty());
+    QVERIFY(f.Form->FragTrgTab.empty());
+    QCOMPARE(f.Form->ImgTestSource->Picture().size(), QSize(2, 2));
+    QCOMPARE(f.Form->ImgTestTarget->Picture().size(), QSize(2, 2));
+    QCOMPARE(f.Ws.KernelCurr, PopFilterL1);
+    QCOMPARE(f.Ws.ScaleCurr, 108);
+}
+
+void TestDFilterMain::runOnImageFromTheMenuLeavesTheFlagDown() {
+    TFixture f;
+    TImageControl target;
+    f.Ws.TrgImageRef = &target;
+    f.Ws.SrcImgTab = TestPicture();
+    f.Ws.DFilterApplied = true;
+    f.Form->TrackBarLight->setValue(10);  // scale 55: brighter
+    QTimer::singleShot(0, f.Form.get(), [&] { f.Form->MMRunDest->trigger(); });
+    QVERIFY(OpenFilterWindow(*f.Form, TPoint{0, 0}, TPoint{20, 20}, nullptr));
+    QVERIFY(!f.Ws.DFilterApplied);
+    QCOMPARE(f.Ws.TrgImgTab, Filtered(StartKernel(), 55, f.Ws.SrcImgTab));
+    QCOMPARE(f.Form->TrackBarLight->value(), 10);  // slider positions persist
+}
+
+void TestDFilterMain::runOnImageRefusals() {
+    TFixture f;
+    TImageControl target;
+    f.Ws.TrgImageRef = &target;
+    f.Ws.SrcImgTab = TImgTabBGR(3, std::vector<uint8_t>(30, 5));  // too few rows
+    const TImgTabBGR before = TImgTabBGR(5, std::vector<uint8_t>(15, 1));
+    f.Ws.TrgImgTab = before;
+    bool visibleAfterRun = false;
+    QTimer::singleShot(0, f.Form.get(), [&] {
+        f.Form->TB1RunDest->click();
+        visibleAfterRun = f.Form->isVisible();
+        f.Form->MMExit->trigger();
+    });
+    QVERIFY(OpenFilterWindow(*f.Form, TPoint{0, 0}, TPoint{2, 2}, nullptr));
+    QVERIFY(visibleAfterRun);  // nothing was filtered, so the window stayed
+    QCOMPARE(f.Rep.Texts(), QStringList{U(kMsgImageTooSmall)});
+    QVERIFY(!f.Ws.DFilterApplied);
+    QCOMPARE(f.Ws.TrgImgTab, before);
+}
+
+void TestDFilterMain::openingWithoutSelection() {
+    TFixture f;
+    f.Ws.SrcImgTab = TImgTabBGR(10, std::vector<uint8_t>(30, 5));
+    f.Ws.DFilterApplied = true;
+    QVERIFY(!OpenFilterWindow(*f.Form, TPoint{4, 4}, TPoint{4, 4}, nullptr));
+    QVERIFY(f.Ws.DFilterApplied);
+    QVERIFY(f.Form->FragSrcTab.empty());
+    QVERIFY(!f.Form->isVisible());
+}
+
+void TestDFilterMain::filterBaseHandOver() {
+    TFixture f;
+    QVERIFY(f.Show());
+    int shown = 0;
+    f.Form->SetFilterBaseWindow([&] {
+        ++shown;
+        QVERIFY(!f.Ws.KernelFromBase);
+        f.Ws.KernelCurr = PopFilterH2;
+        f.Ws.ScaleCurr = 999;  // replaced by the kernel sum on loading
+        f.Ws.FilterTypeCurr = 2;
+        f.Ws.KernelFromBase = true;
+    });
+    QVERIFY(f.Form->TB1RunDB->isEnabled());
+    QVERIFY(f.Form->MMGoToDB->isEnabled());
+    f.Form->TB1RunDB->click();
+    QCOMPARE(shown, 1);
+    QCOMPARE(f.Ws.KernelCurr, PopFilterH2);
+    QCOMPARE(f.Ws.ScaleCurr, 16);
+    QCOMPARE(f.Ws.FilterTypeCurr, 2);
+    QVERIFY(!f.Ws.KernelFromBase);
+    QCOMPARE(f.Cell(3, 3), QStringLiteral("32"));
+}
+
+void TestDFilterMain::helpBox() {
+    TFixture f;
+    f.Form->MMHelp->trigger();
+    QCOMPARE(f.Rep.Entries.size(), size_t(1));
+    QCOMPARE(f.Rep.Entries[0].Kind, QStringLiteral("information"));
+    const QString text = f.Rep.Entries[0].Text;
+    QVERIFY(text.startsWith(U("Все ответы Вы найдете в следующих книгах :")));
+    QVERIFY(text.contains(U("Гонсалес")));
+    QVERIFY(text.contains(U("Прэтт")));
+    QVERIFY(text.contains(QStringLiteral("ISBN")));
+}
+
+QTEST_MAIN(TestDFilterMain)
+#include "tst_DFilterMain.moc"
