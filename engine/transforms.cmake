@@ -3,3 +3,7 @@ target_sources(lumivex_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/EngineImgService02.h
   ${CMAKE_CURRENT_LIST_DIR}/EngineImgService02.cpp
 )
+target_sources(lumivex_engine_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/EngineImgSelector01.h
+  ${CMAKE_CURRENT_LIST_DIR}/EngineImgSelector01.cpp
+)
