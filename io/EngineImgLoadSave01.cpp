@@ -81,6 +81,7 @@ void TLoadSaveImage::SetImageDesc(TImageControl* image, const QString& name, uin
 
 bool TLoadSaveImage::LoadImage(TImageControl* image) {
     TFileRequest req;
+    req.Title = QString::fromUtf8("Загрузка изображения");
     req.Filters = FileFilters();
     req.FilterIndex = OpenFilterIndex;
     req.InitialDir = LastDir;
@@ -143,6 +144,7 @@ bool TLoadSaveImage::LoadBMP(const QString& fileName, TImageControl* image) {
 
 bool TLoadSaveImage::SaveImage(TImageControl* image) {
     TFileRequest req;
+    req.Title = QString::fromUtf8("Сохранение изображения");
     req.Filters = FileFilters();
     req.FilterIndex = SaveFilterIndex;
     req.InitialDir = LastDir;
