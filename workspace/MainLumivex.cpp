@@ -46,6 +46,7 @@ void TFormLumivex::BuildLayout() {
 
     PanelRotate = new QWidget(central);
     PanelRotate->setObjectName(QStringLiteral("PanelRotate"));
+    BuildRotatePanel();
     PanelRotate->hide();
     layout->addWidget(PanelRotate);
 
@@ -67,6 +68,8 @@ void TFormLumivex::BuildLayout() {
         scroll->setWidgetResizable(false);
         scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         scroll->setFocusPolicy(Qt::StrongFocus);
+        scroll->viewport()->installEventFilter(this);
+        framePanel->installEventFilter(this);
         control = new TImageControl;
         control->setObjectName(QString::fromLatin1(image));
         scroll->setWidget(control);
@@ -142,7 +145,7 @@ void TFormLumivex::BuildMenu() {
 
     QMenu* view = bar->addMenu(QString::fromUtf8("Вид"));
     view->setObjectName(QStringLiteral("MMView"));
-    view->setEnabled(false);
+    BuildViewMenu(view);
 
     QMenu* edit = bar->addMenu(QString::fromUtf8("Редактирование"));
     edit->setObjectName(QStringLiteral("MMEdit"));
@@ -158,7 +161,7 @@ void TFormLumivex::BuildMenu() {
     clear->setObjectName(QStringLiteral("MMClear"));
     AddCommand(clear, "MMMinSrc", QString::fromUtf8("Основное изображение"), &TFormLumivex::MMMinSrcClick);
     AddCommand(clear, "MMMinDest", QString::fromUtf8("Финишное изображение"), &TFormLumivex::MMMinDestClick);
-    AddCommand(edit, "MMCropping", QString::fromUtf8("Обрезка"), nullptr)->setEnabled(false);
+    AddCommand(edit, "MMCropping", QString::fromUtf8("Обрезка"), &TFormLumivex::MMCroppingClick);
 
     QMenu* ops = bar->addMenu(QString::fromUtf8("Операции"));
     ops->setObjectName(QStringLiteral("MMOperations"));
@@ -192,6 +195,8 @@ QColor TFormLumivex::BackgroundColor() const { return ScrollBoxSrcImg->palette()
 
 void TFormLumivex::FormCreate() {
     ws_.ProgramDir = QCoreApplication::applicationDirPath();
+    // Pop-up hints are switched for the whole application in one place.
+    if (qApp) qApp->installEventFilter(&THintSwitch::Instance());
     if (!loader_) {
         loader_ = std::make_unique<TLoadSaveImage>(&progress_, panels_[2], ws_.Dialogs, ws_.Reporter);
         loader_->OwnerForm = this;
