@@ -368,6 +368,22 @@ private slots:
         QCOMPARE(image_->Picture(), fresh);
     }
 
+    void aLostButtonUpLeavesNoBand() {
+        // The release of a drag never arrives (the mouse grab went elsewhere);
+        // the next press must not leave the old band on the picture.
+        SetUpLikeTheWorkspace();
+        QTest::mousePress(image_, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::mouseMove(image_, QPoint(25, 20));
+        QVERIFY(image_->Picture() != original_);
+        QTest::mousePress(image_, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(image_->Picture(), original_);
+        QTest::mouseMove(image_, QPoint(15, 12));
+        QTest::mouseRelease(image_, Qt::LeftButton, Qt::NoModifier, QPoint(15, 12));
+        QCOMPARE(sel_->SelRect(), (TRect{5, 5, 15, 12}));
+        sel_->RedrawOutline(false);
+        QCOMPARE(image_->Picture(), original_);
+    }
+
     void noImageMeansInert() {
         TRegionSelector none(nullptr);
         none.RedrawOutline(true);
