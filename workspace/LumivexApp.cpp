@@ -1,6 +1,8 @@
 #include "LumivexApp.h"
 
 #include "AboutMain.h"
+#include "EngineExportDlg01.h"
+#include "EngineImportDlg01.h"
 #include "GistogramMain.h"
 #include "MainLumivex.h"
 #include "MbMain.h"
@@ -25,10 +27,13 @@ TLumivexWindows::TLumivexWindows(IReporter* reporter, IFileDialogs* dialogs) {
     FormLumivex = main_.get();
     if (ownReporter_) ownReporter_->SetParent(FormLumivex);
     if (ownDialogs_) ownDialogs_->SetParent(FormLumivex);
+    ImportTxtDialog = new TImportTxtDialog(Workspace, FormLumivex);
+    ExportTxtDialog = new TExportTxtDialog(Workspace, FormLumivex);
     FormAbout = new TFormAbout(FormLumivex);
     FormGistogram = new TFormGistogram(Workspace, FormLumivex);
     FormMicroBase = new TFormMicroBase(Workspace, FormLumivex);
     FormLumivex->SetAboutBox(FormAbout);
+    FormLumivex->SetTextDialogs(ImportTxtDialog, ExportTxtDialog);
 }
 
 TLumivexWindows::~TLumivexWindows() = default;

@@ -9,6 +9,8 @@ namespace lumivex {
 
 class TFormLumivex;
 class TFormAbout;
+class TImportTxtDialog;
+class TExportTxtDialog;
 class TFormGistogram;
 class TFormMicroBase;
 class TMessageBoxReporter;
@@ -22,6 +24,8 @@ public:
 
     TWorkspace Workspace;
     TFormLumivex* FormLumivex = nullptr;
+    TImportTxtDialog* ImportTxtDialog = nullptr;
+    TExportTxtDialog* ExportTxtDialog = nullptr;
     TFormAbout* FormAbout = nullptr;
     TFormGistogram* FormGistogram = nullptr;
     TFormMicroBase* FormMicroBase = nullptr;

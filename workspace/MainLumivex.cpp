@@ -9,7 +9,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "EngineExportDlg01.h"
+#include "EngineImgSelector01.h"
 #include "EngineImgService01.h"
+#include "EngineImportDlg01.h"
 #include "ImageDesc.h"
 
 namespace lumivex {
@@ -135,12 +138,12 @@ void TFormLumivex::BuildMenu() {
     load->setObjectName(QStringLiteral("MMLoad"));
     AddCommand(load, "MMLoadToSrc", QString::fromUtf8("Основное изображение"), &TFormLumivex::MMLoadToSrcClick);
     AddCommand(load, "MMLoadToDest", QString::fromUtf8("Финишное изображение"), &TFormLumivex::MMLoadToDestClick);
-    AddCommand(load, "MMImportToSrc", QString::fromUtf8("Импорт из  *.TXT файлов"), nullptr)->setEnabled(false);
+    AddCommand(load, "MMImportToSrc", QString::fromUtf8("Импорт из  *.TXT файлов"), &TFormLumivex::MMImportToSrcClick);
     QMenu* save = files->addMenu(QString::fromUtf8("Сохранить"));
     save->setObjectName(QStringLiteral("MMSave"));
     AddCommand(save, "MMSaveFromSrc", QString::fromUtf8("Основное изображение"), &TFormLumivex::MMSaveFromSrcClick);
     AddCommand(save, "MMSaveFromDest", QString::fromUtf8("Финишное изображение"), &TFormLumivex::MMSaveFromDestClick);
-    AddCommand(save, "MMExportFromSrc", QString::fromUtf8("Экспорт в *.TXT файл"), nullptr)->setEnabled(false);
+    AddCommand(save, "MMExportFromSrc", QString::fromUtf8("Экспорт в *.TXT файл"), &TFormLumivex::MMExportFromSrcClick);
     AddCommand(files, "MMExit", QString::fromUtf8("Выход"), &TFormLumivex::MMExitClick);
 
     QMenu* view = bar->addMenu(QString::fromUtf8("Вид"));
@@ -203,6 +206,7 @@ void TFormLumivex::FormCreate() {
         loader_->SetImageDesc(ImageMain, QStringLiteral("NoName"), kOriginNothing, 8);
         loader_->SetImageDesc(TargetImage, QStringLiteral("NoName"), kOriginNothing, 8);
     }
+    SetUpSelector();
     FillImage(ImageMain, ScrollBoxSrcImg->palette().color(QPalette::Window));
     FillImage(TargetImage, ScrollBoxTrgImg->palette().color(QPalette::Window));
     ws_.SrcImageRef = ImageMain;
@@ -210,7 +214,13 @@ void TFormLumivex::FormCreate() {
     ws_.ImgPagesRef = PageControl1;
 }
 
-void TFormLumivex::FormClose() { loader_.reset(); }
+void TFormLumivex::FormClose() {
+    loader_.reset();
+    if (selector_) {
+        selector_->Release();
+        selector_.reset();
+    }
+}
 
 void TFormLumivex::closeEvent(QCloseEvent* event) {
     FormClose();
@@ -320,5 +330,16 @@ void TFormLumivex::MMAboutClick() {
 }
 
 void TFormLumivex::PageControl1Change(int index) { ShowSlot(index); }
+
+void TFormLumivex::MMImportToSrcClick() {
+    ClearStatus();
+    if (importDialog_) ImportTxtToSrc(ws_, *importDialog_, &progress_);
+    MarkUnnamed(ImageMain);
+    ShowSlot(kSlotMain);
+}
+
+void TFormLumivex::MMExportFromSrcClick() {
+    if (exportDialog_) ExportTxtFromSrc(*exportDialog_);
+}
 
 }  // namespace lumivex

@@ -19,6 +19,12 @@ class QLineEdit;
 class QToolBar;
 
 namespace lumivex {
+class TRegionSelector;
+class TImportTxtDialog;
+class TExportTxtDialog;
+}
+
+namespace lumivex {
 
 extern const char* const kCaptionBase;     // "  Lumivex Ver 3.3.1.1."
 extern const char* const kCaptionStart;
@@ -52,6 +58,10 @@ public:
 
     // Windows created after this one that its commands show.
     void SetAboutBox(QDialog* about) { aboutBox_ = about; }
+    void SetTextDialogs(TImportTxtDialog* import, TExportTxtDialog* exportDialog) {
+        importDialog_ = import;
+        exportDialog_ = exportDialog;
+    }
 
     // Runs a command; a failure escaping it is shown in an error box and the
     // program goes on. The one general error handler of the program.
@@ -82,6 +92,8 @@ public:
     void MMMinDestClick();
     void MMAboutClick();
     void PageControl1Change(int index);
+    void MMImportToSrcClick();
+    void MMExportFromSrcClick();
 
     // The view, the selection and the rotation panel.
     void MMCroppingClick();
@@ -128,6 +140,7 @@ public:
     QAction* MMWheelV = nullptr;
     QAction* MMRulerSmoothly = nullptr;
     QAction* MMShowHint = nullptr;
+    TRegionSelector* Selector() const { return selector_.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -154,7 +167,11 @@ private:
     TProgressBarSink progress_{nullptr};
     std::unique_ptr<TLoadSaveImage> loader_;
     QLabel* panels_[3] = {nullptr, nullptr, nullptr};
+    void SetUpSelector();
     QDialog* aboutBox_ = nullptr;
+    TImportTxtDialog* importDialog_ = nullptr;
+    TExportTxtDialog* exportDialog_ = nullptr;
+    std::unique_ptr<TRegionSelector> selector_;
     bool switchingPage_ = false;
 };
 

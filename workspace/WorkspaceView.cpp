@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "EngineImgService01.h"
+#include "EngineImgSelector01.h"
 #include "EngineImgService02.h"
 #include "MainLumivex.h"
 
@@ -219,6 +220,21 @@ void TFormLumivex::TBRRunAngleClick() {
     ShowTransformResult();
 }
 
+void TFormLumivex::SetUpSelector() {
+    if (selector_) return;
+    selector_ = std::make_unique<TRegionSelector>(ImageMain);
+    selector_->SetHidden(0);
+    selector_->Shape = kShapeRectangle;
+    selector_->OnSelStart = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) { OnSelStart(s, f); };
+    selector_->OnSelMove = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) { OnSelMove(s, f); };
+    selector_->OnSelFinish = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) { OnSelFinish(s, f); };
+    selector_->RedrawOutline(false);
+}
+
+void TFormLumivex::HideSelectionOutline() {
+    if (selector_) selector_->RedrawOutline(false);
+}
+
 void TFormLumivex::MMCroppingClick() {
     if (!HasSelection()) {
         StatusPanel(2)->setText(QString::fromUtf8(kStatusNoSelection));
@@ -267,9 +283,4 @@ void TFormLumivex::OnSelFinish(const TPoint&, const TPoint& finish) {
     SelFinish = TPoint{std::max(a.X, b.X), std::max(a.Y, b.Y)};
 }
 
-}  // namespace lumivex
-
-namespace lumivex {
-// Until the region selector is installed on the main picture there is no outline.
-void TFormLumivex::HideSelectionOutline() {}
 }  // namespace lumivex

@@ -60,6 +60,18 @@ class TestView : public QObject {
         QApplication::sendEvent(box->viewport(), &ev);
     }
 
+    void Drag(QPoint from, QPoint to) {
+        QTest::mousePress(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(W()->ImageMain, (from + to) / 2);
+        QTest::mouseMove(W()->ImageMain, to);
+        QTest::mouseRelease(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, to);
+    }
+    TImgTabBGR Shown(TImageControl* image) {
+        TImgTabBGR t;
+        BitMapToImgTab(image->Picture(), t, nullptr, nullptr);
+        return t;
+    }
+
 private slots:
     void init() {
         rep_.Clear();
@@ -190,6 +202,95 @@ private slots:
         RotateForTabBGR(ramp, 7, 10, 30.0L, 0x0000FF, want, nullptr, nullptr);
         QVERIFY(Ws().TrgImgTab == want);
         QVERIFY(rep_.Entries.empty());
+    }
+
+    void dragSelectAndCrop() {
+        const TImgTabBGR ramp = Ramp(40, 30);
+        SetMain(ramp);
+        Action("MMPRotate")->trigger();
+        Action("MMPRotate")->trigger();
+        W()->findChild<QToolButton*>("TBRClose")->click();
+        // Pure red under the start point, to read the swatch and the readout.
+        Ws().SrcImgTab[10][30] = 0, Ws().SrcImgTab[10][31] = 0, Ws().SrcImgTab[10][32] = 255;
+        ImgTabToImage(Ws().SrcImgTab, W()->ImageMain->Picture(), nullptr, nullptr);
+        W()->ImageMain->Changed();
+        const TImgTabBGR src = Ws().SrcImgTab;
+
+        QTest::mousePress(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(W()->SelStart, (TPoint{10, 10}));
+        QCOMPARE(Status(1), QString::fromUtf8(" Старт XY : (10, 10)  RGB(255,0,0)"));
+        QCOMPARE(W()->stxtPointColor->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(W()->sttxtRotationCentre->text(), QStringLiteral(" R, C = 0, 0"));
+        QTest::mouseMove(W()->ImageMain, QPoint(6, 15));
+        QCOMPARE(Status(), QString::fromUtf8(" Финиш  XY : (6, 15)"));
+        QTest::mouseMove(W()->ImageMain, QPoint(3, 20));
+        QTest::mouseRelease(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(3, 20));
+        QCOMPARE(W()->SelStart, (TPoint{3, 10}));
+        QCOMPARE(W()->SelFinish, (TPoint{10, 20}));
+        QVERIFY(Shown(W()->ImageMain) != src);  // the dotted outline is on the picture
+
+        Action("MMCropping")->trigger();
+        QCOMPARE(int(Ws().TrgImgTab.size()), 11);
+        QCOMPARE(int(Ws().TrgImgTab[0].size()), 8 * 3);
+        for (int k = 0; k < 11; ++k)
+            QVERIFY(Ws().TrgImgTab[k] == std::vector<uint8_t>(src[10 + k].begin() + 9, src[10 + k].begin() + 33));
+        QVERIFY(Shown(W()->TargetImage) == Ws().TrgImgTab);
+        // The outline is gone without a trace; the source table is untouched.
+        QVERIFY(Shown(W()->ImageMain) == src);
+        QVERIFY(Ws().SrcImgTab == src);
+        QCOMPARE(W()->TargetImage->Desc()->FileName, QStringLiteral("NoName"));
+        QCOMPARE(W()->PageControl1->currentIndex(), 1);
+        QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. Файл финишного изображения : NoName"));
+        QCOMPARE(Status(1), QString());
+
+        // The selection is used up.
+        const TImgTabBGR cropped = Ws().TrgImgTab;
+        Action("MMCropping")->trigger();
+        QCOMPARE(Status(), QString::fromUtf8(" ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ СОХРАНЯЕМУЮ ОБЛАСТЬ"));
+        QVERIFY(Ws().TrgImgTab == cropped);
+        // A click without a drag is no selection either.
+        QTest::mouseClick(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        Action("MMCropping")->trigger();
+        QCOMPARE(Status(), QString::fromUtf8(" ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ СОХРАНЯЕМУЮ ОБЛАСТЬ"));
+        // The right button selects nothing.
+        QTest::mousePress(W()->ImageMain, Qt::RightButton, Qt::NoModifier, QPoint(1, 1));
+        QTest::mouseRelease(W()->ImageMain, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+        QCOMPARE(W()->SelStart, W()->SelFinish);
+    }
+
+    void rotationCentreFromAClick() {
+        const TImgTabBGR ramp = Ramp(60, 40);
+        SetMain(ramp);
+        Action("MMPRotate")->trigger();
+        QTest::mouseClick(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(40, 25));
+        QCOMPARE(W()->RRow, 25);
+        QCOMPARE(W()->RCol, 40);
+        QCOMPARE(W()->sttxtRotationCentre->text(), QStringLiteral(" R, C = 25, 40"));
+        // From the click to the finish image.
+        W()->EdiAngle->setText(QStringLiteral("-30"));
+        W()->ColorBoxRotateFon->Select(0xFF0000);  // blue
+        Click("TBRRunAngle");
+        TImgTabBGR want;
+        RotateForTabBGR(ramp, 25, 40, -30.0L, 0xFF0000, want, nullptr, nullptr);
+        QVERIFY(Ws().TrgImgTab == want);
+        QVERIFY(Shown(W()->TargetImage) == want);
+        QCOMPARE(W()->PageControl1->currentIndex(), 1);
+        // The outline of the click is not left in the main picture's table.
+        QVERIFY(Ws().SrcImgTab == ramp);
+
+        Click("TBRClose");
+        QTest::mouseClick(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(12, 30));
+        QCOMPARE(W()->RRow, 0);
+        QCOMPARE(W()->RCol, 0);
+        QCOMPARE(W()->sttxtRotationCentre->text(), QStringLiteral(" R, C = 0, 0"));
+    }
+
+    void pointerOverAPageTakesTheFocus() {
+        Action("MMPRotate")->trigger();
+        W()->PageControl1->setFocus();
+        auto* panel = W()->ScrollBoxSrcImg->parentWidget();
+        QTest::mouseMove(panel, QPoint(3, 3));
+        QTRY_VERIFY(W()->ScrollBoxSrcImg->hasFocus());
     }
 
     void angleWarnings_data() {

@@ -1,9 +1,0 @@
-# Geometric transforms (no widgets) and the rubber-band region selector (widgets).
-target_sources(lumivex_engine PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/EngineImgService02.h
-  ${CMAKE_CURRENT_LIST_DIR}/EngineImgService02.cpp
-)
-target_sources(lumivex_engine_widgets PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/EngineImgSelector01.h
-  ${CMAKE_CURRENT_LIST_DIR}/EngineImgSelector01.cpp
-)
