@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -360,6 +361,33 @@ private slots:
         Trigger("MMMinDest");
         QVERIFY(Ws().TrgImgTab.empty());
         QCOMPARE(W()->TargetImage->Picture().size(), QSize(2, 2));
+    }
+
+    void textExportAndImportThroughTheMenu() {
+        LoadMain(Suite("g/pal8.bmp"), 2);
+        const TImgTabBGR original = Ws().SrcImgTab;
+        const auto pressOk = [this](const char* dialog) {
+            QTimer::singleShot(0, this, [dialog] {
+                QWidget* modal = QApplication::activeModalWidget();
+                QVERIFY(modal && modal->objectName() == QLatin1String(dialog));
+                QTest::mouseClick(modal->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+            });
+        };
+        dlg_.Queue(tmp_.filePath("image"), 1);
+        pressOk("ExportTxtDialog");
+        Trigger("MMExportFromSrc");
+        QVERIFY(QFile::exists(tmp_.filePath("image.txt")));
+        Trigger("MMMinSrc");
+        dlg_.Queue(tmp_.filePath("image.txt"), 1);
+        pressOk("ImportTxtDialog");
+        Trigger("MMImportToSrc");
+        QVERIFY(Ws().SrcImgTab == original);
+        QVERIFY(rep_.Entries.empty());
+        TImgTabBGR shown;
+        BitMapToImgTab(W()->ImageMain->Picture(), shown, nullptr, nullptr);
+        QVERIFY(shown == original);
+        QCOMPARE(W()->ImageMain->Desc()->FileName, QStringLiteral("NoName"));
+        QCOMPARE(W()->PageControl1->currentIndex(), 0);
     }
 
     void aboutBoxShowsModally() {
