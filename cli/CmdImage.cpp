@@ -1,0 +1,46 @@
+// info and convert: the readers and writers alone.
+#include <cstdio>
+
+#include "CliCommon.h"
+#include "ImageFormats.h"
+
+namespace lumivex::cli {
+namespace {
+
+int Info(const QStringList& args) {
+    ExpectArgs(args, 1);
+    const QString path = args[0];
+    uint8_t format = pfCustom;
+    int width = 0, height = 0;
+    try {
+        const QByteArray bytes = ReadWholeFile(path);
+        if (LooksLikeJpeg(bytes)) {
+            const QImage img = DecodeJpeg(bytes);
+            width = img.width();
+            height = img.height();
+            format = pf24bit;  // JPEG files always enter the program as 24-bit
+        } else {
+            const TBmpInfo info = ReadBmpInfo(bytes);
+            width = info.Width;
+            height = info.Height;
+            format = info.PixelFormat;
+            if (IsAcceptedPixelFormat(format)) DecodeBmp(bytes);  // a damaged body is an error too
+        }
+    } catch (const TFileError& e) {
+        throw TCliFailure{e.Message()};
+    }
+    std::printf("%d %d %s\n", width, height, PixelFormatName(format).toLatin1().constData());
+    return 0;
+}
+
+int Convert(const QStringList& args) {
+    ExpectArgs(args, 2);
+    SaveTable(LoadTable(args[0]), args[1]);
+    return 0;
+}
+
+const TCliRegistrar info{{"info", "info IN", &Info}};
+const TCliRegistrar convert{{"convert", "convert IN OUT", &Convert}};
+
+}  // namespace
+}  // namespace lumivex::cli

@@ -1,0 +1,53 @@
+// lumivex-cli: the program's engine without windows.
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "CliCommon.h"
+
+using namespace lumivex::cli;
+
+namespace {
+
+void PrintUsage(FILE* to) {
+    std::fputs("usage: lumivex-cli SUBCOMMAND ARGS...\n", to);
+    for (const auto& c : Commands()) std::fprintf(to, "  lumivex-cli %s\n", c.Usage);
+}
+
+void PrintErr(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    std::fprintf(stderr, "%s\n", utf8.constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // No display is needed or touched: only QtCore and QtGui's image classes are used.
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments();
+    args.removeFirst();
+    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+        PrintUsage(args.isEmpty() ? stderr : stdout);
+        return args.isEmpty() ? 2 : 0;
+    }
+    const QString name = args.takeFirst();
+    for (const auto& c : Commands()) {
+        if (name != QLatin1String(c.Name)) continue;
+        try {
+            return c.Run(args);
+        } catch (const TCliUsage& u) {
+            PrintErr(QStringLiteral("lumivex-cli %1: %2").arg(name, u.Message));
+            std::fprintf(stderr, "usage: lumivex-cli %s\n", c.Usage);
+            return 2;
+        } catch (const TCliFailure& f) {
+            PrintErr(f.Message);
+            return 1;
+        } catch (const std::bad_alloc&) {
+            PrintErr(QString::fromUtf8("Недостаточно памяти."));
+            return 1;
+        }
+    }
+    PrintErr(QStringLiteral("lumivex-cli: unknown subcommand '%1'").arg(name));
+    PrintUsage(stderr);
+    return 2;
+}

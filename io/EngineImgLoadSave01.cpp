@@ -1,0 +1,230 @@
+#include "EngineImgLoadSave01.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QMimeData>
+
+#include "ImageDesc.h"
+
+namespace lumivex {
+
+const char* const kStatusLoaded = " Загрузка изображения успешно завершена";
+const char* const kStatusSaved = " Сохранеие изображения успешно завершено";
+const char* const kStatusBadFormatFile = " ОШИБКА! Недопустимый формат ( ";
+const char* const kStatusBadFormatFileEnd = " ) пикселя в файле";
+const char* const kStatusBadFormatClipEnd = " ) пикселя в Clipboard";
+const char* const kStatusNot24 = " ОШИБКА установки формата pf24bit!";
+const char* const kStatusSaveFailed = " ОШИБКА при сохранении файла";
+const char* const kStatusCopied = " Копирование в Clipboard выполнено.";
+const char* const kStatusCopyFailed = " ОШИБКА копирования в Clipboard!";
+const char* const kStatusPasted = " Выполнена вставка изображения из Clipboard";
+const char* const kStatusNoBitmap = " Вставка ОТМЕНЕНА! Формат изображения в Clipboard НЕ BitMap";
+const char* const kAskReplace = "Указанный Файл уже существует.Заменить его на новый?";
+
+namespace {
+
+// Hourglass on the owner while a file is read or written; restored however the
+// command ends.
+class THourglass {
+public:
+    explicit THourglass(QWidget* owner) : on_(owner != nullptr && qApp != nullptr) {
+        if (on_) QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~THourglass() {
+        if (on_) QApplication::restoreOverrideCursor();
+    }
+
+private:
+    bool on_;
+};
+
+}  // namespace
+
+void TJPEGService::JPEGProgress(Stage stage, int percent) {
+    if (!ProgressBar) return;
+    switch (stage) {
+    case Starting:
+        ProgressBar->SetPosition(0);
+        ProgressBar->SetMax(100);
+        break;
+    case Running: ProgressBar->SetPosition(percent); break;
+    case Ending: ProgressBar->SetPosition(0); break;
+    }
+}
+
+const QStringList& TLoadSaveImage::FileFilters() {
+    // The toolkit separates patterns with blanks.
+    static const QStringList filters{QStringLiteral("JPEG (*.jpg *.jpeg)"), QStringLiteral("BMP (*.bmp)")};
+    return filters;
+}
+
+TLoadSaveImage::TLoadSaveImage(IProgress* progressBar, QLabel* statusPanel, IFileDialogs* dialogs, IReporter* reporter)
+    : ProgressBar(progressBar), StatusPanel(statusPanel), dialogs_(dialogs), reporter_(reporter) {}
+
+void TLoadSaveImage::Status(const QString& text) {
+    if (StatusPanel) StatusPanel->setText(text);
+}
+
+bool TLoadSaveImage::IsAcceptedFormat(const QImage& bitmap) { return IsAcceptedPixelFormat(PixelFormatOfImage(bitmap)); }
+
+QString TLoadSaveImage::PixelFormatName(const QImage& bitmap) { return lumivex::PixelFormatName(PixelFormatOfImage(bitmap)); }
+
+void TLoadSaveImage::SetImageDesc(TImageControl* image, const QString& name, uint8_t origin, uint8_t pixelFormat) {
+    if (!image) return;
+    if (!image->Desc()) image->AttachDesc(std::make_unique<TImageDesc>());
+    TImageDesc* d = image->Desc();
+    d->FileName = name;
+    d->Origin = origin;
+    d->SrcPixelFormat = pixelFormat;
+}
+
+bool TLoadSaveImage::LoadImage(TImageControl* image) {
+    TFileRequest req;
+    req.Title = QString::fromUtf8("Загрузка изображения");
+    req.Filters = FileFilters();
+    req.FilterIndex = OpenFilterIndex;
+    req.InitialDir = LastDir;
+    req.FileName = LastOpenName;
+    req.Preview = true;
+    if (!dialogs_ || !dialogs_->AskOpenFile(req)) return false;
+    OpenFilterIndex = req.FilterIndex;
+    LastOpenName = QFileInfo(req.FileName).fileName();
+    THourglass hourglass(OwnerForm);
+    LastDir = QFileInfo(req.FileName).absolutePath();
+    // The filter entry picks the reader, not the file's extension.
+    switch (req.FilterIndex) {
+    case kFilterJpeg: return LoadJPEG(req.FileName, image);
+    case kFilterBmp: return LoadBMP(req.FileName, image);
+    default: return false;
+    }
+}
+
+bool TLoadSaveImage::LoadJPEG(const QString& fileName, TImageControl* image) {
+    if (fileName.isEmpty() || !image) return false;
+    // The picture object chooses its reader by extension; a known non-JPEG graphic
+    // is silently not loaded, an unknown extension is an error.
+    const QString ext = QFileInfo(fileName).suffix().toLower();
+    static const QStringList jpeg{"jpg", "jpeg", "jpe", "jfif"};
+    static const QStringList otherGraphics{"bmp", "dib", "ico", "emf", "wmf"};
+    if (otherGraphics.contains(ext)) {
+        ReadWholeFile(fileName);  // an unreadable file is still an error
+        return false;
+    }
+    if (!jpeg.contains(ext))
+        throw TFileError(QString::fromUtf8("Неизвестное расширение файла изображения (.%1)").arg(ext));
+    const QByteArray bytes = ReadWholeFile(fileName);
+    TJPEGService service(ProgressBar);
+    QImage decoded = DecodeJpeg(bytes, ProgressBar ? &service : nullptr);
+    image->SetPicture(decoded);
+    SetImageDesc(image, fileName, kOriginJpeg, pf24bit);
+    Status(QString::fromUtf8(kStatusLoaded));
+    return true;
+}
+
+bool TLoadSaveImage::LoadBMP(const QString& fileName, TImageControl* image) {
+    if (fileName.isEmpty() || !image) return false;
+    const QByteArray bytes = ReadWholeFile(fileName);
+    const TBmpInfo info = ReadBmpInfo(bytes);
+    if (!IsAcceptedPixelFormat(info.PixelFormat)) {
+        Status(QString::fromUtf8(kStatusBadFormatFile) + lumivex::PixelFormatName(info.PixelFormat) +
+               QString::fromUtf8(kStatusBadFormatFileEnd));
+        return false;
+    }
+    QImage bitmap = DecodeBmp(bytes);
+    if (bitmap.format() != QImage::Format_BGR888) {
+        Status(QString::fromUtf8(kStatusNot24));
+        return false;
+    }
+    SetImageDesc(image, fileName, kOriginBmp, info.PixelFormat);
+    image->SetPicture(bitmap);
+    Status(QString::fromUtf8(kStatusLoaded));
+    return true;
+}
+
+bool TLoadSaveImage::SaveImage(TImageControl* image) {
+    TFileRequest req;
+    req.Title = QString::fromUtf8("Сохранение изображения");
+    req.Filters = FileFilters();
+    req.FilterIndex = SaveFilterIndex;
+    req.InitialDir = LastDir;
+    req.FileName = LastSaveName;
+    req.Preview = true;
+    if (!dialogs_ || !dialogs_->AskSaveFile(req)) return false;
+    SaveFilterIndex = req.FilterIndex;
+    THourglass hourglass(OwnerForm);
+    QString name = req.FileName;
+    const QString ext = QStringLiteral(".") + QFileInfo(name).suffix().toUpper();
+    if (req.FilterIndex == kFilterJpeg) {
+        if (ext != QLatin1String(".JPG") && ext != QLatin1String(".JPEG")) name += QStringLiteral(".jpg");
+    } else if (req.FilterIndex == kFilterBmp) {
+        if (ext != QLatin1String(".BMP")) name += QStringLiteral(".bmp");
+    } else {
+        return false;
+    }
+    LastSaveName = QFileInfo(name).fileName();
+    if (QFileInfo::exists(name) && !(reporter_ && reporter_->Question(QString::fromUtf8(kAskReplace)))) return false;
+    return req.FilterIndex == kFilterJpeg ? SaveJPEG(name, image) : SaveBMP(name, image);
+}
+
+bool TLoadSaveImage::SaveJPEG(const QString& fileName, TImageControl* image) {
+    if (fileName.isEmpty() || !image) return false;
+    TJPEGService service(ProgressBar);
+    const int quality = std::min<int>(JpegQuality, 100);
+    const QByteArray bytes = EncodeJpeg(image->Picture(), quality, JpegProgressive, ProgressBar ? &service : nullptr);
+    WriteWholeFile(fileName, bytes);
+    SetImageDesc(image, fileName, kOriginJpeg, pf24bit);
+    Status(QString::fromUtf8(kStatusSaved));
+    return true;
+}
+
+bool TLoadSaveImage::SaveBMP(const QString& fileName, TImageControl* image) {
+    if (fileName.isEmpty() || !image) return false;
+    try {
+        WriteWholeFile(fileName, EncodeBmp(image->Picture()));
+    } catch (const TFileError&) {
+        Status(QString::fromUtf8(kStatusSaveFailed));
+        return false;
+    }
+    Status(QString::fromUtf8(kStatusSaved));
+    SetImageDesc(image, fileName, kOriginBmp, pf24bit);
+    return true;
+}
+
+bool TLoadSaveImage::CopyToClipboard(TImageControl* image) {
+    QClipboard* clip = QGuiApplication::clipboard();
+    if (!image || image->Picture().isNull() || !clip) {
+        Status(QString::fromUtf8(kStatusCopyFailed));
+        return false;
+    }
+    clip->setImage(image->Picture());
+    Status(QString::fromUtf8(kStatusCopied));
+    return true;
+}
+
+bool TLoadSaveImage::PasteFromClipboard(TImageControl* image) {
+    QClipboard* clip = QGuiApplication::clipboard();
+    const QMimeData* mime = clip ? clip->mimeData() : nullptr;
+    const QImage pasted = mime && mime->hasImage() ? clip->image() : QImage();
+    if (pasted.isNull()) {
+        Status(QString::fromUtf8(kStatusNoBitmap));
+        return false;
+    }
+    if (!IsAcceptedFormat(pasted)) {
+        Status(QString::fromUtf8(kStatusBadFormatFile) + PixelFormatName(pasted) + QString::fromUtf8(kStatusBadFormatClipEnd));
+        return false;
+    }
+    const uint8_t format = PixelFormatOfImage(pasted);
+    const QImage bitmap = pasted.convertToFormat(QImage::Format_BGR888);
+    if (bitmap.format() != QImage::Format_BGR888 || bitmap.isNull()) {
+        Status(QString::fromUtf8(kStatusNot24));
+        return false;
+    }
+    if (!image) return false;
+    image->SetPicture(bitmap);
+    SetImageDesc(image, QStringLiteral("Clipboard"), kOriginClipboard, format);
+    Status(QString::fromUtf8(kStatusPasted));
+    return true;
+}
+
+}  // namespace lumivex

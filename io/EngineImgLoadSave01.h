@@ -1,0 +1,76 @@
+#pragma once
+// The image loader of the main window: file dialogs, BMP/JPEG readers and writers,
+// the clipboard, and the description attached to each picture control.
+#include <QLabel>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include "Dialogs.h"
+#include "ImageControl.h"
+#include "ImageFormats.h"
+#include "Reporter.h"
+
+namespace lumivex {
+
+// Status texts (each goes to the status panel with its leading blank).
+extern const char* const kStatusLoaded;
+extern const char* const kStatusSaved;
+extern const char* const kStatusBadFormatFile;       // + name + kStatusBadFormatFileEnd
+extern const char* const kStatusBadFormatFileEnd;
+extern const char* const kStatusBadFormatClipEnd;
+extern const char* const kStatusNot24;
+extern const char* const kStatusSaveFailed;
+extern const char* const kStatusCopied;
+extern const char* const kStatusCopyFailed;
+extern const char* const kStatusPasted;
+extern const char* const kStatusNoBitmap;
+extern const char* const kAskReplace;
+
+// Relays the codec's progress to a progress bar for one load or save.
+class TJPEGService final : public IJpegProgress {
+public:
+    explicit TJPEGService(IProgress* bar) : ProgressBar(bar) {}
+    void JPEGProgress(Stage stage, int percent) override;
+    IProgress* ProgressBar;
+};
+
+class TLoadSaveImage {
+public:
+    enum { kFilterJpeg = 1, kFilterBmp = 2 };
+    static const QStringList& FileFilters();
+
+    TLoadSaveImage(IProgress* progressBar, QLabel* statusPanel, IFileDialogs* dialogs, IReporter* reporter);
+
+    bool LoadImage(TImageControl* image);
+    bool SaveImage(TImageControl* image);
+    bool CopyToClipboard(TImageControl* image);
+    bool PasteFromClipboard(TImageControl* image);
+    void SetImageDesc(TImageControl* image, const QString& name, uint8_t origin, uint8_t pixelFormat);
+
+    bool LoadJPEG(const QString& fileName, TImageControl* image);
+    bool LoadBMP(const QString& fileName, TImageControl* image);
+    bool SaveJPEG(const QString& fileName, TImageControl* image);
+    bool SaveBMP(const QString& fileName, TImageControl* image);
+
+    static bool IsAcceptedFormat(const QImage& bitmap);
+    static QString PixelFormatName(const QImage& bitmap);
+
+    QString LastDir;
+    QPointer<QWidget> OwnerForm;
+    IProgress* ProgressBar;
+    QPointer<QLabel> StatusPanel;
+    uint8_t JpegQuality = 100;
+    bool JpegProgressive = false;
+    // The dialogs keep their last filter entry and file name between runs.
+    int OpenFilterIndex = kFilterJpeg;
+    int SaveFilterIndex = kFilterJpeg;
+    QString LastOpenName, LastSaveName;
+
+private:
+    void Status(const QString& text);
+    IFileDialogs* dialogs_;
+    IReporter* reporter_;
+};
+
+}  // namespace lumivex

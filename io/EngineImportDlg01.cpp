@@ -1,0 +1,33 @@
+#include "EngineImportDlg01.h"
+
+#include "EngineImgService01.h"
+#include "ImageControl.h"
+#include "TextImage.h"
+
+namespace lumivex {
+
+const char* const kImportCaption = "Импорт из текстового файла";
+
+TImportTxtDialog::TImportTxtDialog(TWorkspace& ws, QWidget* parent)
+    : TTextImageDialog(ws, QString::fromUtf8(kImportCaption),
+                       QString::fromUtf8("Текстовый файл, в котором есть только строки пикселей вида "
+                                         "B разделитель G разделитель R разделитель, где B, G, R — десятичные "
+                                         "значения от 0 до 255, можно импортировать как изображение."),
+                       QString::fromUtf8("ИМПОРТ"), QColor(0x80, 0x00, 0x00), parent) {
+    setObjectName(QStringLiteral("ImportTxtDialog"));
+}
+
+void TImportTxtDialog::DoImport(TImgTabBGR& tab) {
+    QString name;
+    if (!AskFile(false, name)) return;
+    TxtFileToImgTab(tab, Separator(), name, &progress_);
+}
+
+void ImportTxtToSrc(TWorkspace& ws, TImportTxtDialog& dialog, IProgress* bar) {
+    dialog.exec();
+    if (!ws.SrcImageRef) return;
+    ImgTabToImage(ws.SrcImgTab, ws.SrcImageRef->Picture(), bar, ws.Reporter);
+    ws.SrcImageRef->Changed();
+}
+
+}  // namespace lumivex

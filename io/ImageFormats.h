@@ -1,0 +1,78 @@
+#pragma once
+// Reading and writing BMP and JPEG images, without any window.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <stdexcept>
+
+#include "Reporter.h"
+
+namespace lumivex {
+
+// A file that cannot be read or written; the text is shown by the program's
+// general error handler, so it speaks to the user.
+class TFileError : public std::runtime_error {
+public:
+    explicit TFileError(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& Message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// Ordinals of the pixel formats a bitmap can have at its source.
+enum TPixelFormat : uint8_t {
+    pfDevice = 0,
+    pf1bit = 1,
+    pf4bit = 2,
+    pf8bit = 3,
+    pf15bit = 4,
+    pf16bit = 5,
+    pf24bit = 6,
+    pf32bit = 7,
+    pfCustom = 8,
+};
+
+QString PixelFormatName(uint8_t ordinal);
+bool IsAcceptedPixelFormat(uint8_t ordinal);
+// The pixel format a bitmap held in memory has (clipboard bitmaps).
+uint8_t PixelFormatOfImage(const QImage& image);
+
+// Pictures larger than this are refused before anything is allocated for them.
+constexpr qint64 kMaxImagePixels = 120'000'000;
+constexpr int kMaxImageSide = 65535;
+
+// The header of a BMP file: enough to know its source format. Throws TFileError
+// when the bytes are not a sound BMP header.
+struct TBmpInfo {
+    int Width = 0;
+    int Height = 0;
+    uint8_t PixelFormat = pfCustom;
+};
+TBmpInfo ReadBmpInfo(const QByteArray& bytes);
+// Decodes a BMP of an accepted format into a 24-bit (Format_BGR888) image.
+// Throws TFileError on a damaged, truncated or unsupported file.
+QImage DecodeBmp(const QByteArray& bytes, TBmpInfo* info = nullptr);
+// A 24-bit uncompressed bottom-up BMP file of the image.
+QByteArray EncodeBmp(const QImage& image);
+
+// True when the bytes start like a JPEG stream.
+bool LooksLikeJpeg(const QByteArray& bytes);
+// Reports percentages of a JPEG run: started, running (0..100), ended.
+class IJpegProgress {
+public:
+    virtual ~IJpegProgress() = default;
+    enum Stage { Starting, Running, Ending };
+    virtual void JPEGProgress(Stage stage, int percent) = 0;
+};
+// Decodes at full size to 24 bits (grayscale and CMYK/YCCK included).
+QImage DecodeJpeg(const QByteArray& bytes, IJpegProgress* progress = nullptr);
+// Baseline (or progressive) JPEG of a 24-bit image; quality 1..100.
+QByteArray EncodeJpeg(const QImage& image, int quality, bool progressive, IJpegProgress* progress = nullptr);
+
+QByteArray ReadWholeFile(const QString& path);
+// Writes through a temporary file, so an existing file is replaced only by a whole one.
+void WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+}  // namespace lumivex

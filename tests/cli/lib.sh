@@ -1,0 +1,23 @@
+# Shared helpers of the CLI tests: run, expect, and a closing count.
+CLI="$1"
+DATA="$2"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+passed=0
+failed=0
+ok() { passed=$((passed + 1)); }
+bad() { failed=$((failed + 1)); echo "FAIL: $*"; }
+# run ARGS...: sets RC, OUT, ERR
+run() {
+  set +e
+  "$CLI" "$@" >"$WORK/out" 2>"$WORK/err"
+  RC=$?
+  set -e
+  OUT="$(cat "$WORK/out")"
+  ERR="$(cat "$WORK/err")"
+}
+expect_rc() { [ "$RC" = "$1" ] && ok || bad "$2: exit $RC, expected $1 (stderr: $ERR)"; }
+finish() {
+  echo "$passed passed, $failed failed"
+  [ "$failed" = 0 ]
+}

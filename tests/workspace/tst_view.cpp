@@ -1,0 +1,325 @@
+// The main window's view: the View menu, wheel scrolling, the rotation panel.
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <QtTest>
+
+#include "EngineImgService01.h"
+#include "EngineImgService02.h"
+#include "ImageDesc.h"
+#include "LumivexApp.h"
+#include "MainLumivex.h"
+#include "Recorders.h"
+#include "ScriptedDialogs.h"
+
+using namespace lumivex;
+using lumivex::test::TRecordingReporter;
+using lumivex::test::TScriptedDialogs;
+
+namespace {
+// A picture large enough to scroll, with a different colour in every pixel.
+TImgTabBGR Ramp(int w, int h) {
+    TImgTabBGR t(size_t(h), std::vector<uint8_t>(size_t(w) * 3));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            t[y][3 * x] = uint8_t(x);
+            t[y][3 * x + 1] = uint8_t(y);
+            t[y][3 * x + 2] = uint8_t(x * 7 + y * 3);
+        }
+    return t;
+}
+}  // namespace
+
+class TestView : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TLumivexWindows> app_;
+    TRecordingReporter rep_;
+    TScriptedDialogs dlg_;
+
+    TFormLumivex* W() { return app_->FormLumivex; }
+    TWorkspace& Ws() { return app_->Workspace; }
+    QString Status(int i = 2) { return W()->StatusPanel(i)->text(); }
+    QAction* Action(const char* name) { return W()->findChild<QAction*>(QString::fromLatin1(name)); }
+    void Click(const char* name) {
+        auto* b = W()->findChild<QToolButton*>(QString::fromLatin1(name));
+        QVERIFY2(b, name);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    // Puts a table into the main slot the way a load does.
+    void SetMain(const TImgTabBGR& table) {
+        Ws().SrcImgTab = table;
+        ImgTabToImage(Ws().SrcImgTab, W()->ImageMain->Picture(), nullptr, nullptr);
+        W()->ImageMain->Changed();
+    }
+    void Wheel(QScrollArea* box, int delta) {
+        QWheelEvent ev(QPointF(5, 5), box->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box->viewport(), &ev);
+    }
+
+    void Drag(QPoint from, QPoint to) {
+        QTest::mousePress(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(W()->ImageMain, (from + to) / 2);
+        QTest::mouseMove(W()->ImageMain, to);
+        QTest::mouseRelease(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, to);
+    }
+    TImgTabBGR Shown(TImageControl* image) {
+        TImgTabBGR t;
+        BitMapToImgTab(image->Picture(), t, nullptr, nullptr);
+        return t;
+    }
+
+private slots:
+    void init() {
+        rep_.Clear();
+        app_ = std::make_unique<TLumivexWindows>(&rep_, &dlg_);
+        W()->resize(500, 400);
+        W()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(W()));
+    }
+    void cleanup() {
+        app_.reset();
+        THintSwitch::Instance().SetEnabled(true);
+    }
+
+    void viewMenuStartsChecked() {
+        for (const char* name : {"MMWheelV", "MMRulerSmoothly", "MMShowHint"}) {
+            QVERIFY2(Action(name)->isCheckable() && Action(name)->isChecked(), name);
+        }
+        QVERIFY(!W()->PanelRotate->isVisible());
+        Action("MMRulerSmoothly")->trigger();
+        QVERIFY(!Action("MMRulerSmoothly")->isChecked());
+        for (QScrollArea* box : {W()->ScrollBoxSrcImg, W()->ScrollBoxTrgImg}) {
+            QVERIFY(!box->horizontalScrollBar()->hasTracking());
+            QVERIFY(!box->verticalScrollBar()->hasTracking());
+        }
+        Action("MMRulerSmoothly")->trigger();
+        QVERIFY(W()->ScrollBoxSrcImg->verticalScrollBar()->hasTracking());
+    }
+
+    void wheelScrollsByThreePixels() {
+        SetMain(Ramp(1500, 1200));
+        Action("MMPRotate")->trigger();  // brings the main page forward
+        QScrollBar* v = W()->ScrollBoxSrcImg->verticalScrollBar();
+        QScrollBar* h = W()->ScrollBoxSrcImg->horizontalScrollBar();
+        QVERIFY(v->maximum() > 10 && h->maximum() > 10);
+        v->setValue(30);
+        Wheel(W()->ScrollBoxSrcImg, -120);  // towards the user: down
+        QCOMPARE(v->value(), 33);
+        Wheel(W()->ScrollBoxSrcImg, 120);
+        Wheel(W()->ScrollBoxSrcImg, 120);
+        QCOMPARE(v->value(), 27);
+        Wheel(W()->ScrollBoxSrcImg, 0);
+        QCOMPARE(v->value(), 27);
+        // Unchecked: sideways.
+        Action("MMWheelV")->trigger();
+        QVERIFY(!Action("MMWheelV")->isChecked());
+        h->setValue(0);
+        Wheel(W()->ScrollBoxSrcImg, -240);
+        QCOMPARE(h->value(), 3);
+        QCOMPARE(v->value(), 27);
+        Wheel(W()->ScrollBoxSrcImg, 120);
+        Wheel(W()->ScrollBoxSrcImg, 120);
+        QCOMPARE(h->value(), 0);  // kept within the range
+    }
+
+    void hintSwitch() {
+        Action("MMShowHint")->trigger();
+        QVERIFY(!Action("MMShowHint")->isChecked());
+        QCOMPARE(Status(), QString::fromUtf8(" Всплывающие подсказки отключены"));
+        QVERIFY(!THintSwitch::Instance().Enabled());
+        // A hint is asked for over a button: no pop-up appears while hints are off.
+        Action("MMPRotate")->trigger();
+        auto* button = W()->findChild<QToolButton*>("TBRClose");
+        QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(button, &tip);
+        QVERIFY(!QToolTip::isVisible());
+        Action("MMShowHint")->trigger();
+        QCOMPARE(Status(), QString::fromUtf8(" Всплывающие подсказки включены"));
+        QApplication::sendEvent(button, &tip);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString::fromUtf8("Закрыть панель вращения изображений"));
+        QToolTip::hideText();
+    }
+
+    void rotationPanelButtons() {
+        const TImgTabBGR ramp = Ramp(7, 5);
+        SetMain(ramp);
+        Action("MMPRotate")->trigger();
+        QVERIFY(W()->PanelRotate->isVisible());
+        QCOMPARE(W()->PageControl1->currentIndex(), 0);
+        QCOMPARE(W()->EdiAngle->text(), QStringLiteral("0"));
+        QCOMPARE(W()->ColorBoxRotateFon->Selected(), kColorGrayText);
+
+        struct Case {
+            const char* button;
+            char mode;
+            bool quarter;
+        } cases[] = {{"TBRMirrorTD", 'V', false}, {"TBRMirrorLR", 'H', false}, {"TBRRot90Minus", '-', true}, {"TBRRot90Plus", '+', true}};
+        for (const auto& c : cases) {
+            Ws().TrgImgTab.clear();
+            W()->TargetImage->Desc()->FileName = "old.bmp";
+            Click(c.button);
+            TImgTabBGR want;
+            if (c.quarter) Rotate90PlusMinus(ramp, c.mode, want, nullptr, nullptr);
+            else MirrorToTrgArr(ramp, c.mode, want, nullptr, nullptr);
+            QVERIFY2(Ws().TrgImgTab == want, c.button);
+            QVERIFY(Ws().SrcImgTab == ramp);
+            TImgTabBGR shown;
+            BitMapToImgTab(W()->TargetImage->Picture(), shown, nullptr, nullptr);
+            QVERIFY2(shown == want, c.button);
+            QCOMPARE(W()->TargetImage->Desc()->FileName, QStringLiteral("NoName"));
+            QCOMPARE(W()->PageControl1->currentIndex(), 1);
+        }
+        Click("TBRClose");
+        QVERIFY(!W()->PanelRotate->isVisible());
+    }
+
+    void transformOfAnEmptyMainImage() {
+        Ws().TrgImgTab = Ramp(3, 3);
+        W()->TargetImage->Desc()->FileName = "old.bmp";
+        Action("MMPRotate")->trigger();
+        Click("TBRMirrorTD");
+        QVERIFY(Ws().TrgImgTab == Ramp(3, 3));  // the finish table is left as it was
+        QCOMPARE(W()->PageControl1->currentIndex(), 1);
+        QCOMPARE(W()->TargetImage->Desc()->FileName, QStringLiteral("NoName"));
+        QVERIFY(rep_.Entries.empty());
+    }
+
+    void angleRotation() {
+        const TImgTabBGR ramp = Ramp(21, 15);
+        SetMain(ramp);
+        Action("MMPRotate")->trigger();
+        W()->RRow = 7;
+        W()->RCol = 10;
+        W()->ColorBoxRotateFon->Select(0x0000FF);  // red
+        W()->EdiAngle->setText(QStringLiteral("30"));
+        Click("TBRRunAngle");
+        TImgTabBGR want;
+        RotateForTabBGR(ramp, 7, 10, 30.0L, 0x0000FF, want, nullptr, nullptr);
+        QVERIFY(Ws().TrgImgTab == want);
+        QVERIFY(rep_.Entries.empty());
+    }
+
+    void dragSelectAndCrop() {
+        const TImgTabBGR ramp = Ramp(40, 30);
+        SetMain(ramp);
+        Action("MMPRotate")->trigger();
+        Action("MMPRotate")->trigger();
+        W()->findChild<QToolButton*>("TBRClose")->click();
+        // Pure red under the start point, to read the swatch and the readout.
+        Ws().SrcImgTab[10][30] = 0, Ws().SrcImgTab[10][31] = 0, Ws().SrcImgTab[10][32] = 255;
+        ImgTabToImage(Ws().SrcImgTab, W()->ImageMain->Picture(), nullptr, nullptr);
+        W()->ImageMain->Changed();
+        const TImgTabBGR src = Ws().SrcImgTab;
+
+        QTest::mousePress(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(W()->SelStart, (TPoint{10, 10}));
+        QCOMPARE(Status(1), QString::fromUtf8(" Старт XY : (10, 10)  RGB(255,0,0)"));
+        QCOMPARE(W()->stxtPointColor->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(W()->sttxtRotationCentre->text(), QStringLiteral(" R, C = 0, 0"));
+        QTest::mouseMove(W()->ImageMain, QPoint(6, 15));
+        QCOMPARE(Status(), QString::fromUtf8(" Финиш  XY : (6, 15)"));
+        QTest::mouseMove(W()->ImageMain, QPoint(3, 20));
+        QTest::mouseRelease(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(3, 20));
+        QCOMPARE(W()->SelStart, (TPoint{3, 10}));
+        QCOMPARE(W()->SelFinish, (TPoint{10, 20}));
+        QVERIFY(Shown(W()->ImageMain) != src);  // the dotted outline is on the picture
+
+        Action("MMCropping")->trigger();
+        QCOMPARE(int(Ws().TrgImgTab.size()), 11);
+        QCOMPARE(int(Ws().TrgImgTab[0].size()), 8 * 3);
+        for (int k = 0; k < 11; ++k)
+            QVERIFY(Ws().TrgImgTab[k] == std::vector<uint8_t>(src[10 + k].begin() + 9, src[10 + k].begin() + 33));
+        QVERIFY(Shown(W()->TargetImage) == Ws().TrgImgTab);
+        // The outline is gone without a trace; the source table is untouched.
+        QVERIFY(Shown(W()->ImageMain) == src);
+        QVERIFY(Ws().SrcImgTab == src);
+        QCOMPARE(W()->TargetImage->Desc()->FileName, QStringLiteral("NoName"));
+        QCOMPARE(W()->PageControl1->currentIndex(), 1);
+        QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. Файл финишного изображения : NoName"));
+        QCOMPARE(Status(1), QString());
+
+        // The selection is used up.
+        const TImgTabBGR cropped = Ws().TrgImgTab;
+        Action("MMCropping")->trigger();
+        QCOMPARE(Status(), QString::fromUtf8(" ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ СОХРАНЯЕМУЮ ОБЛАСТЬ"));
+        QVERIFY(Ws().TrgImgTab == cropped);
+        // A click without a drag is no selection either.
+        QTest::mouseClick(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        Action("MMCropping")->trigger();
+        QCOMPARE(Status(), QString::fromUtf8(" ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ СОХРАНЯЕМУЮ ОБЛАСТЬ"));
+        // The right button selects nothing.
+        QTest::mousePress(W()->ImageMain, Qt::RightButton, Qt::NoModifier, QPoint(1, 1));
+        QTest::mouseRelease(W()->ImageMain, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+        QCOMPARE(W()->SelStart, W()->SelFinish);
+    }
+
+    void rotationCentreFromAClick() {
+        const TImgTabBGR ramp = Ramp(60, 40);
+        SetMain(ramp);
+        Action("MMPRotate")->trigger();
+        QTest::mouseClick(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(40, 25));
+        QCOMPARE(W()->RRow, 25);
+        QCOMPARE(W()->RCol, 40);
+        QCOMPARE(W()->sttxtRotationCentre->text(), QStringLiteral(" R, C = 25, 40"));
+        // From the click to the finish image.
+        W()->EdiAngle->setText(QStringLiteral("-30"));
+        W()->ColorBoxRotateFon->Select(0xFF0000);  // blue
+        Click("TBRRunAngle");
+        TImgTabBGR want;
+        RotateForTabBGR(ramp, 25, 40, -30.0L, 0xFF0000, want, nullptr, nullptr);
+        QVERIFY(Ws().TrgImgTab == want);
+        QVERIFY(Shown(W()->TargetImage) == want);
+        QCOMPARE(W()->PageControl1->currentIndex(), 1);
+        // The outline of the click is not left in the main picture's table.
+        QVERIFY(Ws().SrcImgTab == ramp);
+
+        Click("TBRClose");
+        QTest::mouseClick(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(12, 30));
+        QCOMPARE(W()->RRow, 0);
+        QCOMPARE(W()->RCol, 0);
+        QCOMPARE(W()->sttxtRotationCentre->text(), QStringLiteral(" R, C = 0, 0"));
+    }
+
+    void pointerOverAPageTakesTheFocus() {
+        Action("MMPRotate")->trigger();
+        W()->PageControl1->setFocus();
+        auto* panel = W()->ScrollBoxSrcImg->parentWidget();
+        QTest::mouseMove(panel, QPoint(3, 3));
+        QTRY_VERIFY(W()->ScrollBoxSrcImg->hasFocus());
+    }
+
+    void angleWarnings_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("warning");  // empty: accepted
+        QTest::addColumn<bool>("rotates");
+        const QString range = QString::fromUtf8(kAngleRangeWarning);
+        QTest::newRow("0") << "0" << QString() << false;
+        QTest::newRow("empty") << "" << QString() << false;
+        QTest::newRow("89.9") << "89.9" << QString() << true;
+        QTest::newRow("-89.9") << "-89.9" << QString() << true;
+        QTest::newRow("90") << "90" << range << false;
+        QTest::newRow("-89.91") << "-89.91" << range << false;
+        QTest::newRow("text") << "abc" << QString::fromUtf8(" Введенный Вами текст : abc\r\n Не является действительным числом.") << false;
+    }
+    void angleWarnings() {
+        QFETCH(QString, text);
+        QFETCH(QString, warning);
+        QFETCH(bool, rotates);
+        SetMain(Ramp(9, 9));
+        Ws().TrgImgTab = Ramp(2, 2);
+        Action("MMPRotate")->trigger();
+        W()->EdiAngle->setText(text);
+        Click("TBRRunAngle");
+        if (warning.isEmpty()) QVERIFY(rep_.Entries.empty());
+        else QCOMPARE(rep_.Texts(), QStringList{warning});
+        QCOMPARE(Ws().TrgImgTab == Ramp(2, 2), !rotates);
+    }
+};
+
+QTEST_MAIN(TestView)
+#include "tst_view.moc"

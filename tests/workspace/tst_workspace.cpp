@@ -1,0 +1,407 @@
+// The main window driven through its menu commands with scripted file dialogs.
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "AboutMain.h"
+#include "EngineImgService01.h"
+#include "GistogramMain.h"
+#include "ImageDesc.h"
+#include "ImageFormats.h"
+#include "LumivexApp.h"
+#include "MainLumivex.h"
+#include "MbMain.h"
+#include "Recorders.h"
+#include "ScriptedDialogs.h"
+
+using namespace lumivex;
+using lumivex::test::TRecordingReporter;
+using lumivex::test::TScriptedDialogs;
+
+namespace {
+const QString kData = QStringLiteral(LUMIVEX_TESTDATA);
+QString Suite(const QString& rel) { return kData + "/bmpsuite/" + rel; }
+const char* const kLoaded = " Загрузка изображения успешно завершена";
+const char* const kSaved = " Сохранеие изображения успешно завершено";
+}  // namespace
+
+class TestWorkspace : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TLumivexWindows> app_;
+    TRecordingReporter rep_;
+    TScriptedDialogs dlg_;
+    QTemporaryDir tmp_;
+
+    TFormLumivex* W() { return app_->FormLumivex; }
+    TWorkspace& Ws() { return app_->Workspace; }
+    QString Status() { return W()->StatusPanel(2)->text(); }
+    void Trigger(const char* name) {
+        auto* action = W()->findChild<QAction*>(QString::fromLatin1(name));
+        QVERIFY2(action, name);
+        QVERIFY2(action->isEnabled(), name);
+        action->trigger();
+    }
+    QString Write(const QString& name, const QByteArray& bytes) {
+        const QString path = tmp_.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+    QByteArray Read(const QString& path) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    void LoadMain(const QString& path, int filter) {
+        dlg_.Queue(path, filter);
+        Trigger("MMLoadToSrc");
+    }
+
+private slots:
+    void init() {
+        rep_.Clear();
+        dlg_.Requests.clear();
+        app_ = std::make_unique<TLumivexWindows>(&rep_, &dlg_);
+        W()->show();
+    }
+    void cleanup() {
+        QCOMPARE(dlg_.Pending(), 0);  // every scripted answer was asked for
+        app_.reset();
+    }
+
+    void startUp() {
+        QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. (ДЛЯ УЧЕБНОГО ПРОЦЕССА)"));
+        QCOMPARE(W()->PageControl1->currentIndex(), 1);
+        QCOMPARE(W()->size(), QSize(871, 697));
+        QCOMPARE(W()->minimumSize(), QSize(480, 350));
+        QVERIFY(Ws().SrcImgTab.empty());
+        QVERIFY(Ws().TrgImgTab.empty());
+        QCOMPARE(Ws().SrcImageRef, W()->ImageMain);
+        QCOMPARE(Ws().TrgImageRef, W()->TargetImage);
+        QCOMPARE(Ws().ImgPagesRef, W()->PageControl1);
+        QVERIFY(!Ws().ProgramDir.isEmpty());
+        // Both pictures start as blank rectangles of the workspace background.
+        QVERIFY(!W()->ImageMain->Picture().isNull());
+        QCOMPARE(W()->ImageMain->Picture().pixelColor(3, 3), W()->BackgroundColor());
+        QCOMPARE(W()->ImageMain->Desc()->FileName, QStringLiteral("NoName"));
+        QCOMPARE(int(W()->ImageMain->Desc()->Origin), 255);
+        QCOMPARE(int(W()->ImageMain->Desc()->SrcPixelFormat), 8);
+        // The other windows exist, hidden, with their captions and sizes.
+        QCOMPARE(app_->FormAbout->windowTitle(), QString::fromUtf8(" О программе"));
+        QCOMPARE(app_->FormAbout->size(), QSize(504, 313));
+        QCOMPARE(app_->FormGistogram->windowTitle(), QString::fromUtf8("  Гистограммы"));
+        QCOMPARE(app_->FormGistogram->size(), QSize(820, 646));
+        QCOMPARE(app_->FormMicroBase->windowTitle(), QString::fromUtf8("  Микробаза фильтров для обработки изображений"));
+        QVERIFY(!app_->FormAbout->isVisible() && !app_->FormGistogram->isVisible() && !app_->FormMicroBase->isVisible());
+        // Switching pages by the tab changes the caption.
+        QTest::mouseClick(W()->PageControl1->tabBar(), Qt::LeftButton, {}, W()->PageControl1->tabBar()->tabRect(0).center());
+        QCOMPARE(W()->PageControl1->currentIndex(), 0);
+        QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. Файл основного изображения : NoName"));
+        // Commands of later work are there but disabled.
+        for (const char* name : {"MMGistogram", "MMDFilter"})
+            QVERIFY2(!W()->findChild<QAction*>(name)->isEnabled(), name);
+    }
+
+    void loadBmpOfEachDepth_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("format");
+        QTest::newRow("4-bit") << "g/pal4.bmp" << 2;
+        QTest::newRow("4-bit RLE") << "g/pal4rle.bmp" << 2;
+        QTest::newRow("8-bit") << "g/pal8.bmp" << 3;
+        QTest::newRow("8-bit OS/2") << "g/pal8os2.bmp" << 3;
+        QTest::newRow("15-bit") << "g/rgb16.bmp" << 4;
+        QTest::newRow("16-bit") << "g/rgb16-565.bmp" << 5;
+        QTest::newRow("24-bit") << "g/rgb24.bmp" << 6;
+        QTest::newRow("32-bit") << "g/rgb32.bmp" << 7;
+    }
+    void loadBmpOfEachDepth() {
+        QFETCH(QString, file);
+        QFETCH(int, format);
+        LoadMain(Suite(file), TLoadSaveImage::kFilterBmp);
+        QCOMPARE(Status(), QString::fromUtf8(kLoaded));
+        QCOMPARE(int(Ws().SrcImgTab.size()), 64);
+        QCOMPARE(int(Ws().SrcImgTab[0].size()), 127 * 3);
+        const TImageDesc* d = W()->ImageMain->Desc();
+        QCOMPARE(int(d->Origin), 2);
+        QCOMPARE(int(d->SrcPixelFormat), format);
+        QCOMPARE(W()->ImageMain->Picture().format(), QImage::Format_BGR888);
+        QCOMPARE(W()->PageControl1->currentIndex(), 0);
+        QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. Файл основного изображения : ") +
+                                         QFileInfo(file).fileName());
+        // The table holds the picture's bytes, top row first.
+        const QImage& pic = W()->ImageMain->Picture();
+        QCOMPARE(Ws().SrcImgTab[0][2], uchar(qRed(pic.pixel(0, 0))));
+        QCOMPARE(Ws().SrcImgTab[63][126 * 3], uchar(qBlue(pic.pixel(126, 63))));
+    }
+
+    void refusedFormatsKeepTheSlot() {
+        LoadMain(Suite("g/rgb24.bmp"), TLoadSaveImage::kFilterBmp);
+        const TImgTabBGR before = Ws().SrcImgTab;
+        const QImage picture = W()->ImageMain->Picture();
+        LoadMain(Suite("g/pal1.bmp"), TLoadSaveImage::kFilterBmp);
+        QCOMPARE(Status(), QString::fromUtf8(" ОШИБКА! Недопустимый формат ( pf1bit ) пикселя в файле"));
+        LoadMain(Suite("q/rgba64.bmp"), TLoadSaveImage::kFilterBmp);
+        QCOMPARE(Status(), QString::fromUtf8(" ОШИБКА! Недопустимый формат ( pfCustom ) пикселя в файле"));
+        QVERIFY(Ws().SrcImgTab == before);
+        QCOMPARE(W()->ImageMain->Picture(), picture);
+        QCOMPARE(W()->ImageMain->Desc()->FileName, Suite("g/rgb24.bmp"));
+        QVERIFY(rep_.Entries.empty());
+        // A BMP chosen under the JPEG entry is silently not loaded.
+        LoadMain(Suite("g/pal8.bmp"), TLoadSaveImage::kFilterJpeg);
+        QCOMPARE(Status(), QString::fromUtf8("Операция по загрузке файла"));
+        QVERIFY(Ws().SrcImgTab == before);
+        QVERIFY(rep_.Entries.empty());
+    }
+
+    void loadJpegIntoBothSlots() {
+        dlg_.Queue(kData + "/jpeg/testorig.jpg", TLoadSaveImage::kFilterJpeg);
+        Trigger("MMLoadToDest");
+        QCOMPARE(Status(), QString::fromUtf8(kLoaded));
+        QCOMPARE(int(Ws().TrgImgTab.size()), 149);
+        QCOMPARE(int(Ws().TrgImgTab[0].size()), 227 * 3);
+        QCOMPARE(int(W()->TargetImage->Desc()->Origin), 1);
+        QCOMPARE(int(W()->TargetImage->Desc()->SrcPixelFormat), 6);
+        QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. Файл финишного изображения : testorig.jpg"));
+        QCOMPARE(W()->ProgressBar1->value(), 0);  // progress ends at rest
+        LoadMain(kData + "/jpeg/testimgari.jpg", TLoadSaveImage::kFilterJpeg);
+        QCOMPARE(int(Ws().SrcImgTab.size()), 149);
+        QVERIFY(Ws().TrgImgTab.size() == 149);
+    }
+
+    void badFilesGiveAnErrorAndChangeNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("filter");
+        QFile jpg(kData + "/jpeg/testorig.jpg");
+        jpg.open(QIODevice::ReadOnly);
+        const QByteArray jpeg = jpg.readAll();
+        QFile bmpFile(Suite("g/rgb24.bmp"));
+        bmpFile.open(QIODevice::ReadOnly);
+        const QByteArray bmp = bmpFile.readAll();
+        QByteArray noise(5000, 0);
+        for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 2654435761u) >> 13);
+        QTest::newRow("truncated bmp") << "cut.bmp" << bmp.left(bmp.size() / 2) << 2;
+        QTest::newRow("truncated jpeg") << "cut.jpg" << jpeg.left(jpeg.size() / 2) << 1;
+        QTest::newRow("jpeg under bmp entry") << "photo.jpg" << jpeg << 2;
+        QTest::newRow("text named jpg") << "note.jpg" << QByteArray("just some text\n") << 1;
+        QTest::newRow("zero bytes bmp") << "empty.bmp" << QByteArray() << 2;
+        QTest::newRow("zero bytes jpg") << "empty.jpg" << QByteArray() << 1;
+        QTest::newRow("random bytes bmp") << "noise.bmp" << noise << 2;
+        QTest::newRow("random bytes jpg") << "noise.jpg" << noise << 1;
+        QTest::newRow("12-bit jpeg") << "deep.jpg" << QByteArray() << 1;  // filled below from the suite
+        QTest::newRow("unknown extension") << "picture.xyz" << jpeg << 1;
+    }
+    void badFilesGiveAnErrorAndChangeNothing() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, filter);
+        if (name == "deep.jpg") bytes = Read(kData + "/jpeg/monkey12.jpg");
+        LoadMain(Suite("g/rgb24.bmp"), TLoadSaveImage::kFilterBmp);
+        const TImgTabBGR before = Ws().SrcImgTab;
+        const QImage picture = W()->ImageMain->Picture();
+        rep_.Clear();
+        LoadMain(Write(name, bytes), filter);
+        QCOMPARE(int(rep_.Entries.size()), 1);
+        QCOMPARE(rep_.Entries[0].Kind, QStringLiteral("error"));
+        QVERIFY(!rep_.Entries[0].Text.isEmpty());
+        QVERIFY(Ws().SrcImgTab == before);
+        QCOMPARE(W()->ImageMain->Picture(), picture);
+        QCOMPARE(W()->ImageMain->Desc()->FileName, Suite("g/rgb24.bmp"));
+        QCOMPARE(int(W()->ImageMain->Desc()->SrcPixelFormat), 6);
+        QVERIFY(!QApplication::overrideCursor());
+        // The program goes on: the next load works.
+        LoadMain(kData + "/jpeg/testorig.jpg", 1);
+        QCOMPARE(int(Ws().SrcImgTab.size()), 149);
+    }
+
+    void saveNamesAndFormats_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("jpeg, no extension") << "photo" << 1 << "photo.jpg";
+        QTest::newRow("jpeg, .JPEG") << "photo.JPEG" << 1 << "photo.JPEG";
+        QTest::newRow("jpeg, .bmp") << "photo.bmp" << 1 << "photo.bmp.jpg";
+        QTest::newRow("bmp, .Bmp") << "photo.Bmp" << 2 << "photo.Bmp";
+        QTest::newRow("bmp, no extension") << "photo" << 2 << "photo.bmp";
+    }
+    void saveNamesAndFormats() {
+        QFETCH(QString, typed);
+        QFETCH(int, filter);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        LoadMain(Suite("g/pal8.bmp"), 2);
+        dlg_.Queue(dir.filePath(typed), filter);
+        Trigger("MMSaveFromSrc");
+        const QString path = dir.filePath(written);
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+        QCOMPARE(Status(), QString::fromUtf8(kSaved));
+        QCOMPARE(W()->ImageMain->Desc()->FileName, path);
+        QCOMPARE(int(W()->ImageMain->Desc()->SrcPixelFormat), 6);
+        QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. Файл основного изображения : ") + written);
+        const QByteArray bytes = Read(path);
+        if (filter == 2) {
+            // The BMP file holds exactly the table.
+            TImgTabBGR reread;
+            BitMapToImgTab(DecodeBmp(bytes), reread, nullptr, nullptr);
+            QVERIFY(reread == Ws().SrcImgTab);
+            QCOMPARE(int(W()->ImageMain->Desc()->Origin), 2);
+        } else {
+            QVERIFY(LooksLikeJpeg(bytes));
+            QCOMPARE(DecodeJpeg(bytes).size(), QSize(127, 64));
+            QCOMPARE(int(W()->ImageMain->Desc()->Origin), 1);
+        }
+    }
+
+    void saveOverAnExistingFileAsksFirst() {
+        LoadMain(Suite("g/rgb24.bmp"), 2);
+        const QString path = Write("keep.bmp", "precious");
+        rep_.QuestionAnswers = {false};
+        dlg_.Queue(path, 2);
+        Trigger("MMSaveFromSrc");
+        QCOMPARE(rep_.Last(), QString::fromUtf8("Указанный Файл уже существует.Заменить его на новый?"));
+        QCOMPARE(Read(path), QByteArray("precious"));
+        QCOMPARE(W()->ImageMain->Desc()->FileName, Suite("g/rgb24.bmp"));
+        rep_.QuestionAnswers = {true};
+        dlg_.Queue(path, 2);
+        Trigger("MMSaveFromSrc");
+        QVERIFY(Read(path).startsWith("BM"));
+        QCOMPARE(W()->ImageMain->Desc()->FileName, path);
+    }
+
+    void dialogsStartInTheFolderOfTheLastLoad() {
+        LoadMain(Suite("g/rgb24.bmp"), 2);
+        QCOMPARE(dlg_.Requests.last().Request.Filters.size(), 2);
+        dlg_.Queue(tmp_.filePath("a.bmp"), 2);
+        Trigger("MMSaveFromDest");
+        QCOMPARE(dlg_.Requests.last().Request.InitialDir, QFileInfo(Suite("g/rgb24.bmp")).absolutePath());
+        // Saving elsewhere does not move it.
+        dlg_.QueueCancel();
+        Trigger("MMLoadToDest");
+        QCOMPARE(dlg_.Requests.last().Request.InitialDir, QFileInfo(Suite("g/rgb24.bmp")).absolutePath());
+        QVERIFY(dlg_.Requests.last().Request.Preview);
+    }
+
+    void cancelChangesNothing() {
+        LoadMain(Suite("g/rgb24.bmp"), 2);
+        W()->StatusPanel(2)->clear();
+        const TImgTabBGR before = Ws().SrcImgTab;
+        dlg_.QueueCancel();
+        Trigger("MMSaveFromSrc");
+        QCOMPARE(Status(), QString());
+        dlg_.QueueCancel();
+        Trigger("MMLoadToSrc");
+        QVERIFY(Ws().SrcImgTab == before);
+        QCOMPARE(Status(), QString::fromUtf8("Операция по загрузке файла"));
+        QVERIFY(rep_.Entries.empty());
+    }
+
+    void clipboardCopyAndPaste() {
+        LoadMain(kData + "/jpeg/testorig.jpg", 1);
+        const TImgTabBGR original = Ws().SrcImgTab;
+        Trigger("MMClipCopySRC");
+        QCOMPARE(Status(), QString::fromUtf8(" Копирование в Clipboard выполнено."));
+        Trigger("MMMinSrc");
+        QVERIFY(Ws().SrcImgTab.empty());
+        Trigger("MMClipPasteSRC");
+        QCOMPARE(Status(), QString::fromUtf8(" Выполнена вставка изображения из Clipboard"));
+        QVERIFY(Ws().SrcImgTab == original);
+        QCOMPARE(W()->ImageMain->Desc()->FileName, QStringLiteral("Clipboard"));
+        QCOMPARE(int(W()->ImageMain->Desc()->Origin), 128);
+        QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. Файл основного изображения : Clipboard"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("no picture here"));
+        Trigger("MMClipPasteSRC");
+        QCOMPARE(Status(), QString::fromUtf8(" Вставка ОТМЕНЕНА! Формат изображения в Clipboard НЕ BitMap"));
+        QVERIFY(Ws().SrcImgTab == original);
+
+        QImage mono(8, 8, QImage::Format_Mono);
+        mono.fill(1);
+        QGuiApplication::clipboard()->setImage(mono);
+        Trigger("MMClipPasteSRC");
+        // The platform may hand a pasted picture back in a wider format; either it is
+        // refused as 1-bit or it arrives converted to 24 bits.
+        if (Status() == QString::fromUtf8(" ОШИБКА! Недопустимый формат ( pf1bit ) пикселя в Clipboard"))
+            QVERIFY(Ws().SrcImgTab == original);
+        else
+            QCOMPARE(int(Ws().SrcImgTab.size()), 8);
+    }
+
+    void copyBetweenSlotsAndClear() {
+        LoadMain(Suite("g/rgb24.bmp"), 2);
+        Trigger("MMCopySrcToDest");
+        QVERIFY(Ws().TrgImgTab == Ws().SrcImgTab);
+        QCOMPARE(W()->TargetImage->Picture(), W()->ImageMain->Picture());
+        QCOMPARE(W()->TargetImage->Desc()->FileName, QStringLiteral("NoName"));
+        QCOMPARE(int(W()->TargetImage->Desc()->Origin), 0);
+        QCOMPARE(W()->PageControl1->currentIndex(), 1);
+        QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. Файл финишного изображения : NoName"));
+
+        Trigger("MMMinSrc");
+        QVERIFY(Ws().SrcImgTab.empty());
+        QCOMPARE(W()->ImageMain->Picture().size(), QSize(2, 2));
+        QCOMPARE(W()->ImageMain->Picture().pixelColor(1, 1), W()->BackgroundColor());
+        QCOMPARE(W()->ImageMain->Desc()->FileName, QStringLiteral("NoName"));
+        // Copying from the cleared slot changes nothing in the target table.
+        const TImgTabBGR finish = Ws().TrgImgTab;
+        Trigger("MMCopySrcToDest");
+        QVERIFY(Ws().TrgImgTab == finish);
+        Trigger("MMCopyDestToSrc");
+        QVERIFY(Ws().SrcImgTab == finish);
+        QCOMPARE(W()->PageControl1->currentIndex(), 0);
+        Trigger("MMMinDest");
+        QVERIFY(Ws().TrgImgTab.empty());
+        QCOMPARE(W()->TargetImage->Picture().size(), QSize(2, 2));
+    }
+
+    void textExportAndImportThroughTheMenu() {
+        LoadMain(Suite("g/pal8.bmp"), 2);
+        const TImgTabBGR original = Ws().SrcImgTab;
+        const auto pressOk = [this](const char* dialog) {
+            QTimer::singleShot(0, this, [dialog] {
+                QWidget* modal = QApplication::activeModalWidget();
+                QVERIFY(modal && modal->objectName() == QLatin1String(dialog));
+                QTest::mouseClick(modal->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+            });
+        };
+        dlg_.Queue(tmp_.filePath("image"), 1);
+        pressOk("ExportTxtDialog");
+        Trigger("MMExportFromSrc");
+        QVERIFY(QFile::exists(tmp_.filePath("image.txt")));
+        Trigger("MMMinSrc");
+        dlg_.Queue(tmp_.filePath("image.txt"), 1);
+        pressOk("ImportTxtDialog");
+        Trigger("MMImportToSrc");
+        QVERIFY(Ws().SrcImgTab == original);
+        QVERIFY(rep_.Entries.empty());
+        TImgTabBGR shown;
+        BitMapToImgTab(W()->ImageMain->Picture(), shown, nullptr, nullptr);
+        QVERIFY(shown == original);
+        QCOMPARE(W()->ImageMain->Desc()->FileName, QStringLiteral("NoName"));
+        QCOMPARE(W()->PageControl1->currentIndex(), 0);
+    }
+
+    void aboutBoxShowsModally() {
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            seen = modal == app_->FormAbout;
+            if (modal) modal->close();
+        });
+        Trigger("MMAbout");
+        QVERIFY(seen);
+        QVERIFY(app_->FormAbout->findChild<QLabel*>("LbMaker"));
+    }
+};
+
+QTEST_MAIN(TestWorkspace)
+#include "tst_workspace.moc"

@@ -1,0 +1,345 @@
+#include "MainLumivex.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "EngineExportDlg01.h"
+#include "EngineImgSelector01.h"
+#include "EngineImgService01.h"
+#include "EngineImportDlg01.h"
+#include "ImageDesc.h"
+
+namespace lumivex {
+
+const char* const kCaptionBase = "  Lumivex Ver 3.3.1.1.";
+const char* const kCaptionStart = "  Lumivex Ver 3.3.1.1. (ДЛЯ УЧЕБНОГО ПРОЦЕССА)";
+const char* const kCaptionMainFile = "  Lumivex Ver 3.3.1.1. Файл основного изображения : ";
+const char* const kCaptionFinishFile = "  Lumivex Ver 3.3.1.1. Файл финишного изображения : ";
+const char* const kStatusLoading = "Операция по загрузке файла";
+
+namespace {
+constexpr int kSlotMain = 0;
+constexpr int kSlotFinish = 1;
+}  // namespace
+
+TFormLumivex::TFormLumivex(TWorkspace& workspace, QWidget* parent) : QMainWindow(parent), ws_(workspace) {
+    setObjectName(QStringLiteral("FormLumivex"));
+    setWindowTitle(QString::fromUtf8(kCaptionStart));
+    resize(871, 697);
+    setMinimumSize(480, 350);
+    BuildLayout();
+    BuildMenu();
+    progress_ = TProgressBarSink(ProgressBar1);
+    FormCreate();
+}
+
+TFormLumivex::~TFormLumivex() = default;
+
+void TFormLumivex::BuildLayout() {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    PanelRotate = new QWidget(central);
+    PanelRotate->setObjectName(QStringLiteral("PanelRotate"));
+    BuildRotatePanel();
+    PanelRotate->hide();
+    layout->addWidget(PanelRotate);
+
+    PageControl1 = new QTabWidget(central);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    const auto makePage = [&](const char* sheet, const char* panel, const char* box, const char* image, const char* caption,
+                              QScrollArea*& scroll, TImageControl*& control) {
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromLatin1(sheet));
+        auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        auto* framePanel = new QWidget(page);
+        framePanel->setObjectName(QString::fromLatin1(panel));
+        framePanel->setMouseTracking(true);
+        auto* panelLayout = new QVBoxLayout(framePanel);
+        panelLayout->setContentsMargins(10, 10, 10, 10);  // the scroll box is inset by 10 pixels
+        scroll = new QScrollArea(framePanel);
+        scroll->setObjectName(QString::fromLatin1(box));
+        scroll->setWidgetResizable(false);
+        scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        scroll->setFocusPolicy(Qt::StrongFocus);
+        scroll->viewport()->installEventFilter(this);
+        framePanel->installEventFilter(this);
+        control = new TImageControl;
+        control->setObjectName(QString::fromLatin1(image));
+        scroll->setWidget(control);
+        panelLayout->addWidget(scroll);
+        pageLayout->addWidget(framePanel);
+        PageControl1->addTab(page, QString::fromUtf8(caption));
+    };
+    makePage("TabSheet1", "PanelSrcImg", "ScrollBoxSrcImg", "ImageMain", "Основное изображение", ScrollBoxSrcImg, ImageMain);
+    makePage("TabSheet3", "PanelTrgImg", "ScrollBoxTrgImg", "TargetImage", "Финишное изображение", ScrollBoxTrgImg, TargetImage);
+    PageControl1->setCurrentIndex(kSlotFinish);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!switchingPage_) RunCommand([this, index] { PageControl1Change(index); });
+    });
+    layout->addWidget(PageControl1, 1);
+
+    auto* bottom = new QWidget(central);
+    bottom->setObjectName(QStringLiteral("PanelBottom"));
+    auto* bottomLayout = new QVBoxLayout(bottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->setSpacing(0);
+    ProgressBar1 = new QProgressBar(bottom);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setMaximumHeight(12);
+    ProgressBar1->setValue(0);
+    bottomLayout->addWidget(ProgressBar1);
+    StatusBar1 = new QStatusBar(bottom);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(true);
+    const int widths[3] = {24, 250, 0};
+    for (int i = 0; i < 3; ++i) {
+        panels_[i] = new QLabel(StatusBar1);
+        panels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panels_[i]->setFrameShape(QFrame::Panel);
+        panels_[i]->setFrameShadow(QFrame::Sunken);
+        if (widths[i] > 0) panels_[i]->setFixedWidth(widths[i]);
+        StatusBar1->addWidget(panels_[i], widths[i] > 0 ? 0 : 1);
+    }
+    // The colour swatch sits over the first panel.
+    stxtPointColor = new QLabel(panels_[0]);
+    stxtPointColor->setObjectName(QStringLiteral("stxtPointColor"));
+    stxtPointColor->setFrameShape(QFrame::Panel);
+    stxtPointColor->setFrameShadow(QFrame::Sunken);
+    stxtPointColor->setAutoFillBackground(true);
+    stxtPointColor->setGeometry(4, 1, 16, 17);
+    bottomLayout->addWidget(StatusBar1);
+    layout->addWidget(bottom);
+    setCentralWidget(central);
+}
+
+QAction* TFormLumivex::AddCommand(QMenu* menu, const char* name, const QString& text, void (TFormLumivex::*handler)()) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    if (handler) connect(action, &QAction::triggered, this, [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
+    return action;
+}
+
+void TFormLumivex::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    QMenu* files = bar->addMenu(QString::fromUtf8("Файлы"));
+    files->setObjectName(QStringLiteral("MMFiles"));
+    QMenu* load = files->addMenu(QString::fromUtf8("Загрузить"));
+    load->setObjectName(QStringLiteral("MMLoad"));
+    AddCommand(load, "MMLoadToSrc", QString::fromUtf8("Основное изображение"), &TFormLumivex::MMLoadToSrcClick);
+    AddCommand(load, "MMLoadToDest", QString::fromUtf8("Финишное изображение"), &TFormLumivex::MMLoadToDestClick);
+    AddCommand(load, "MMImportToSrc", QString::fromUtf8("Импорт из  *.TXT файлов"), &TFormLumivex::MMImportToSrcClick);
+    QMenu* save = files->addMenu(QString::fromUtf8("Сохранить"));
+    save->setObjectName(QStringLiteral("MMSave"));
+    AddCommand(save, "MMSaveFromSrc", QString::fromUtf8("Основное изображение"), &TFormLumivex::MMSaveFromSrcClick);
+    AddCommand(save, "MMSaveFromDest", QString::fromUtf8("Финишное изображение"), &TFormLumivex::MMSaveFromDestClick);
+    AddCommand(save, "MMExportFromSrc", QString::fromUtf8("Экспорт в *.TXT файл"), &TFormLumivex::MMExportFromSrcClick);
+    AddCommand(files, "MMExit", QString::fromUtf8("Выход"), &TFormLumivex::MMExitClick);
+
+    QMenu* view = bar->addMenu(QString::fromUtf8("Вид"));
+    view->setObjectName(QStringLiteral("MMView"));
+    BuildViewMenu(view);
+
+    QMenu* edit = bar->addMenu(QString::fromUtf8("Редактирование"));
+    edit->setObjectName(QStringLiteral("MMEdit"));
+    QMenu* clip = edit->addMenu(QStringLiteral("Clipboard"));
+    clip->setObjectName(QStringLiteral("MMClipboard"));
+    AddCommand(clip, "MMClipCopySRC", QString::fromUtf8("Копировать"), &TFormLumivex::MMClipCopySRCClick);
+    AddCommand(clip, "MMClipPasteSRC", QString::fromUtf8("Вставить"), &TFormLumivex::MMClipPasteSRCClick);
+    QMenu* copy = edit->addMenu(QString::fromUtf8("Копировать"));
+    copy->setObjectName(QStringLiteral("MMCopy"));
+    AddCommand(copy, "MMCopySrcToDest", QString::fromUtf8("Основное в финишное"), &TFormLumivex::MMCopySrcToDestClick);
+    AddCommand(copy, "MMCopyDestToSrc", QString::fromUtf8("Финишное в основное"), &TFormLumivex::MMCopyDestToSrcClick);
+    QMenu* clear = edit->addMenu(QString::fromUtf8("Очистить"));
+    clear->setObjectName(QStringLiteral("MMClear"));
+    AddCommand(clear, "MMMinSrc", QString::fromUtf8("Основное изображение"), &TFormLumivex::MMMinSrcClick);
+    AddCommand(clear, "MMMinDest", QString::fromUtf8("Финишное изображение"), &TFormLumivex::MMMinDestClick);
+    AddCommand(edit, "MMCropping", QString::fromUtf8("Обрезка"), &TFormLumivex::MMCroppingClick);
+
+    QMenu* ops = bar->addMenu(QString::fromUtf8("Операции"));
+    ops->setObjectName(QStringLiteral("MMOperations"));
+    AddCommand(ops, "MMGistogram", QString::fromUtf8("Гистограммы"), nullptr)->setEnabled(false);
+    AddCommand(ops, "MMDFilter", QString::fromUtf8("Фильтры"), nullptr)->setEnabled(false);
+
+    QAction* about = bar->addAction(QString::fromUtf8("О программе"));
+    about->setObjectName(QStringLiteral("MMAbout"));
+    connect(about, &QAction::triggered, this, [this] { RunCommand([this] { MMAboutClick(); }); });
+}
+
+void TFormLumivex::RunCommand(const std::function<void()>& command) {
+    QString failure;
+    try {
+        command();
+        return;
+    } catch (const TFileError& e) {
+        failure = e.Message();
+    } catch (const std::bad_alloc&) {
+        failure = QString::fromUtf8("Недостаточно памяти для выполнения операции.");
+    } catch (const std::exception& e) {
+        failure = QString::fromLocal8Bit(e.what());
+    }
+    // The command is abandoned: normal cursor back, the bar at rest.
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    progress_.SetPosition(0);
+    if (ws_.Reporter) ws_.Reporter->Error(failure);
+}
+
+QColor TFormLumivex::BackgroundColor() const { return ScrollBoxSrcImg->palette().color(QPalette::Window); }
+
+void TFormLumivex::FormCreate() {
+    ws_.ProgramDir = QCoreApplication::applicationDirPath();
+    // Pop-up hints are switched for the whole application in one place.
+    if (qApp) qApp->installEventFilter(&THintSwitch::Instance());
+    if (!loader_) {
+        loader_ = std::make_unique<TLoadSaveImage>(&progress_, panels_[2], ws_.Dialogs, ws_.Reporter);
+        loader_->OwnerForm = this;
+        loader_->SetImageDesc(ImageMain, QStringLiteral("NoName"), kOriginNothing, 8);
+        loader_->SetImageDesc(TargetImage, QStringLiteral("NoName"), kOriginNothing, 8);
+    }
+    SetUpSelector();
+    FillImage(ImageMain, ScrollBoxSrcImg->palette().color(QPalette::Window));
+    FillImage(TargetImage, ScrollBoxTrgImg->palette().color(QPalette::Window));
+    ws_.SrcImageRef = ImageMain;
+    ws_.TrgImageRef = TargetImage;
+    ws_.ImgPagesRef = PageControl1;
+}
+
+void TFormLumivex::FormClose() {
+    loader_.reset();
+    if (selector_) {
+        selector_->Release();
+        selector_.reset();
+    }
+}
+
+void TFormLumivex::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TFormLumivex::ClearStatus() {
+    QPalette pal = stxtPointColor->palette();
+    pal.setColor(QPalette::Window, StatusBar1->palette().color(QPalette::Window));
+    stxtPointColor->setPalette(pal);
+    panels_[1]->clear();
+    panels_[2]->clear();
+}
+
+void TFormLumivex::ShowSlot(int index) {
+    if ((index == kSlotMain || index == kSlotFinish) && PageControl1->currentIndex() != index) {
+        switchingPage_ = true;
+        PageControl1->setCurrentIndex(index);
+        switchingPage_ = false;
+    }
+    TImageControl* image = index == kSlotMain ? ImageMain : index == kSlotFinish ? TargetImage : nullptr;
+    QString caption = QString::fromUtf8(kCaptionBase);
+    if (image && image->Desc()) {
+        caption = QString::fromUtf8(index == kSlotMain ? kCaptionMainFile : kCaptionFinishFile) +
+                  QFileInfo(image->Desc()->FileName).fileName();
+    }
+    setWindowTitle(caption);
+    if (index == kSlotMain) ScrollBoxSrcImg->setFocus();
+    else if (index == kSlotFinish) ScrollBoxTrgImg->setFocus();
+}
+
+void TFormLumivex::MarkUnnamed(TImageControl* picture) {
+    if (!picture || !picture->Desc()) return;
+    picture->Desc()->FileName = QStringLiteral("NoName");
+    picture->Desc()->Origin = kOriginOperation;
+    picture->Desc()->SrcPixelFormat = 6;
+}
+
+void TFormLumivex::LoadInto(TImageControl* image, TImgTabBGR& table, int slot) {
+    if (!loader_) return;
+    panels_[2]->setText(QString::fromUtf8(kStatusLoading));
+    // Refresh the caption whatever happens to the load.
+    struct Refresh {
+        TFormLumivex* self;
+        int slot;
+        ~Refresh() { self->ShowSlot(slot); }
+    } refresh{this, slot};
+    if (loader_->LoadImage(image)) ImageToImgTab(image->Picture(), table, &progress_, ws_.Reporter);
+}
+
+void TFormLumivex::MMLoadToSrcClick() { LoadInto(ImageMain, ws_.SrcImgTab, kSlotMain); }
+void TFormLumivex::MMLoadToDestClick() { LoadInto(TargetImage, ws_.TrgImgTab, kSlotFinish); }
+
+void TFormLumivex::SaveFrom(TImageControl* image, int slot) {
+    ClearStatus();
+    if (!loader_) return;
+    loader_->JpegQuality = 100;
+    loader_->SaveImage(image);
+    ShowSlot(slot);
+}
+
+void TFormLumivex::MMSaveFromSrcClick() { SaveFrom(ImageMain, kSlotMain); }
+void TFormLumivex::MMSaveFromDestClick() { SaveFrom(TargetImage, kSlotFinish); }
+
+void TFormLumivex::MMExitClick() { close(); }
+
+void TFormLumivex::MMClipCopySRCClick() {
+    ClearStatus();
+    if (loader_) loader_->CopyToClipboard(ImageMain);
+}
+
+void TFormLumivex::MMClipPasteSRCClick() {
+    ClearStatus();
+    if (!loader_) return;
+    if (loader_->PasteFromClipboard(ImageMain)) ImageToImgTab(ImageMain->Picture(), ws_.SrcImgTab, &progress_, ws_.Reporter);
+    ShowSlot(kSlotMain);
+}
+
+void TFormLumivex::CopySlot(const TImgTabBGR& from, TImgTabBGR& to, TImageControl* toImage, int slot) {
+    ClearStatus();
+    TabBRGtoTabBGR(from, to, ws_.Reporter);
+    ImgTabToImage(to, toImage->Picture(), &progress_, ws_.Reporter);
+    toImage->Changed();
+    MarkUnnamed(toImage);
+    ShowSlot(slot);
+}
+
+void TFormLumivex::MMCopySrcToDestClick() { CopySlot(ws_.SrcImgTab, ws_.TrgImgTab, TargetImage, kSlotFinish); }
+void TFormLumivex::MMCopyDestToSrcClick() { CopySlot(ws_.TrgImgTab, ws_.SrcImgTab, ImageMain, kSlotMain); }
+
+void TFormLumivex::ClearSlot(TImageControl* image, TImgTabBGR& table, int slot) {
+    ClearStatus();
+    ShrinkGraphic(&image->Picture());
+    image->Changed();
+    FillImage(image, BackgroundColor());
+    table.clear();
+    table.shrink_to_fit();
+    MarkUnnamed(image);
+    ShowSlot(slot);
+}
+
+void TFormLumivex::MMMinSrcClick() { ClearSlot(ImageMain, ws_.SrcImgTab, kSlotMain); }
+void TFormLumivex::MMMinDestClick() { ClearSlot(TargetImage, ws_.TrgImgTab, kSlotFinish); }
+
+void TFormLumivex::MMAboutClick() {
+    if (aboutBox_) aboutBox_->exec();
+}
+
+void TFormLumivex::PageControl1Change(int index) { ShowSlot(index); }
+
+void TFormLumivex::MMImportToSrcClick() {
+    ClearStatus();
+    if (importDialog_) ImportTxtToSrc(ws_, *importDialog_, &progress_);
+    MarkUnnamed(ImageMain);
+    ShowSlot(kSlotMain);
+}
+
+void TFormLumivex::MMExportFromSrcClick() {
+    if (exportDialog_) ExportTxtFromSrc(*exportDialog_);
+}
+
+}  // namespace lumivex

@@ -1,0 +1,178 @@
+#pragma once
+// The main window: two image slots, menus, status bar and progress bar.
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <functional>
+#include <memory>
+
+#include "EngineImgLoadSave01.h"
+#include "ImageControl.h"
+#include "ColorBox.h"
+#include "WidgetServices.h"
+#include "Workspace.h"
+
+class QLineEdit;
+class QToolBar;
+
+namespace lumivex {
+class TRegionSelector;
+class TImportTxtDialog;
+class TExportTxtDialog;
+}
+
+namespace lumivex {
+
+extern const char* const kCaptionBase;     // "  Lumivex Ver 3.3.1.1."
+extern const char* const kCaptionStart;
+extern const char* const kCaptionMainFile;
+extern const char* const kCaptionFinishFile;
+extern const char* const kStatusLoading;
+extern const char* const kStatusNoSelection;
+extern const char* const kStatusHintsOn;
+extern const char* const kStatusHintsOff;
+extern const char* const kAngleRangeWarning;
+
+// Pop-up hints for the whole application: while off, no window shows any.
+class THintSwitch : public QObject {
+public:
+    static THintSwitch& Instance();
+    void SetEnabled(bool on) { enabled_ = on; }
+    bool Enabled() const { return enabled_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool enabled_ = true;
+};
+
+class TFormLumivex : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFormLumivex(TWorkspace& workspace, QWidget* parent = nullptr);
+    ~TFormLumivex() override;
+
+    // Windows created after this one that its commands show.
+    void SetAboutBox(QDialog* about) { aboutBox_ = about; }
+    void SetTextDialogs(TImportTxtDialog* import, TExportTxtDialog* exportDialog) {
+        importDialog_ = import;
+        exportDialog_ = exportDialog;
+    }
+
+    // Runs a command; a failure escaping it is shown in an error box and the
+    // program goes on. The one general error handler of the program.
+    void RunCommand(const std::function<void()>& command);
+
+    void ClearStatus();
+    void ShowSlot(int index);
+    void MarkUnnamed(TImageControl* picture);
+    QLabel* StatusPanel(int index) const { return panels_[index]; }
+    QColor BackgroundColor() const;
+
+    TWorkspace& Workspace() { return ws_; }
+    TLoadSaveImage* Loader() const { return loader_.get(); }
+    IProgress* Progress() { return &progress_; }
+
+    // Command handlers.
+    void FormCreate();
+    void MMLoadToSrcClick();
+    void MMLoadToDestClick();
+    void MMSaveFromSrcClick();
+    void MMSaveFromDestClick();
+    void MMExitClick();
+    void MMClipCopySRCClick();
+    void MMClipPasteSRCClick();
+    void MMCopySrcToDestClick();
+    void MMCopyDestToSrcClick();
+    void MMMinSrcClick();
+    void MMMinDestClick();
+    void MMAboutClick();
+    void PageControl1Change(int index);
+    void MMImportToSrcClick();
+    void MMExportFromSrcClick();
+
+    // The view, the selection and the rotation panel.
+    void MMCroppingClick();
+    void ScrollBoxSrcImgMouseWheel(int delta);
+    void ScrollBoxTrgImgMouseWheel(int delta);
+    void PanelSrcImgMouseMove();
+    void PanelTrgImgMouseMove();
+    void MMWheelVClick();
+    void MMRulerSmoothlyClick();
+    void MMShowHintClick();
+    void MMPRotateClick();
+    void TBRMirrorTDClick();
+    void TBRMirrorLRClick();
+    void TBRRot90MinusClick();
+    void TBRRot90PlusClick();
+    void TBRRunAngleClick();
+    void TBRCloseClick();
+    void OnSelStart(const TPoint& start, const TPoint& finish);
+    void OnSelMove(const TPoint& start, const TPoint& finish);
+    void OnSelFinish(const TPoint& start, const TPoint& finish);
+    // The angle typed on the rotation panel; 0 when it is refused or absent.
+    long double ReadAngle();
+
+    bool HasSelection() const { return !(SelStart == SelFinish); }
+    TPoint SelStart;
+    TPoint SelFinish;
+    int32_t RRow = 0;
+    int32_t RCol = 0;
+
+    // Widgets the other windows and the tests reach.
+    TImageControl* ImageMain = nullptr;
+    TImageControl* TargetImage = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QScrollArea* ScrollBoxSrcImg = nullptr;
+    QScrollArea* ScrollBoxTrgImg = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* stxtPointColor = nullptr;
+    QWidget* PanelRotate = nullptr;
+    QToolBar* ToolBarRotate = nullptr;
+    QLineEdit* EdiAngle = nullptr;
+    QLabel* sttxtRotationCentre = nullptr;
+    TColorBox* ColorBoxRotateFon = nullptr;
+    QAction* MMWheelV = nullptr;
+    QAction* MMRulerSmoothly = nullptr;
+    QAction* MMShowHint = nullptr;
+    TRegionSelector* Selector() const { return selector_.get(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildLayout();
+    void BuildMenu();
+    void BuildViewMenu(QMenu* view);
+    void BuildRotatePanel();
+    void Wheel(QScrollArea* box, int delta);
+    // Shows the finish table after a transform into it.
+    void ShowTransformResult();
+    // Takes the dotted outline of the selection off the main picture.
+    void HideSelectionOutline();
+    QAction* AddCommand(QMenu* menu, const char* name, const QString& text, void (TFormLumivex::*handler)());
+    void LoadInto(TImageControl* image, TImgTabBGR& table, int slot);
+    void SaveFrom(TImageControl* image, int slot);
+    void CopySlot(const TImgTabBGR& from, TImgTabBGR& to, TImageControl* toImage, int slot);
+    void ClearSlot(TImageControl* image, TImgTabBGR& table, int slot);
+    void FormClose();
+
+    TWorkspace& ws_;
+    TProgressBarSink progress_{nullptr};
+    std::unique_ptr<TLoadSaveImage> loader_;
+    QLabel* panels_[3] = {nullptr, nullptr, nullptr};
+    void SetUpSelector();
+    QDialog* aboutBox_ = nullptr;
+    TImportTxtDialog* importDialog_ = nullptr;
+    TExportTxtDialog* exportDialog_ = nullptr;
+    std::unique_ptr<TRegionSelector> selector_;
+    bool switchingPage_ = false;
+};
+
+}  // namespace lumivex

@@ -1,0 +1,286 @@
+// The main window's view: wheel scrolling, the selection and its readouts, the
+// crop, the View menu and the rotation panel.
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "EngineImgService01.h"
+#include "EngineImgSelector01.h"
+#include "EngineImgService02.h"
+#include "MainLumivex.h"
+
+namespace lumivex {
+
+const char* const kStatusNoSelection = " ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ СОХРАНЯЕМУЮ ОБЛАСТЬ";
+const char* const kStatusHintsOn = " Всплывающие подсказки включены";
+const char* const kStatusHintsOff = " Всплывающие подсказки отключены";
+const char* const kAngleRangeWarning =
+    " Допустимый угол поворота в градусах должен \r\n определяться в границах (-89,9 .. 89,9)\r\n Операция вращения отменяется ... ";
+
+namespace {
+constexpr long double kMaxAngle = 89.9L;
+constexpr int kWheelStep = 3;
+}  // namespace
+
+THintSwitch& THintSwitch::Instance() {
+    static THintSwitch instance;
+    return instance;
+}
+
+bool THintSwitch::eventFilter(QObject* watched, QEvent* event) {
+    if (!enabled_ && (event->type() == QEvent::ToolTip || event->type() == QEvent::WhatsThis)) return true;
+    return QObject::eventFilter(watched, event);
+}
+
+void TFormLumivex::BuildViewMenu(QMenu* view) {
+    const auto checkable = [&](const char* name, const char* text, void (TFormLumivex::*handler)()) {
+        QAction* a = view->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        a->setChecked(true);
+        // The reaction toggles the mark itself, so the automatic toggle is undone first.
+        connect(a, &QAction::triggered, this, [this, a, handler] {
+            a->setChecked(!a->isChecked());
+            RunCommand([this, handler] { (this->*handler)(); });
+        });
+        return a;
+    };
+    MMWheelV = checkable("MMWheelV", "Вертикальная прокрутка", &TFormLumivex::MMWheelVClick);
+    MMRulerSmoothly = checkable("MMRulerSmoothly", "Плавная прокрутка", &TFormLumivex::MMRulerSmoothlyClick);
+    MMShowHint = checkable("MMShowHint", "Показывать подсказки", &TFormLumivex::MMShowHintClick);
+    view->addSeparator();
+    AddCommand(view, "MMPRotate", QString::fromUtf8("Панель операций вращения"), &TFormLumivex::MMPRotateClick);
+}
+
+void TFormLumivex::BuildRotatePanel() {
+    auto* layout = new QHBoxLayout(PanelRotate);
+    layout->setContentsMargins(2, 2, 2, 2);
+    ToolBarRotate = new QToolBar(PanelRotate);
+    ToolBarRotate->setObjectName(QStringLiteral("ToolBarRotate"));
+    layout->addWidget(ToolBarRotate);
+    const auto label = [&](const char* name, const char* text) {
+        auto* l = new QLabel(QString::fromUtf8(text), ToolBarRotate);
+        l->setObjectName(QString::fromLatin1(name));
+        ToolBarRotate->addWidget(l);
+        return l;
+    };
+    const auto button = [&](const char* name, const char* glyph, const char* hint, void (TFormLumivex::*handler)()) {
+        auto* b = new QToolButton(ToolBarRotate);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(QString::fromUtf8(glyph));
+        b->setToolTip(QString::fromUtf8(hint));
+        b->setMinimumSize(26, 24);
+        connect(b, &QToolButton::clicked, this, [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
+        ToolBarRotate->addWidget(b);
+        return b;
+    };
+    label("LbTBRMirror", " Отражение ");
+    button("TBRMirrorTD", "⇅", "Отразить изображение по вертикали", &TFormLumivex::TBRMirrorTDClick);
+    button("TBRMirrorLR", "⇄", "Отразить изображение по горизонтали", &TFormLumivex::TBRMirrorLRClick);
+    label("LbTBRRot90", "  Повороты 90");
+    button("TBRRot90Minus", "↻", "Повернуть изображение по часовой стрелки на 90 градусов", &TFormLumivex::TBRRot90MinusClick);
+    button("TBRRot90Plus", "↺", "Повернуть изображение против часовой стрелки на 90 градусов", &TFormLumivex::TBRRot90PlusClick);
+    label("LbTBRAngle", " Угол  ");
+    EdiAngle = new QLineEdit(QStringLiteral("0"), ToolBarRotate);
+    EdiAngle->setObjectName(QStringLiteral("EdiAngle"));
+    EdiAngle->setToolTip(QString::fromUtf8(
+        "Поле ввода угла поворота в градусах относительно точки вращения с кординатами RRow, RCol"));
+    EdiAngle->setFixedWidth(64);
+    ToolBarRotate->addWidget(EdiAngle);
+    label("Label2", "  Центр  ");
+    sttxtRotationCentre = new QLabel(ToolBarRotate);
+    sttxtRotationCentre->setObjectName(QStringLiteral("sttxtRotationCentre"));
+    sttxtRotationCentre->setFrameShape(QFrame::Panel);
+    sttxtRotationCentre->setFrameShadow(QFrame::Sunken);
+    sttxtRotationCentre->setMinimumWidth(110);
+    sttxtRotationCentre->setToolTip(
+        QString::fromUtf8("Координаты центра вращения. Устанавливаются кликом мышки на основном изображении."));
+    ToolBarRotate->addWidget(sttxtRotationCentre);
+    label("LbTBRFon", "Фон");
+    ColorBoxRotateFon = new TColorBox(ToolBarRotate);
+    ColorBoxRotateFon->setObjectName(QStringLiteral("ColorBoxRotateFon"));
+    ToolBarRotate->addWidget(ColorBoxRotateFon);
+    button("TBRRunAngle", "▶", "Выполнить поворот изображения на указанный в градусах угол", &TFormLumivex::TBRRunAngleClick);
+    ToolBarRotate->addSeparator();
+    button("TBRClose", "✕", "Закрыть панель вращения изображений", &TFormLumivex::TBRCloseClick);
+    layout->addStretch(1);
+}
+
+bool TFormLumivex::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const int delta = wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
+        if (watched == ScrollBoxSrcImg->viewport()) {
+            RunCommand([this, delta] { ScrollBoxSrcImgMouseWheel(delta); });
+            return true;  // the 3 pixels are all the scrolling a wheel message gives
+        }
+        if (watched == ScrollBoxTrgImg->viewport()) {
+            RunCommand([this, delta] { ScrollBoxTrgImgMouseWheel(delta); });
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseMove) {
+        if (watched == ScrollBoxSrcImg->parentWidget()) PanelSrcImgMouseMove();
+        else if (watched == ScrollBoxTrgImg->parentWidget()) PanelTrgImgMouseMove();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormLumivex::Wheel(QScrollArea* box, int delta) {
+    if (delta == 0) return;
+    QScrollBar* bar = MMWheelV->isChecked() ? box->verticalScrollBar() : box->horizontalScrollBar();
+    bar->setValue(bar->value() - kWheelStep * (delta > 0 ? 1 : -1));
+}
+
+void TFormLumivex::ScrollBoxSrcImgMouseWheel(int delta) { Wheel(ScrollBoxSrcImg, delta); }
+void TFormLumivex::ScrollBoxTrgImgMouseWheel(int delta) { Wheel(ScrollBoxTrgImg, delta); }
+
+void TFormLumivex::PanelSrcImgMouseMove() {
+    if (!ScrollBoxSrcImg->hasFocus()) ScrollBoxSrcImg->setFocus();
+}
+void TFormLumivex::PanelTrgImgMouseMove() {
+    if (!ScrollBoxTrgImg->hasFocus()) ScrollBoxTrgImg->setFocus();
+}
+
+void TFormLumivex::MMWheelVClick() { MMWheelV->setChecked(!MMWheelV->isChecked()); }
+
+void TFormLumivex::MMRulerSmoothlyClick() {
+    MMRulerSmoothly->setChecked(!MMRulerSmoothly->isChecked());
+    const bool tracking = MMRulerSmoothly->isChecked();
+    for (QScrollArea* box : {ScrollBoxSrcImg, ScrollBoxTrgImg}) {
+        box->horizontalScrollBar()->setTracking(tracking);
+        box->verticalScrollBar()->setTracking(tracking);
+    }
+}
+
+void TFormLumivex::MMShowHintClick() {
+    MMShowHint->setChecked(!MMShowHint->isChecked());
+    const bool on = MMShowHint->isChecked();
+    THintSwitch::Instance().SetEnabled(on);
+    StatusPanel(2)->setText(QString::fromUtf8(on ? kStatusHintsOn : kStatusHintsOff));
+}
+
+void TFormLumivex::MMPRotateClick() {
+    switchingPage_ = true;
+    PageControl1->setCurrentIndex(0);
+    switchingPage_ = false;
+    PanelRotate->show();
+}
+
+void TFormLumivex::TBRCloseClick() { PanelRotate->hide(); }
+
+void TFormLumivex::ShowTransformResult() {
+    ImgTabToImage(ws_.TrgImgTab, TargetImage->Picture(), &progress_, ws_.Reporter);
+    TargetImage->Changed();
+    MarkUnnamed(TargetImage);
+    ShowSlot(1);
+}
+
+void TFormLumivex::TBRMirrorTDClick() {
+    MirrorToTrgArr(ws_.SrcImgTab, 'V', ws_.TrgImgTab, &progress_, ws_.Reporter);
+    ShowTransformResult();
+}
+
+void TFormLumivex::TBRMirrorLRClick() {
+    MirrorToTrgArr(ws_.SrcImgTab, 'H', ws_.TrgImgTab, &progress_, ws_.Reporter);
+    ShowTransformResult();
+}
+
+void TFormLumivex::TBRRot90MinusClick() {
+    ClearStatus();
+    Rotate90PlusMinus(ws_.SrcImgTab, '-', ws_.TrgImgTab, &progress_, ws_.Reporter);
+    ShowTransformResult();
+}
+
+void TFormLumivex::TBRRot90PlusClick() {
+    ClearStatus();
+    Rotate90PlusMinus(ws_.SrcImgTab, '+', ws_.TrgImgTab, &progress_, ws_.Reporter);
+    ShowTransformResult();
+}
+
+long double TFormLumivex::ReadAngle() {
+    long double angle = 0;
+    if (!TextToReal(EdiAngle->text(), angle, ws_.Reporter)) return 0;
+    if (angle < -kMaxAngle || angle > kMaxAngle) {
+        if (ws_.Reporter) ws_.Reporter->Warning(QString::fromUtf8(kAngleRangeWarning));
+        return 0;
+    }
+    return angle;
+}
+
+void TFormLumivex::TBRRunAngleClick() {
+    const long double angle = ReadAngle();
+    if (angle == 0) return;
+    RotateForTabBGR(ws_.SrcImgTab, RRow, RCol, angle, ColorBoxRotateFon->Selected(), ws_.TrgImgTab, &progress_,
+                    ws_.Reporter);
+    ShowTransformResult();
+}
+
+void TFormLumivex::SetUpSelector() {
+    if (selector_) return;
+    selector_ = std::make_unique<TRegionSelector>(ImageMain);
+    selector_->SetHidden(0);
+    selector_->Shape = kShapeRectangle;
+    selector_->OnSelStart = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) { OnSelStart(s, f); };
+    selector_->OnSelMove = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) { OnSelMove(s, f); };
+    selector_->OnSelFinish = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) { OnSelFinish(s, f); };
+    selector_->RedrawOutline(false);
+}
+
+void TFormLumivex::HideSelectionOutline() {
+    if (selector_) selector_->RedrawOutline(false);
+}
+
+void TFormLumivex::MMCroppingClick() {
+    if (!HasSelection()) {
+        StatusPanel(2)->setText(QString::fromUtf8(kStatusNoSelection));
+        return;
+    }
+    HideSelectionOutline();
+    TRect rect;
+    PointsToRect(SelStart, SelFinish, rect);
+    SelectedToImgTab(ws_.SrcImgTab, rect, ws_.TrgImgTab, ws_.Reporter);
+    ImgTabToImage(ws_.TrgImgTab, TargetImage->Picture(), &progress_, ws_.Reporter);
+    TargetImage->Changed();
+    SelStart = SelFinish;
+    ClearStatus();
+    MarkUnnamed(TargetImage);
+    ShowSlot(1);
+}
+
+void TFormLumivex::OnSelStart(const TPoint& start, const TPoint&) {
+    SelStart = start;
+    const QImage& pic = ImageMain->Picture();
+    const QColor c = pic.valid(start.X, start.Y) ? pic.pixelColor(start.X, start.Y) : BackgroundColor();
+    QPalette pal = stxtPointColor->palette();
+    pal.setColor(QPalette::Window, c);
+    stxtPointColor->setPalette(pal);
+    StatusPanel(1)->setText(QString::asprintf(" Старт XY : (%d, %d)", start.X, start.Y) +
+                            QStringLiteral("  RGB(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue()));
+    if (PanelRotate->isVisible()) {
+        RRow = start.Y;
+        RCol = start.X;
+    } else {
+        RRow = 0;
+        RCol = 0;
+    }
+    sttxtRotationCentre->setText(QStringLiteral(" R, C = %1, %2").arg(RRow).arg(RCol));
+    StatusPanel(2)->clear();
+}
+
+void TFormLumivex::OnSelMove(const TPoint&, const TPoint& finish) {
+    StatusPanel(2)->setText(QString::fromUtf8(" Финиш  XY : (%1, %2)").arg(finish.X).arg(finish.Y));
+}
+
+void TFormLumivex::OnSelFinish(const TPoint&, const TPoint& finish) {
+    SelFinish = finish;
+    const TPoint a = SelStart, b = SelFinish;
+    SelStart = TPoint{std::min(a.X, b.X), std::min(a.Y, b.Y)};
+    SelFinish = TPoint{std::max(a.X, b.X), std::max(a.Y, b.Y)};
+}
+
+}  // namespace lumivex
