@@ -35,14 +35,6 @@
 namespace lumivex {
 
 const char* const kMsgSelectFragmentFirst = " ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ НЕБОЛЬШОЙ ФРАГМЕНТ ИЗОБРАЖЕНИЯ";
-const char* const kMsgRunScaleBelowOne =
-    "Масштаб цифрового фильтра меньше единицы.\r\nПерезагрузите или отредактируйте фильтр.";
-const char* const kMsgFragmentTooSmall =
-    "Фрагмент меньше 4 x 4 пикселей: фильтр 7 x 7 к нему не применить.\r\n"
-    "Выделите мышкой фрагмент побольше.";
-const char* const kMsgImageTooSmall =
-    "Основное изображение должно иметь не меньше 4 x 4 пикселей\r\n"
-    "и строки одинаковой длины: фильтр 7 x 7 к нему не применить.";
 const char* const kMsgFilterHelp =
     "Все ответы Вы найдете в следующих книгах :\r\n\r\n"
     "1. Гонсалес Р., Вудс Р. Цифровая обработка изображений. - "

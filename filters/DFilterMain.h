@@ -28,9 +28,6 @@ class TImageControl;
 class TKernelGridEditor;
 
 extern const char* const kMsgSelectFragmentFirst;
-extern const char* const kMsgRunScaleBelowOne;
-extern const char* const kMsgFragmentTooSmall;
-extern const char* const kMsgImageTooSmall;
 extern const char* const kMsgFilterHelp;
 extern const char* const kMsgFilterOutOfMemory;
 

@@ -17,6 +17,15 @@
 
 namespace lumivex {
 
+const char* const kMsgRunScaleBelowOne =
+    "Масштаб цифрового фильтра меньше единицы.\r\nПерезагрузите или отредактируйте фильтр.";
+const char* const kMsgFragmentTooSmall =
+    "Фрагмент меньше 4 x 4 пикселей: фильтр 7 x 7 к нему не применить.\r\n"
+    "Выделите мышкой фрагмент побольше.";
+const char* const kMsgImageTooSmall =
+    "Основное изображение должно иметь не меньше 4 x 4 пикселей\r\n"
+    "и строки одинаковой длины: фильтр 7 x 7 к нему не применить.";
+
 namespace {
 
 using Byte = uint8_t;

@@ -10,6 +10,11 @@ namespace lumivex {
 // The border pass addresses rows and columns 0..3 from each edge.
 constexpr int kMinFilterSide = 4;
 
+// What a run refuses: a scale below 1, a fragment or an image the engine cannot take.
+extern const char* const kMsgRunScaleBelowOne;
+extern const char* const kMsgFragmentTooSmall;
+extern const char* const kMsgImageTooSmall;
+
 // A table the engine can filter: at least 4 rows, every row of the same length of at
 // least 4 pixels. The byte form is judged as TabBRGtoTabColor would convert it.
 bool TableFitsFilter(const TImgTabColor& table);
