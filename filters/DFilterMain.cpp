@@ -353,7 +353,7 @@ bool TFormDFilter::LoadKernel(const TKernelMatrix& kernel) {
         TrackBarContrast->setValue(0);
     }
     BaseCentre = Ws.KernelCurr[kKernelCentre][kKernelCentre];
-    BaseSum = KernelSum(Ws.KernelCurr).value_or(0);  // in range: every coefficient is
+    BaseSum = KernelSum(Ws.KernelCurr).value_or(0);  // cannot overflow: every coefficient is in range
     Ws.ScaleCurr = BaseSum;
     ShowScale();
     ApplyMode();
