@@ -1,6 +1,7 @@
 #pragma once
 // Pixel tables shared by every part of the program.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "LumivexApp.h"
 
 #include "AboutMain.h"
+#include "DFilterMain.h"
 #include "EngineExportDlg01.h"
 #include "EngineImportDlg01.h"
 #include "GistogramMain.h"
@@ -29,10 +30,12 @@ TLumivexWindows::TLumivexWindows(IReporter* reporter, IFileDialogs* dialogs) {
     if (ownDialogs_) ownDialogs_->SetParent(FormLumivex);
     ImportTxtDialog = new TImportTxtDialog(Workspace, FormLumivex);
     ExportTxtDialog = new TExportTxtDialog(Workspace, FormLumivex);
+    FormDFilter = new TFormDFilter(Workspace, FormLumivex);
     FormAbout = new TFormAbout(FormLumivex);
     FormGistogram = new TFormGistogram(Workspace, FormLumivex);
     FormMicroBase = new TFormMicroBase(Workspace, FormLumivex);
     FormLumivex->SetAboutBox(FormAbout);
+    FormLumivex->SetFilterWindow(FormDFilter);
     FormLumivex->SetTextDialogs(ImportTxtDialog, ExportTxtDialog);
 }
 

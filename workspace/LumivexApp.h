@@ -11,6 +11,7 @@ class TFormLumivex;
 class TFormAbout;
 class TImportTxtDialog;
 class TExportTxtDialog;
+class TFormDFilter;
 class TFormGistogram;
 class TFormMicroBase;
 class TMessageBoxReporter;
@@ -26,6 +27,7 @@ public:
     TFormLumivex* FormLumivex = nullptr;
     TImportTxtDialog* ImportTxtDialog = nullptr;
     TExportTxtDialog* ExportTxtDialog = nullptr;
+    TFormDFilter* FormDFilter = nullptr;
     TFormAbout* FormAbout = nullptr;
     TFormGistogram* FormGistogram = nullptr;
     TFormMicroBase* FormMicroBase = nullptr;

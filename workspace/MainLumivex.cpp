@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "DFilterMain.h"
 #include "EngineExportDlg01.h"
 #include "EngineImgSelector01.h"
 #include "EngineImgService01.h"
@@ -169,7 +170,7 @@ void TFormLumivex::BuildMenu() {
     QMenu* ops = bar->addMenu(QString::fromUtf8("Операции"));
     ops->setObjectName(QStringLiteral("MMOperations"));
     AddCommand(ops, "MMGistogram", QString::fromUtf8("Гистограммы"), nullptr)->setEnabled(false);
-    AddCommand(ops, "MMDFilter", QString::fromUtf8("Фильтры"), nullptr)->setEnabled(false);
+    AddCommand(ops, "MMDFilter", QString::fromUtf8("Фильтры"), &TFormLumivex::MMDFilterClick);
 
     QAction* about = bar->addAction(QString::fromUtf8("О программе"));
     about->setObjectName(QStringLiteral("MMAbout"));
@@ -336,6 +337,21 @@ void TFormLumivex::MMImportToSrcClick() {
     if (importDialog_) ImportTxtToSrc(ws_, *importDialog_, &progress_);
     MarkUnnamed(ImageMain);
     ShowSlot(kSlotMain);
+}
+
+void TFormLumivex::MMDFilterClick() {
+    if (!HasSelection()) {
+        StatusPanel(2)->setText(QString::fromUtf8(kMsgSelectFragmentFirst));
+        return;
+    }
+    ClearStatus();
+    HideSelectionOutline();
+    // Copies the fragment, draws it, lowers DFilterApplied and shows the window modally.
+    if (filterWindow_) OpenFilterWindow(*filterWindow_, SelStart, SelFinish, &progress_);
+    SelStart = SelFinish;
+    ClearStatus();
+    if (ws_.DFilterApplied) MarkUnnamed(TargetImage);
+    ShowSlot(kSlotFinish);
 }
 
 void TFormLumivex::MMExportFromSrcClick() {

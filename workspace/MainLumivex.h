@@ -22,6 +22,7 @@ namespace lumivex {
 class TRegionSelector;
 class TImportTxtDialog;
 class TExportTxtDialog;
+class TFormDFilter;
 }
 
 namespace lumivex {
@@ -58,6 +59,7 @@ public:
 
     // Windows created after this one that its commands show.
     void SetAboutBox(QDialog* about) { aboutBox_ = about; }
+    void SetFilterWindow(TFormDFilter* form) { filterWindow_ = form; }
     void SetTextDialogs(TImportTxtDialog* import, TExportTxtDialog* exportDialog) {
         importDialog_ = import;
         exportDialog_ = exportDialog;
@@ -94,6 +96,7 @@ public:
     void PageControl1Change(int index);
     void MMImportToSrcClick();
     void MMExportFromSrcClick();
+    void MMDFilterClick();
 
     // The view, the selection and the rotation panel.
     void MMCroppingClick();
@@ -171,6 +174,7 @@ private:
     QDialog* aboutBox_ = nullptr;
     TImportTxtDialog* importDialog_ = nullptr;
     TExportTxtDialog* exportDialog_ = nullptr;
+    TFormDFilter* filterWindow_ = nullptr;
     std::unique_ptr<TRegionSelector> selector_;
     bool switchingPage_ = false;
 };

@@ -697,7 +697,8 @@ void TestDFilterMain::helpBox() {
     QVERIFY(text.startsWith(U("Все ответы Вы найдете в следующих книгах :")));
     QVERIFY(text.contains(U("Гонсалес")));
     QVERIFY(text.contains(U("Прэтт")));
-    QVERIFY(text.contains(QStringLiteral("ISBN")));
+    QVERIFY(text.contains(U("Техносфера, 2005")));
+    QVERIFY(text.contains(U("Мир, 1982")));
 }
 
 QTEST_MAIN(TestDFilterMain)

@@ -6,6 +6,9 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "DFilterMain.h"
+#include "DFilterPopular.h"
+#include "DFilterService01.h"
 #include "EngineImgService01.h"
 #include "EngineImgService02.h"
 #include "ImageDesc.h"
@@ -283,6 +286,49 @@ private slots:
         QCOMPARE(W()->RRow, 0);
         QCOMPARE(W()->RCol, 0);
         QCOMPARE(W()->sttxtRotationCentre->text(), QStringLiteral(" R, C = 0, 0"));
+    }
+
+    void filterWindowFromTheSelection() {
+        const TImgTabBGR ramp = Ramp(40, 30);
+        SetMain(ramp);
+        W()->findChild<QAction*>("MMDFilter")->trigger();
+        QCOMPARE(Status(), QString::fromUtf8(" ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ НЕБОЛЬШОЙ ФРАГМЕНТ ИЗОБРАЖЕНИЯ"));
+
+        Action("MMPRotate")->trigger();
+        Drag(QPoint(20, 4), QPoint(5, 15));
+        W()->TargetImage->Desc()->FileName = "old.bmp";
+        TImgTabBGR fragment;
+        bool shown = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* form = qobject_cast<TFormDFilter*>(QApplication::activeModalWidget());
+            shown = form == app_->FormDFilter;
+            if (!form) return;
+            fragment = form->FragSrcTab;
+            form->MMPopFilterL2->trigger();
+            QTest::mouseClick(form->TB1RunDest, Qt::LeftButton);  // filter the whole image and close
+        });
+        Action("MMDFilter")->trigger();
+        QVERIFY(shown);
+        TImgTabBGR want;
+        SelectedToImgTab(ramp, TRect{5, 4, 20, 15}, want, nullptr);
+        QVERIFY(fragment == want);
+        // The whole main image went through the current filter into the finish image.
+        TImgTabColor src, out;
+        TabBRGtoTabColor(ramp, src, nullptr);
+        FilterForTabColor(Ws().KernelCurr, Ws().ScaleCurr, src, out, nullptr);
+        TImgTabBGR filtered;
+        TabColorToTabBRG(out, filtered, nullptr);
+        QVERIFY(Ws().KernelCurr == PopFilterL2);
+        QVERIFY(Ws().TrgImgTab == filtered);
+        QVERIFY(filtered != ramp);
+        QVERIFY(Shown(W()->TargetImage) == filtered);
+        QVERIFY(Ws().DFilterApplied);
+        QCOMPARE(W()->TargetImage->Desc()->FileName, QStringLiteral("NoName"));
+        QCOMPARE(W()->PageControl1->currentIndex(), 1);
+        // The outline left the main picture, and the selection is used up.
+        QVERIFY(Shown(W()->ImageMain) == ramp);
+        Action("MMCropping")->trigger();
+        QCOMPARE(Status(), QString::fromUtf8(" ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ СОХРАНЯЕМУЮ ОБЛАСТЬ"));
     }
 
     void pointerOverAPageTakesTheFocus() {

@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(W()->PageControl1->currentIndex(), 0);
         QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. Файл основного изображения : NoName"));
         // Commands of later work are there but disabled.
-        for (const char* name : {"MMGistogram", "MMDFilter"})
+        for (const char* name : {"MMGistogram"})
             QVERIFY2(!W()->findChild<QAction*>(name)->isEnabled(), name);
     }
 
