@@ -9,6 +9,7 @@
 #include <new>
 
 #include "Dialogs.h"
+#include "ErrorHandler.h"
 #include "ImageFormats.h"
 #include "TextImage.h"
 
@@ -129,22 +130,8 @@ bool TTextImageDialog::AskFile(bool save, QString& fileName) {
 }
 
 void TTextImageDialog::OKBtnClick() {
-    QString failure;
-    try {
-        RunStep();
-        accept();
-        return;
-    } catch (const TFileError& e) {
-        failure = e.Message();
-    } catch (const std::bad_alloc&) {
-        failure = QString::fromUtf8("Недостаточно памяти для выполнения операции.");
-    } catch (const std::exception& e) {
-        failure = QString::fromLocal8Bit(e.what());
-    }
-    // The step is abandoned; the dialog stays for another try or Cancel.
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    progress_.SetPosition(0);
-    if (ws_.Reporter) ws_.Reporter->Error(failure);
+    // A failed step keeps the dialog open for another try or Cancel.
+    if (RunCommandGuarded([this] { RunStep(); }, ws_.Reporter, &progress_)) accept();
 }
 
 void TTextImageDialog::CancelBtnClick() { reject(); }

@@ -11,6 +11,7 @@
 
 #include "DFilterMain.h"
 #include "EngineExportDlg01.h"
+#include "ErrorHandler.h"
 #include "EngineImgSelector01.h"
 #include "EngineImgService01.h"
 #include "EngineImportDlg01.h"
@@ -178,21 +179,7 @@ void TFormLumivex::BuildMenu() {
 }
 
 void TFormLumivex::RunCommand(const std::function<void()>& command) {
-    QString failure;
-    try {
-        command();
-        return;
-    } catch (const TFileError& e) {
-        failure = e.Message();
-    } catch (const std::bad_alloc&) {
-        failure = QString::fromUtf8("Недостаточно памяти для выполнения операции.");
-    } catch (const std::exception& e) {
-        failure = QString::fromLocal8Bit(e.what());
-    }
-    // The command is abandoned: normal cursor back, the bar at rest.
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    progress_.SetPosition(0);
-    if (ws_.Reporter) ws_.Reporter->Error(failure);
+    RunCommandGuarded(command, ws_.Reporter, &progress_);
 }
 
 QColor TFormLumivex::BackgroundColor() const { return ScrollBoxSrcImg->palette().color(QPalette::Window); }
