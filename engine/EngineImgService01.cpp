@@ -30,6 +30,14 @@ void SetPos(IProgress* bar, int v) {
     if (bar) bar->SetPosition(v);
 }
 
+// A failed conversion leaves an empty target and says so.
+template <class Table>
+void EmptyAndWarn(Table& dst, IReporter* rep, const char* message) {
+    dst.clear();
+    dst.shrink_to_fit();
+    Warn(rep, QString::fromUtf8(message));
+}
+
 }  // namespace
 
 void BitMapToImgTab(const QImage& bitmap, TImgTabBGR& tab, IProgress* bar, IReporter* rep) {
@@ -52,9 +60,7 @@ void BitMapToImgTab(const QImage& bitmap, TImgTabBGR& tab, IProgress* bar, IRepo
             SetPos(bar, r);
         }
     } catch (...) {
-        tab.clear();
-        tab.shrink_to_fit();
-        Warn(rep, QString::fromUtf8(kMsgBitMapToImgTab));
+        EmptyAndWarn(tab, rep, kMsgBitMapToImgTab);
     }
     SetPos(bar, 0);
 }
@@ -112,9 +118,7 @@ void TabBRGtoTabBGR(const TImgTabBGR& src, TImgTabBGR& dst, IReporter* rep) {
             dst[i] = src[i];
         }
     } catch (...) {
-        dst.clear();
-        dst.shrink_to_fit();
-        Warn(rep, QString::fromUtf8(kMsgTabBRGtoTabBGR));
+        EmptyAndWarn(dst, rep, kMsgTabBRGtoTabBGR);
     }
 }
 
@@ -132,9 +136,7 @@ void TabBRGtoTabColor(const TImgTabBGR& src, TImgTabColor& dst, IReporter* rep) 
             std::memcpy(out.data(), row.data(), n * 3);
         }
     } catch (...) {
-        dst.clear();
-        dst.shrink_to_fit();
-        Warn(rep, QString::fromUtf8(kMsgTabBRGtoTabColor));
+        EmptyAndWarn(dst, rep, kMsgTabBRGtoTabColor);
     }
 }
 
@@ -151,9 +153,7 @@ void TabColorToTabBRG(const TImgTabColor& src, TImgTabBGR& dst, IReporter* rep) 
             std::memcpy(out.data(), row.data(), row.size() * 3);
         }
     } catch (...) {
-        dst.clear();
-        dst.shrink_to_fit();
-        Warn(rep, QString::fromUtf8(kMsgTabColorToTabBRG));
+        EmptyAndWarn(dst, rep, kMsgTabColorToTabBRG);
     }
 }
 
@@ -175,9 +175,7 @@ void SelectedToImgTab(const TImgTabBGR& src, TRect rect, TImgTabBGR& dst, IRepor
         }
         dst = std::move(out);
     } catch (...) {
-        dst.clear();
-        dst.shrink_to_fit();
-        Warn(rep, QString::fromUtf8(kMsgSelectedToImgTab));
+        EmptyAndWarn(dst, rep, kMsgSelectedToImgTab);
     }
 }
 

@@ -79,14 +79,19 @@ void TLoadSaveImage::SetImageDesc(TImageControl* image, const QString& name, uin
     d->SrcPixelFormat = pixelFormat;
 }
 
-bool TLoadSaveImage::LoadImage(TImageControl* image) {
+TFileRequest TLoadSaveImage::Request(const char* title, int filterIndex, const QString& fileName) const {
     TFileRequest req;
-    req.Title = QString::fromUtf8("Загрузка изображения");
+    req.Title = QString::fromUtf8(title);
     req.Filters = FileFilters();
-    req.FilterIndex = OpenFilterIndex;
-    req.InitialDir = LastDir;
-    req.FileName = LastOpenName;
+    req.FilterIndex = filterIndex;
+    req.InitialDir = LastDir;  // both dialogs start in the folder of the last load
+    req.FileName = fileName;
     req.Preview = true;
+    return req;
+}
+
+bool TLoadSaveImage::LoadImage(TImageControl* image) {
+    TFileRequest req = Request("Загрузка изображения", OpenFilterIndex, LastOpenName);
     if (!dialogs_ || !dialogs_->AskOpenFile(req)) return false;
     OpenFilterIndex = req.FilterIndex;
     LastOpenName = QFileInfo(req.FileName).fileName();
@@ -143,13 +148,7 @@ bool TLoadSaveImage::LoadBMP(const QString& fileName, TImageControl* image) {
 }
 
 bool TLoadSaveImage::SaveImage(TImageControl* image) {
-    TFileRequest req;
-    req.Title = QString::fromUtf8("Сохранение изображения");
-    req.Filters = FileFilters();
-    req.FilterIndex = SaveFilterIndex;
-    req.InitialDir = LastDir;
-    req.FileName = LastSaveName;
-    req.Preview = true;
+    TFileRequest req = Request("Сохранение изображения", SaveFilterIndex, LastSaveName);
     if (!dialogs_ || !dialogs_->AskSaveFile(req)) return false;
     SaveFilterIndex = req.FilterIndex;
     THourglass hourglass(OwnerForm);

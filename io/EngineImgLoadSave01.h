@@ -69,6 +69,7 @@ public:
 
 private:
     void Status(const QString& text);
+    TFileRequest Request(const char* title, int filterIndex, const QString& fileName) const;
     IFileDialogs* dialogs_;
     IReporter* reporter_;
 };
