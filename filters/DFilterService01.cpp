@@ -9,7 +9,8 @@
 
 // The row kernels are built once per x86-64 instruction-set level and one is picked
 // when the program loads, so a single binary uses AVX-512 or AVX2 where present.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__) && \
+    !defined(LUMIVEX_NO_ROW_CLONES)
 #define LUMIVEX_ROW_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 #else
 #define LUMIVEX_ROW_CLONES
