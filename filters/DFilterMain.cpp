@@ -415,7 +415,7 @@ void TFormDFilter::CommitOpenCell() {
     if (GridEditor->EditorOpen()) GridEditor->SGEdExit();
 }
 
-bool TFormDFilter::RunOnFragment() {
+bool TFormDFilter::ReadyToRun(const TImgTabBGR& table, const char* tooSmall) {
     CommitOpenCell();
     if (Ws.ScaleCurr <= 0) {
         Warn(Rep(), Tr(kMsgRunScaleBelowOne));
@@ -425,17 +425,27 @@ bool TFormDFilter::RunOnFragment() {
         Warn(Rep(), Tr(kMsgKernelTooLarge));
         return false;
     }
-    if (!TableFitsFilter(FragSrcTab)) {
-        Warn(Rep(), Tr(kMsgFragmentTooSmall));
+    if (!TableFitsFilter(table)) {
+        Warn(Rep(), Tr(tooSmall));
         return false;
     }
+    return true;
+}
+
+bool TFormDFilter::FilterTable(const TImgTabBGR& src, TImgTabBGR& dst) {
+    TabBRGtoTabColor(src, FragSrcColor, Rep());
+    if (FragSrcColor.empty()) return false;  // the conversion has told the user
+    FilterForTabColor(Ws.KernelCurr, Ws.ScaleCurr, FragSrcColor, FragTrgColor, progress_);
+    Empty(FragSrcColor);
+    TabColorToTabBRG(FragTrgColor, dst, Rep());
+    Empty(FragTrgColor);
+    return true;
+}
+
+bool TFormDFilter::RunOnFragment() {
+    if (!ReadyToRun(FragSrcTab, kMsgFragmentTooSmall)) return false;
     try {
-        TabBRGtoTabColor(FragSrcTab, FragSrcColor, Rep());
-        if (FragSrcColor.empty()) return false;  // the conversion has told the user
-        FilterForTabColor(Ws.KernelCurr, Ws.ScaleCurr, FragSrcColor, FragTrgColor, progress_);
-        Empty(FragSrcColor);
-        TabColorToTabBRG(FragTrgColor, FragTrgTab, Rep());
-        Empty(FragTrgColor);
+        if (!FilterTable(FragSrcTab, FragTrgTab)) return false;
         ImgTabToImage(FragTrgTab, ImgTestTarget->Picture(), progress_, Rep());
         ImgTestTarget->Changed();
     } catch (const std::bad_alloc&) {
@@ -448,31 +458,12 @@ bool TFormDFilter::RunOnFragment() {
 }
 
 bool TFormDFilter::RunOnImage() {
-    CommitOpenCell();
-    if (Ws.ScaleCurr <= 0) {
-        Warn(Rep(), Tr(kMsgRunScaleBelowOne));
-        return false;
-    }
-    if (!KernelInRange(Ws.KernelCurr)) {
-        Warn(Rep(), Tr(kMsgKernelTooLarge));
-        return false;
-    }
-    if (!TableFitsFilter(Ws.SrcImgTab)) {
-        Warn(Rep(), Tr(kMsgImageTooSmall));
-        return false;
-    }
+    if (!ReadyToRun(Ws.SrcImgTab, kMsgImageTooSmall)) return false;
     bool filtered = false;
     {
         const TWaitCursor wait;
         try {
-            TabBRGtoTabColor(Ws.SrcImgTab, FragSrcColor, Rep());
-            if (!FragSrcColor.empty()) {
-                FilterForTabColor(Ws.KernelCurr, Ws.ScaleCurr, FragSrcColor, FragTrgColor, progress_);
-                Empty(FragSrcColor);
-                TabColorToTabBRG(FragTrgColor, Ws.TrgImgTab, Rep());
-                Empty(FragTrgColor);
-                filtered = !Ws.TrgImgTab.empty();
-            }
+            filtered = FilterTable(Ws.SrcImgTab, Ws.TrgImgTab) && !Ws.TrgImgTab.empty();
             if (Ws.TrgImageRef) {
                 ImgTabToImage(Ws.TrgImgTab, Ws.TrgImageRef->Picture(), progress_, Rep());
                 Ws.TrgImageRef->Changed();
