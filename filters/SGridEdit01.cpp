@@ -294,7 +294,9 @@ void TKernelGridEditor::DiscardEdit() {
 }
 
 bool TKernelGridEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    // The type is tested first: while the grid is being destroyed it still sends
+    // events, and comparing with grid_ then would cast a half-destroyed object.
+    if (event->type() == QEvent::KeyPress && watched == grid_) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // Enter opens the cell editor and, pressed again inside it, closes it.
