@@ -5,8 +5,6 @@ source "$(dirname "$0")/lib.sh"
 
 IMG="$DATA/bmpsuite/g/rgb24.bmp"   # 127 x 64
 run convert "$IMG" "$WORK/orig.bmp"; expect_rc 0 "convert"
-same() { cmp -s "$1" "$2" && ok || bad "$3"; }
-absent() { [ ! -e "$1" ] && ok || bad "output left behind: $2"; }
 # kernel FILE V...: 49 numbers, seven to a line
 kernel() { local f="$1"; shift; printf '%s %s %s %s %s %s %s\n' "$@" > "$f"; }
 

@@ -51,7 +51,7 @@ for f in "$WORK/text.jpg" "$WORK/cut.jpg" "$WORK/cut.bmp" "$WORK/empty.bmp" \
   run convert "$f" "$WORK/never.bmp"
   expect_rc 1 "convert $(basename "$f")"
   [ -n "$ERR" ] && ok || bad "no message for $(basename "$f")"
-  [ ! -e "$WORK/never.bmp" ] && ok || bad "output left behind for $(basename "$f")"
+  absent "$WORK/never.bmp" "$(basename "$f")"
 done
 run convert "$DATA/bmpsuite/g/pal1.bmp" "$WORK/never.bmp"
 expect_rc 1 "1-bit refused"
@@ -62,6 +62,6 @@ run; expect_rc 2 "no arguments"
 run convert "$DATA/bmpsuite/g/rgb24.bmp"; expect_rc 2 "one argument"
 run frobnicate; expect_rc 2 "unknown subcommand"
 run convert "$DATA/bmpsuite/g/rgb24.bmp" "$WORK/out.png"; expect_rc 2 "unknown output type"
-[ ! -e "$WORK/out.png" ] && ok || bad "png written"
+absent "$WORK/out.png" "png for an unknown output type"
 
 finish

@@ -16,6 +16,10 @@ run() {
   OUT="$(cat "$WORK/out")"
   ERR="$(cat "$WORK/err")"
 }
+# same A B WHY: the two files are byte for byte equal.
+same() { cmp -s "$1" "$2" && ok || bad "$3"; }
+# absent FILE WHAT: a failed run left no output behind.
+absent() { [ ! -e "$1" ] && ok || bad "output left behind: $2"; }
 expect_rc() { [ "$RC" = "$1" ] && ok || bad "$2: exit $RC, expected $1 (stderr: $ERR)"; }
 finish() {
   echo "$passed passed, $failed failed"

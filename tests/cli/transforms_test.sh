@@ -5,8 +5,6 @@ source "$(dirname "$0")/lib.sh"
 
 IMG="$DATA/bmpsuite/g/rgb24.bmp"   # 127 x 64
 run convert "$IMG" "$WORK/orig.bmp"; expect_rc 0 "convert"
-same() { cmp -s "$1" "$2" && ok || bad "$3"; }
-absent() { [ ! -e "$1" ] && ok || bad "output left behind: $2"; }
 
 # Mirrors and quarter turns undo themselves.
 for m in H V; do
