@@ -7,7 +7,6 @@
 #include "CliCommon.h"
 #include "DFilterPopular.h"
 #include "DFilterService01.h"
-#include "EngineImgService01.h"
 #include "KernelMatrix.h"
 
 namespace lumivex::cli {
@@ -61,12 +60,8 @@ int Filter(const QStringList& args) {
     if (!TableFitsFilter(src)) throw TCliFailure{QString::fromUtf8(kMsgImageTooSmall)};
     TCliReporter rep;
     TImgTabColor srcColor, dstColor;
-    TabBRGtoTabColor(src, srcColor, &rep);
-    rep.Check();
-    FilterForTabColor(kernel, scale, srcColor, dstColor, nullptr);
-    srcColor = TImgTabColor{};
     TImgTabBGR dst;
-    TabColorToTabBRG(dstColor, dst, &rep);
+    FilterTabBGR(kernel, scale, src, dst, srcColor, dstColor, nullptr, &rep);
     rep.Check();
     SaveTable(dst, args[3]);
     return 0;

@@ -432,20 +432,12 @@ bool TFormDFilter::ReadyToRun(const TImgTabBGR& table, const char* tooSmall) {
     return true;
 }
 
-bool TFormDFilter::FilterTable(const TImgTabBGR& src, TImgTabBGR& dst) {
-    TabBRGtoTabColor(src, FragSrcColor, Rep());
-    if (FragSrcColor.empty()) return false;  // the conversion has told the user
-    FilterForTabColor(Ws.KernelCurr, Ws.ScaleCurr, FragSrcColor, FragTrgColor, progress_);
-    Empty(FragSrcColor);
-    TabColorToTabBRG(FragTrgColor, dst, Rep());
-    Empty(FragTrgColor);
-    return true;
-}
-
 bool TFormDFilter::RunOnFragment() {
     if (!ReadyToRun(FragSrcTab, kMsgFragmentTooSmall)) return false;
     try {
-        if (!FilterTable(FragSrcTab, FragTrgTab)) return false;
+        if (!FilterTabBGR(Ws.KernelCurr, Ws.ScaleCurr, FragSrcTab, FragTrgTab, FragSrcColor, FragTrgColor, progress_,
+                          Rep()))
+            return false;
         ImgTabToImage(FragTrgTab, ImgTestTarget->Picture(), progress_, Rep());
         ImgTestTarget->Changed();
     } catch (const std::bad_alloc&) {
@@ -463,7 +455,9 @@ bool TFormDFilter::RunOnImage() {
     {
         const TWaitCursor wait;
         try {
-            filtered = FilterTable(Ws.SrcImgTab, Ws.TrgImgTab) && !Ws.TrgImgTab.empty();
+            filtered = FilterTabBGR(Ws.KernelCurr, Ws.ScaleCurr, Ws.SrcImgTab, Ws.TrgImgTab, FragSrcColor, FragTrgColor,
+                                    progress_, Rep()) &&
+                       !Ws.TrgImgTab.empty();
             if (Ws.TrgImageRef) {
                 ImgTabToImage(Ws.TrgImgTab, Ws.TrgImageRef->Picture(), progress_, Rep());
                 Ws.TrgImageRef->Changed();

@@ -145,9 +145,6 @@ private:
     // The checks both runs make: an open cell committed, a usable scale and kernel,
     // a table the engine can take (tooSmall is the refusal's text).
     bool ReadyToRun(const TImgTabBGR& table, const char* tooSmall);
-    // Src through the engine into Dst by way of the record form; false when Src
-    // could not be converted (the conversion has told the user).
-    bool FilterTable(const TImgTabBGR& src, TImgTabBGR& dst);
     void ShowScale();
 
     TProgressBarSink* progress_ = nullptr;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "EngineImgService01.h"
 #include "KernelMatrix.h"
 
 // The row kernels are built once per x86-64 instruction-set level and one is picked
@@ -308,6 +309,17 @@ void FilterForTabColor(const TKernelMatrix& kernel, int32_t scale, const TImgTab
     if (WideKernelSum(k) < 1) ClearFrame(dst);
     else FilterBorder(k, scale, src, dst);
     ConvolveInterior(k, scale, src, dst, bar);
+}
+
+bool FilterTabBGR(const TKernelMatrix& kernel, int32_t scale, const TImgTabBGR& src, TImgTabBGR& dst,
+                  TImgTabColor& srcColor, TImgTabColor& dstColor, IProgress* bar, IReporter* rep) {
+    TabBRGtoTabColor(src, srcColor, rep);
+    if (srcColor.empty()) return false;
+    FilterForTabColor(kernel, scale, srcColor, dstColor, bar);
+    srcColor = TImgTabColor{};
+    TabColorToTabBRG(dstColor, dst, rep);
+    dstColor = TImgTabColor{};
+    return true;
 }
 
 }  // namespace lumivex

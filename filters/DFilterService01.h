@@ -26,6 +26,14 @@ bool TableFitsFilter(const TImgTabBGR& table);
 void FilterForTabColor(const TKernelMatrix& kernel, int32_t scale, const TImgTabColor& src, TImgTabColor& dst,
                        IProgress* bar);
 
+// A pixel table through the engine: converted to the record form in srcColor,
+// filtered into dstColor, converted back into dst; the record tables are emptied
+// afterwards. False when src could not be converted (Rep has been told); a failure
+// of the conversion back leaves dst empty, also told through Rep. The filter window
+// and the CLI both run their images through here.
+bool FilterTabBGR(const TKernelMatrix& kernel, int32_t scale, const TImgTabBGR& src, TImgTabBGR& dst,
+                  TImgTabColor& srcColor, TImgTabColor& dstColor, IProgress* bar, IReporter* rep);
+
 // The steps of the engine, kept apart so that tests can hold them to their formulas.
 
 // The frame of pixels too close to an edge for the kernel: each is the source times
