@@ -12,7 +12,6 @@ namespace lumivex::cli {
 namespace {
 
 // What the main window writes when there is no selection to crop to.
-const char* const kNoSelection = " ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ СОХРАНЯЕМУЮ ОБЛАСТЬ";
 
 char ModeLetter(const QString& text, const QString& allowed, const char* what) {
     if (text.size() == 1 && allowed.contains(text.at(0))) return text.at(0).toLatin1();
@@ -35,7 +34,6 @@ void Transform(const QStringList& args, int inAt, F run) {
     TCliReporter rep;
     run(src, dst, rep);
     rep.Check();
-    if (dst.empty()) throw TCliFailure{QStringLiteral("the result is empty: nothing to write")};
     SaveTable(dst, args[inAt + 1]);
 }
 
@@ -80,7 +78,7 @@ int Crop(const QStringList& args) {
     ExpectArgs(args, 6);
     const TPoint a{Int32Arg(args[0], "X1"), Int32Arg(args[1], "Y1")};
     const TPoint b{Int32Arg(args[2], "X2"), Int32Arg(args[3], "Y2")};
-    if (EqualPoints(a, b)) throw TCliFailure{QString::fromUtf8(kNoSelection)};
+    if (EqualPoints(a, b)) throw TCliFailure{QString::fromUtf8(kStatusNoSelection)};
     Transform(args, 4, [&](const TImgTabBGR& src, TImgTabBGR& dst, TCliReporter& rep) {
         TRect rect;
         PointsToRect(a, b, rect);

@@ -15,6 +15,7 @@ const char* const kMsgTabBRGtoTabBGR = "TabBRGtoTabBGR : Не могу скоп�
 const char* const kMsgTabBRGtoTabColor = "TabBRGtoTabColor : Не могу конвертировать массив.";
 const char* const kMsgTabColorToTabBRG = "TabColorToTabBRG : Не могу конвертировать массив.";
 const char* const kMsgSelectedToImgTab = "SelectedToImgTab : Не могу фрагмент скопировать в массив.";
+const char* const kStatusNoSelection = " ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ СОХРАНЯЕМУЮ ОБЛАСТЬ";
 
 namespace {
 

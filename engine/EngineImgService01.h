@@ -33,6 +33,8 @@ void ImgTabToImage(const TImgTabBGR& tab, QImage& picture, IProgress* bar, IRepo
 void TabBRGtoTabBGR(const TImgTabBGR& src, TImgTabBGR& dst, IReporter* rep);
 void TabBRGtoTabColor(const TImgTabBGR& src, TImgTabColor& dst, IReporter* rep);
 void TabColorToTabBRG(const TImgTabColor& src, TImgTabBGR& dst, IReporter* rep);
+// What the crop says when there is no selection to cut out.
+extern const char* const kStatusNoSelection;
 // Rect is inclusive (Right, Bottom belong to the region) and is clipped to Src.
 void SelectedToImgTab(const TImgTabBGR& src, TRect rect, TImgTabBGR& dst, IReporter* rep);
 

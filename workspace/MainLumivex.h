@@ -32,7 +32,6 @@ extern const char* const kCaptionStart;
 extern const char* const kCaptionMainFile;
 extern const char* const kCaptionFinishFile;
 extern const char* const kStatusLoading;
-extern const char* const kStatusNoSelection;
 extern const char* const kStatusHintsOn;
 extern const char* const kStatusHintsOff;
 extern const char* const kAngleRangeWarning;

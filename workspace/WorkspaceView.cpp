@@ -16,7 +16,6 @@
 
 namespace lumivex {
 
-const char* const kStatusNoSelection = " ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ СОХРАНЯЕМУЮ ОБЛАСТЬ";
 const char* const kStatusHintsOn = " Всплывающие подсказки включены";
 const char* const kStatusHintsOff = " Всплывающие подсказки отключены";
 const char* const kAngleRangeWarning =
