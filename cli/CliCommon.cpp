@@ -45,8 +45,7 @@ TImgTabBGR LoadTable(const QString& path) {
         if (kind == TKind::Bmp) {
             const TBmpInfo info = ReadBmpInfo(bytes);
             if (!IsAcceptedPixelFormat(info.PixelFormat))
-                throw TCliFailure{QString::fromUtf8(" ОШИБКА! Недопустимый формат ( %1 ) пикселя в файле")
-                                      .arg(PixelFormatName(info.PixelFormat))};
+                throw TCliFailure{RefusedFormatStatus(info.PixelFormat, false)};
             bitmap = DecodeBmp(bytes);
         } else {
             bitmap = DecodeJpeg(bytes);

@@ -275,7 +275,7 @@ QImage DecodeBmp(const QByteArray& bytes, TBmpInfo* info) {
     const uint8_t format = FormatOf(h);
     if (info) *info = TBmpInfo{h.width, h.height, format};
     if (!IsAcceptedPixelFormat(format))
-        throw TFileError(QString::fromUtf8("Недопустимый формат ( %1 ) пикселя в файле BMP.").arg(PixelFormatName(format)));
+        throw TFileError(RefusedFormatStatus(format, false).trimmed());
     const bool rle = h.compression == kBiRle4 || h.compression == kBiRle8;
     if (rle && h.topDown) throw TFileError(Bad("сжатое изображение не может храниться сверху вниз"));
     std::vector<QRgb> pal;

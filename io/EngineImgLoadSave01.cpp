@@ -11,9 +11,6 @@ namespace lumivex {
 
 const char* const kStatusLoaded = " Загрузка изображения успешно завершена";
 const char* const kStatusSaved = " Сохранеие изображения успешно завершено";
-const char* const kStatusBadFormatFile = " ОШИБКА! Недопустимый формат ( ";
-const char* const kStatusBadFormatFileEnd = " ) пикселя в файле";
-const char* const kStatusBadFormatClipEnd = " ) пикселя в Clipboard";
 const char* const kStatusNot24 = " ОШИБКА установки формата pf24bit!";
 const char* const kStatusSaveFailed = " ОШИБКА при сохранении файла";
 const char* const kStatusCopied = " Копирование в Clipboard выполнено.";
@@ -132,8 +129,7 @@ bool TLoadSaveImage::LoadBMP(const QString& fileName, TImageControl* image) {
     const QByteArray bytes = ReadWholeFile(fileName);
     const TBmpInfo info = ReadBmpInfo(bytes);
     if (!IsAcceptedPixelFormat(info.PixelFormat)) {
-        Status(QString::fromUtf8(kStatusBadFormatFile) + lumivex::PixelFormatName(info.PixelFormat) +
-               QString::fromUtf8(kStatusBadFormatFileEnd));
+        Status(RefusedFormatStatus(info.PixelFormat, false));
         return false;
     }
     QImage bitmap = DecodeBmp(bytes);
@@ -210,7 +206,7 @@ bool TLoadSaveImage::PasteFromClipboard(TImageControl* image) {
         return false;
     }
     if (!IsAcceptedFormat(pasted)) {
-        Status(QString::fromUtf8(kStatusBadFormatFile) + PixelFormatName(pasted) + QString::fromUtf8(kStatusBadFormatClipEnd));
+        Status(RefusedFormatStatus(PixelFormatOfImage(pasted), true));
         return false;
     }
     const uint8_t format = PixelFormatOfImage(pasted);

@@ -16,9 +16,6 @@ namespace lumivex {
 // Status texts (each goes to the status panel with its leading blank).
 extern const char* const kStatusLoaded;
 extern const char* const kStatusSaved;
-extern const char* const kStatusBadFormatFile;       // + name + kStatusBadFormatFileEnd
-extern const char* const kStatusBadFormatFileEnd;
-extern const char* const kStatusBadFormatClipEnd;
 extern const char* const kStatusNot24;
 extern const char* const kStatusSaveFailed;
 extern const char* const kStatusCopied;

@@ -12,6 +12,11 @@ QString PixelFormatName(uint8_t ordinal) {
     return QString::fromLatin1(ordinal <= pfCustom ? names[ordinal] : names[pfCustom]);
 }
 
+QString RefusedFormatStatus(uint8_t ordinal, bool fromClipboard) {
+    return QString::fromUtf8(" ОШИБКА! Недопустимый формат ( ") + PixelFormatName(ordinal) +
+           QString::fromUtf8(fromClipboard ? " ) пикселя в Clipboard" : " ) пикселя в файле");
+}
+
 bool IsAcceptedPixelFormat(uint8_t ordinal) { return ordinal <= pf32bit && ordinal != pf1bit; }
 
 uint8_t PixelFormatOfImage(const QImage& image) {

@@ -35,6 +35,8 @@ enum TPixelFormat : uint8_t {
 };
 
 QString PixelFormatName(uint8_t ordinal);
+// The status text refusing a picture of that format, read from a file or from the clipboard.
+QString RefusedFormatStatus(uint8_t ordinal, bool fromClipboard);
 bool IsAcceptedPixelFormat(uint8_t ordinal);
 // The pixel format a bitmap held in memory has (clipboard bitmaps).
 uint8_t PixelFormatOfImage(const QImage& image);
