@@ -5,21 +5,10 @@
 #include <QString>
 #include <stdexcept>
 
+#include "FileError.h"
 #include "Reporter.h"
 
 namespace lumivex {
-
-// A file that cannot be read or written; the text is shown by the program's
-// general error handler, so it speaks to the user.
-class TFileError : public std::runtime_error {
-public:
-    explicit TFileError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
-    const QString& Message() const { return message_; }
-
-private:
-    QString message_;
-};
 
 // Ordinals of the pixel formats a bitmap can have at its source.
 enum TPixelFormat : uint8_t {

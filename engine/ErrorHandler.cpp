@@ -2,8 +2,6 @@
 
 #include <QApplication>
 
-#include "ImageFormats.h"
-
 namespace lumivex {
 
 bool RunCommandGuarded(const std::function<void()>& command, IReporter* rep, IProgress* bar) {
@@ -11,12 +9,8 @@ bool RunCommandGuarded(const std::function<void()>& command, IReporter* rep, IPr
     try {
         command();
         return true;
-    } catch (const TFileError& e) {
-        failure = e.Message();
-    } catch (const std::bad_alloc&) {
-        failure = QString::fromUtf8("Недостаточно памяти для выполнения операции.");
-    } catch (const std::exception& e) {
-        failure = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        failure = FailureText(std::current_exception());
     }
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     if (bar) bar->SetPosition(0);
