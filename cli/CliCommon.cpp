@@ -40,18 +40,14 @@ TImgTabBGR LoadTable(const QString& path) {
     if (kind == TKind::Unknown)
         throw TCliUsage{QString::fromUtf8("unsupported image extension: %1 (expected .bmp, .jpg or .jpeg)").arg(path)};
     QImage bitmap;
-    try {
-        const QByteArray bytes = ReadWholeFile(path);
-        if (kind == TKind::Bmp) {
-            const TBmpInfo info = ReadBmpInfo(bytes);
-            if (!IsAcceptedPixelFormat(info.PixelFormat))
-                throw TCliFailure{RefusedFormatStatus(info.PixelFormat, false)};
-            bitmap = DecodeBmp(bytes);
-        } else {
-            bitmap = DecodeJpeg(bytes);
-        }
-    } catch (const TFileError& e) {
-        throw TCliFailure{e.Message()};
+    const QByteArray bytes = ReadWholeFile(path);
+    if (kind == TKind::Bmp) {
+        const TBmpInfo info = ReadBmpInfo(bytes);
+        if (!IsAcceptedPixelFormat(info.PixelFormat))
+            throw TCliFailure{RefusedFormatStatus(info.PixelFormat, false)};
+        bitmap = DecodeBmp(bytes);
+    } else {
+        bitmap = DecodeJpeg(bytes);
     }
     TImgTabBGR table;
     TCliReporter rep;
@@ -70,11 +66,7 @@ void SaveTable(const TImgTabBGR& table, const QString& path) {
     ImgTabToImage(table, bitmap, nullptr, &rep);
     rep.Check();
     if (bitmap.isNull()) throw TCliFailure{QString::fromUtf8("the result is empty: nothing to write")};
-    try {
-        WriteWholeFile(path, kind == TKind::Bmp ? EncodeBmp(bitmap) : EncodeJpeg(bitmap, 100, false));
-    } catch (const TFileError& e) {
-        throw TCliFailure{e.Message()};
-    }
+    WriteWholeFile(path, kind == TKind::Bmp ? EncodeBmp(bitmap) : EncodeJpeg(bitmap, 100, false));
 }
 
 bool ParseCliInt(const QString& text, long long& value) {

@@ -36,6 +36,8 @@ const std::vector<TCliCommand>& Commands();
 // Throws TCliUsage unless args has exactly n entries.
 void ExpectArgs(const QStringList& args, int n);
 
+// A file that cannot be read or written escapes as TFileError; main turns it into exit 1.
+
 // Loads IN (BMP or JPEG by extension and content, accepted formats only) into a
 // table, exactly as the program fills the main image's table. Throws TCliFailure.
 TImgTabBGR LoadTable(const QString& path);

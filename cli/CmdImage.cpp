@@ -12,22 +12,18 @@ int Info(const QStringList& args) {
     const QString path = args[0];
     uint8_t format = pfCustom;
     int width = 0, height = 0;
-    try {
-        const QByteArray bytes = ReadWholeFile(path);
-        if (LooksLikeJpeg(bytes)) {
-            const QImage img = DecodeJpeg(bytes);
-            width = img.width();
-            height = img.height();
-            format = pf24bit;  // JPEG files always enter the program as 24-bit
-        } else {
-            const TBmpInfo info = ReadBmpInfo(bytes);
-            width = info.Width;
-            height = info.Height;
-            format = info.PixelFormat;
-            if (IsAcceptedPixelFormat(format)) DecodeBmp(bytes);  // a damaged body is an error too
-        }
-    } catch (const TFileError& e) {
-        throw TCliFailure{e.Message()};
+    const QByteArray bytes = ReadWholeFile(path);
+    if (LooksLikeJpeg(bytes)) {
+        const QImage img = DecodeJpeg(bytes);
+        width = img.width();
+        height = img.height();
+        format = pf24bit;  // JPEG files always enter the program as 24-bit
+    } else {
+        const TBmpInfo info = ReadBmpInfo(bytes);
+        width = info.Width;
+        height = info.Height;
+        format = info.PixelFormat;
+        if (IsAcceptedPixelFormat(format)) DecodeBmp(bytes);  // a damaged body is an error too
     }
     std::printf("%d %d %s\n", width, height, PixelFormatName(format).toLatin1().constData());
     return 0;

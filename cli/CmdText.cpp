@@ -18,11 +18,7 @@ int ExportTxt(const QStringList& args) {
     ExpectArgs(args, 3);
     const QString sep = SeparatorArg(args[0]);
     const TImgTabBGR table = LoadTable(args[1]);
-    try {
-        ImgTabToTxtFile(table, sep, args[2], nullptr);
-    } catch (const TFileError& e) {
-        throw TCliFailure{e.Message()};
-    }
+    ImgTabToTxtFile(table, sep, args[2], nullptr);
     return 0;
 }
 
@@ -30,11 +26,7 @@ int ImportTxt(const QStringList& args) {
     ExpectArgs(args, 3);
     const QString sep = SeparatorArg(args[0]);
     TImgTabBGR table;
-    try {
-        TxtFileToImgTab(table, sep, args[1], nullptr);
-    } catch (const TFileError& e) {
-        throw TCliFailure{e.Message()};
-    }
+    TxtFileToImgTab(table, sep, args[1], nullptr);
     if (table.empty()) throw TCliFailure{QStringLiteral("the text file has no lines: nothing to write")};
     // The display conversion of the table is the picture written.
     SaveTable(table, args[2]);

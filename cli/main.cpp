@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "CliCommon.h"
+#include "FileError.h"
 
 using namespace lumivex::cli;
 
@@ -42,8 +43,10 @@ int main(int argc, char** argv) {
         } catch (const TCliFailure& f) {
             PrintErr(f.Message);
             return 1;
-        } catch (const std::bad_alloc&) {
-            PrintErr(QString::fromUtf8("Недостаточно памяти."));
+        } catch (...) {
+            // A file that cannot be read or written, no memory: what the program's
+            // general error handler would show.
+            PrintErr(lumivex::FailureText(std::current_exception()));
             return 1;
         }
     }
