@@ -13,11 +13,12 @@
 
 namespace lumivex {
 
+const char* const kMsgCannotOpen = "Не могу открыть файл : \r\n";
+
 namespace {
 
 const char* const kMsgNoMemory = "Не могу получить память для буфера записей";
 const char* const kMsgNoBuffer = "База недоступна (буфер записи отсутствует): \r\n";
-const char* const kMsgCannotOpen = "Не могу открыть файл : \r\n";
 const char* const kMsgOpenCrash = "Аварийная ситуация при открытии файла : \r\n";
 
 const char* const kMsgReadFailed = "Ошибка чтения базы фильтров : \r\n";

@@ -18,6 +18,8 @@ constexpr uint8_t kRecMarker = 82;  // 'R'
 constexpr uint8_t kRecDeleted = 0;
 constexpr uint8_t kRecWorking = 1;
 
+extern const char* const kMsgCannotOpen;  // "Не могу открыть файл : \r\n"
+
 // A one-record buffer: header, then a data part of a size fixed at construction.
 class TRecBuf {
 public:
