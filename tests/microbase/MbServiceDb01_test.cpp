@@ -289,9 +289,13 @@ TEST(MicroBaseStore, AFailureAtEveryDeviceCallEndsTheCommandAndSparesOtherRecord
             const QByteArray after = ReadAll(path);
             for (int n = 0; n < 5; ++n) {
                 SCOPED_TRACE(n);
-                if (n != c.Target) EXPECT_EQ(after.mid(n * R, R), original.mid(n * R, R));
+                if (n != c.Target) {
+                    EXPECT_EQ(after.mid(n * R, R), original.mid(n * R, R));
+                }
             }
-            if (c.Target != 5) EXPECT_EQ(after.size(), original.size());
+            if (c.Target != 5) {
+                EXPECT_EQ(after.size(), original.size());
+            }
             EXPECT_FALSE(QFileInfo::exists(copyPath)) << "a half-written copy was left";
             // The program goes on: the base still answers, or counts as closed after a close.
             if (std::string(c.Name) == "close") {
