@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -52,10 +53,26 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const char* hint, QSt
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(Tr(hint));
-    button->setIcon(parent->style()->standardIcon(icon));
+    if (icon != QStyle::SP_CustomBase) button->setIcon(parent->style()->standardIcon(icon));
     button->setIconSize(QSize(20, 20));
     button->setAutoRaise(true);
     return button;
+}
+
+// A die showing five: the random kernel.
+QIcon DiceIcon() {
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 1.2));
+    p.setBrush(QColor(250, 250, 240));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 17, 17), 3.5, 3.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(180, 30, 30));
+    for (const QPointF c : {QPointF(6, 6), QPointF(14, 6), QPointF(10, 10), QPointF(6, 14), QPointF(14, 14)})
+        p.drawEllipse(c, 1.8, 1.8);
+    return QIcon(pixmap);
 }
 
 QAction* MakeAction(QMenu* menu, const char* name, const char* text) {
@@ -106,7 +123,7 @@ TFormMicroBase::TFormMicroBase(TWorkspace& workspace, QWidget* parent) : QDialog
     BuildRecordPanel(right);
     root->addWidget(left);
     root->addWidget(right, 1);
-    resize(760, 560);
+    resize(760, 520);
     ConnectHandlers();
     FormCreate();
 }
@@ -144,13 +161,11 @@ void TFormMicroBase::BuildSelectorPanel(QWidget* panel) {
     for (const char* name : kRequestNames) CbBoxRqFilterType->addItem(Tr(name));
     box->addWidget(CbBoxRqFilterType);
 
-    auto* sortRow = new QHBoxLayout;
-    sortRow->addWidget(MakeLabel(panel, "Селектор (Навигатор) записей "));
+    box->addWidget(MakeLabel(panel, "Селектор (Навигатор) записей "));
     CheckBoxSorted = new QCheckBox(Tr("Сортировать"), panel);
     CheckBoxSorted->setObjectName(QStringLiteral("CheckBoxSorted"));
     CheckBoxSorted->setChecked(true);
-    sortRow->addWidget(CheckBoxSorted);
-    box->addLayout(sortRow);
+    box->addWidget(CheckBoxSorted, 0, Qt::AlignRight);
 
     LBoxSelector = new QListWidget(panel);
     LBoxSelector->setObjectName(QStringLiteral("LBoxSelector"));
@@ -228,7 +243,8 @@ void TFormMicroBase::BuildRecordPanel(QWidget* panel) {
     ToolBarFields->setObjectName(QStringLiteral("ToolBarFields"));
     TB3Scale = MakeButton(ToolBarFields, "TB3Scale", "Пересчитать масштаб текущего фильтра", QStyle::SP_BrowserReload);
     TB3Clean = MakeButton(ToolBarFields, "TB3Clean", "Очистка полей текущего фильтра", QStyle::SP_DialogResetButton);
-    TB3Random = MakeButton(ToolBarFields, "TB3Random", "Сгенерировать случайный фильтр", QStyle::SP_DialogHelpButton);
+    TB3Random = MakeButton(ToolBarFields, "TB3Random", "Сгенерировать случайный фильтр", QStyle::SP_CustomBase);
+    TB3Random->setIcon(DiceIcon());
     for (QToolButton* b : {TB3Scale, TB3Clean, TB3Random}) ToolBarFields->addWidget(b);
     fieldBox->addWidget(ToolBarFields);
     fields->addWidget(PanelFiedRec);
@@ -254,8 +270,8 @@ void TFormMicroBase::BuildRecordPanel(QWidget* panel) {
     box->addWidget(MakeLabel(panel, "Комментарий к фильтру "));
     Memo1 = new QPlainTextEdit(panel);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setFixedHeight(60);
-    box->addWidget(Memo1);
+    Memo1->setMinimumHeight(60);
+    box->addWidget(Memo1, 1);
 
     auto* bottom = new QHBoxLayout;
     PanelCtrlRec = MakePanel(panel, "PanelCtrlRec");
