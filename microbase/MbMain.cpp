@@ -420,19 +420,18 @@ void TFormMicroBase::OpenBaseDialog() {
 }
 
 void TFormMicroBase::NewBase() {
-    if (!ws_.Dialogs) return;
-    const QString file = NewBaseFile(*ws_.Dialogs, ws_.ProgramDir, names_.CurrentBaseName, Rep());
-    if (file.isEmpty() || !QFileInfo::exists(file)) return;
-    if (!Rep() || !Rep()->Question(Tr(kAskOpenNew) + QFileInfo(file).fileName() + QStringLiteral(" ?"))) return;
-    OpenBaseFile(file);
-    names_.CurrentBaseName = file;
+    if (ws_.Dialogs) OfferToOpen(NewBaseFile(*ws_.Dialogs, ws_.ProgramDir, names_.CurrentBaseName, Rep()), kAskOpenNew);
 }
 
 void TFormMicroBase::SaveBase() {
-    if (!ws_.Dialogs) return;
-    const QString file = SaveBaseAs(microBase_.get(), *ws_.Dialogs, ws_.ProgramDir, names_.CurrentBaseName, Rep());
+    if (ws_.Dialogs)
+        OfferToOpen(SaveBaseAs(microBase_.get(), *ws_.Dialogs, ws_.ProgramDir, names_.CurrentBaseName, Rep()),
+                    kAskOpenSaved);
+}
+
+void TFormMicroBase::OfferToOpen(const QString& file, const char* question) {
     if (file.isEmpty() || !QFileInfo::exists(file)) return;
-    if (!Rep() || !Rep()->Question(Tr(kAskOpenSaved) + QFileInfo(file).fileName() + QStringLiteral(" ?"))) return;
+    if (!Rep() || !Rep()->Question(Tr(question) + QFileInfo(file).fileName() + QStringLiteral(" ?"))) return;
     OpenBaseFile(file);
     names_.CurrentBaseName = file;
 }
@@ -504,25 +503,19 @@ bool TFormMicroBase::SelectionForCommand() {
     return true;
 }
 
-void TFormMicroBase::sbtnStatMainClick() {
-    if (!BaseIsOpen() || !sbtnStatMain->isChecked()) return;
-    FillSelector(kRecWorking, CbBoxRqFilterType->currentIndex());
-    STextStat->setText(Tr(kStatWorking));
-    ctrlRecVisible_ = true;
-    recToolsEnabled_ = true;
-    recRestoreVisible_ = false;
+void TFormMicroBase::EnterMode(bool working) {
+    QToolButton* button = working ? sbtnStatMain : sbtnStatRestore;
+    if (!BaseIsOpen() || !button->isChecked()) return;
+    FillSelector(working ? kRecWorking : kRecDeleted, CbBoxRqFilterType->currentIndex());
+    STextStat->setText(Tr(working ? kStatWorking : kStatDeleted));
+    ctrlRecVisible_ = working;
+    recToolsEnabled_ = working;
+    recRestoreVisible_ = !working;
     UpdateControls();
 }
 
-void TFormMicroBase::sbtnStatRestoreClick() {
-    if (!BaseIsOpen() || !sbtnStatRestore->isChecked()) return;
-    FillSelector(kRecDeleted, CbBoxRqFilterType->currentIndex());
-    STextStat->setText(Tr(kStatDeleted));
-    ctrlRecVisible_ = false;
-    recToolsEnabled_ = false;
-    recRestoreVisible_ = true;
-    UpdateControls();
-}
+void TFormMicroBase::sbtnStatMainClick() { EnterMode(true); }
+void TFormMicroBase::sbtnStatRestoreClick() { EnterMode(false); }
 
 void TFormMicroBase::CbBoxRqFilterTypeClick() { RefreshSelector(); }
 void TFormMicroBase::CheckBoxSortedClick() { RefreshSelector(); }

@@ -67,6 +67,8 @@ private:
     void OpenBaseDialog();
     void NewBase();
     void SaveBase();
+    // Asks whether to open a base just written, and opens it on Yes.
+    void OfferToOpen(const QString& file, const char* question);
 
     // The selector and the records.
     void FillSelector(uint8_t status, int typeRequest);
@@ -76,6 +78,8 @@ private:
     bool StoreRec(int32_t n, uint8_t status);
     bool SelectionForCommand();
     void SetChanged(bool changed);
+    // The mode buttons: working records, or deleted ones with the restore button.
+    void EnterMode(bool working);
 
     // The record editor.
     void RecToFields(const TFilterRec& rec);
