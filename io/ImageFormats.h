@@ -6,22 +6,10 @@
 #include <stdexcept>
 
 #include "FileError.h"
+#include "ImageDesc.h"
 #include "Reporter.h"
 
 namespace lumivex {
-
-// Ordinals of the pixel formats a bitmap can have at its source.
-enum TPixelFormat : uint8_t {
-    pfDevice = 0,
-    pf1bit = 1,
-    pf4bit = 2,
-    pf8bit = 3,
-    pf15bit = 4,
-    pf16bit = 5,
-    pf24bit = 6,
-    pf32bit = 7,
-    pfCustom = 8,
-};
 
 QString PixelFormatName(uint8_t ordinal);
 // The status text refusing a picture of that format, read from a file or from the clipboard.

@@ -165,7 +165,7 @@ void TFormLumivex::MMShowHintClick() {
 
 void TFormLumivex::MMPRotateClick() {
     switchingPage_ = true;
-    PageControl1->setCurrentIndex(0);
+    PageControl1->setCurrentIndex(kSlotMain);
     switchingPage_ = false;
     PanelRotate->show();
 }
@@ -176,7 +176,7 @@ void TFormLumivex::ShowTransformResult() {
     ImgTabToImage(ws_.TrgImgTab, TargetImage->Picture(), &progress_, ws_.Reporter);
     TargetImage->Changed();
     MarkUnnamed(TargetImage);
-    ShowSlot(1);
+    ShowSlot(kSlotFinish);
 }
 
 void TFormLumivex::TBRMirrorTDClick() {
@@ -248,7 +248,7 @@ void TFormLumivex::MMCroppingClick() {
     SelStart = SelFinish;
     ClearStatus();
     MarkUnnamed(TargetImage);
-    ShowSlot(1);
+    ShowSlot(kSlotFinish);
 }
 
 void TFormLumivex::OnSelStart(const TPoint& start, const TPoint&) {

@@ -303,9 +303,9 @@ private slots:
             auto* form = qobject_cast<TFormDFilter*>(QApplication::activeModalWidget());
             shown = form == app_->FormDFilter;
             if (!form) return;
-            fragment = form->FragSrcTab;
-            form->MMPopFilterL2->trigger();
-            QTest::mouseClick(form->TB1RunDest, Qt::LeftButton);  // filter the whole image and close
+            fragment = form->Fragments().Source;
+            form->findChild<QAction*>(QStringLiteral("MMPopFilterL2"))->trigger();
+            QTest::mouseClick(form->findChild<QToolButton*>(QStringLiteral("TB1RunDest")), Qt::LeftButton);  // filter the whole image and close
         });
         Action("MMDFilter")->trigger();
         QVERIFY(shown);
