@@ -123,8 +123,8 @@ bool TFormLumivex::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     } else if (event->type() == QEvent::MouseMove) {
-        if (watched == ScrollBoxSrcImg->parentWidget()) PanelSrcImgMouseMove();
-        else if (watched == ScrollBoxTrgImg->parentWidget()) PanelTrgImgMouseMove();
+        if (watched == ScrollBoxSrcImg->parentWidget()) RunCommand([this] { PanelSrcImgMouseMove(); });
+        else if (watched == ScrollBoxTrgImg->parentWidget()) RunCommand([this] { PanelTrgImgMouseMove(); });
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -224,9 +224,15 @@ void TFormLumivex::SetUpSelector() {
     selector_ = std::make_unique<TRegionSelector>(ImageMain);
     selector_->SetHidden(0);
     selector_->Shape = kShapeRectangle;
-    selector_->OnSelStart = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) { OnSelStart(s, f); };
-    selector_->OnSelMove = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) { OnSelMove(s, f); };
-    selector_->OnSelFinish = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) { OnSelFinish(s, f); };
+    selector_->OnSelStart = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) {
+        RunCommand([&] { OnSelStart(s, f); });
+    };
+    selector_->OnSelMove = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) {
+        RunCommand([&] { OnSelMove(s, f); });
+    };
+    selector_->OnSelFinish = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) {
+        RunCommand([&] { OnSelFinish(s, f); });
+    };
     selector_->RedrawOutline(false);
 }
 

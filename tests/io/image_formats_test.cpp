@@ -12,6 +12,7 @@
 #include <jpeglib.h>
 
 #include "ImageFormats.h"
+#include "Recorders.h"
 
 using namespace lumivex;
 
@@ -261,18 +262,23 @@ TEST(Jpeg, DamagedFilesAreErrors) {
 
 TEST(Jpeg, EncoderWritesBaselineQuality100AndReportsProgress) {
     const QImage src = DecodeJpeg(Bytes("jpeg/testorig.jpg"));
-    struct Rec : IJpegProgress {
-        std::vector<std::pair<Stage, int>> calls;
-        void JPEGProgress(Stage s, int p) override { calls.push_back({s, p}); }
-    } rec;
+    test::TRecordingProgress rec;
     const QByteArray out = EncodeJpeg(src, 100, false, &rec);
     ASSERT_TRUE(LooksLikeJpeg(out));
     EXPECT_GE(out.indexOf(QByteArray("\xFF\xC0", 2)), 0);  // baseline frame
     EXPECT_LT(out.indexOf(QByteArray("\xFF\xC2", 2)), 0);  // not progressive
-    ASSERT_GE(rec.calls.size(), 3u);
-    EXPECT_EQ(rec.calls.front().first, IJpegProgress::Starting);
-    EXPECT_EQ(rec.calls.back().first, IJpegProgress::Ending);
-    EXPECT_EQ(rec.calls[rec.calls.size() - 2], std::make_pair(IJpegProgress::Running, 100));
+    // 0..100 set first, every percentage rising to 100, then back to rest.
+    const auto& calls = rec.Calls;
+    ASSERT_GE(calls.size(), 5u);
+    EXPECT_EQ(calls[0], std::make_pair('n', 0));
+    EXPECT_EQ(calls[1], std::make_pair('x', 100));
+    EXPECT_EQ(calls.back(), std::make_pair('p', 0));
+    EXPECT_EQ(calls[calls.size() - 2], std::make_pair('p', 100));
+    for (size_t i = 3; i + 1 < calls.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(calls[i].first, 'p');
+        EXPECT_GT(calls[i].second, calls[i - 1].second);
+    }
     // Quality 100 keeps the picture within a level on average.
     EXPECT_LT(MeanDifference(DecodeJpeg(out), src), 1.0);
 }
