@@ -214,8 +214,8 @@ long double TFormLumivex::ReadAngle() {
 void TFormLumivex::TBRRunAngleClick() {
     const long double angle = ReadAngle();
     if (angle == 0) return;
-    RotateForTabBGR(ws_.SrcImgTab, RRow, RCol, angle, ColorBoxRotateFon->Selected(), ws_.TrgImgTab, &progress_,
-                    ws_.Reporter);
+    RotateForTabBGR(ws_.SrcImgTab, RRow, RCol, angle, ResolveColorValue(ColorBoxRotateFon->Selected()), ws_.TrgImgTab,
+                    &progress_, ws_.Reporter);
     ShowTransformResult();
 }
 

@@ -282,8 +282,8 @@ TEST(ColorToPixelBGR, PlainAndSpecialValues) {
     uint8_t b[3];
     ColorToPixelBGR(0x1E140A, b);  // red 10, green 20, blue 30
     EXPECT_EQ((std::vector<int>{b[0], b[1], b[2]}), (std::vector<int>{30, 20, 10}));
-    // No GUI application runs here, so a system colour has no palette to come
-    // from, and an unknown special value never has one: both give mid grey.
+    // Special values are resolved by the window before they reach a routine; one
+    // that arrives unresolved is mid grey.
     for (TColorValue special : {kColorGrayText, TColorValue(0x1FFFFFFF), TColorValue(0x20000000)}) {
         ColorToPixelBGR(special, b);
         EXPECT_EQ((std::vector<int>{b[0], b[1], b[2]}), (std::vector<int>{127, 127, 127})) << std::hex << special;
