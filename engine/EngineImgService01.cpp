@@ -163,13 +163,15 @@ void ShrinkGraphic(QImage* graphic) {
     graphic->fill(Qt::white);
 }
 
+QString TrimBlanks(const QString& text) {
+    qsizetype b = 0, e = text.size();
+    while (b < e && text.at(b).unicode() <= 0x20) ++b;
+    while (e > b && text.at(e - 1).unicode() <= 0x20) --e;
+    return text.mid(b, e - b);
+}
+
 bool TextToInt(const QString& text, int32_t& value) {
-    QString s = text;
-    // Trim blanks and control characters at both ends.
-    int b = 0, e = int(s.size());
-    while (b < e && s.at(b).unicode() <= 0x20) ++b;
-    while (e > b && s.at(e - 1).unicode() <= 0x20) --e;
-    s = s.mid(b, e - b);
+    const QString s = TrimBlanks(text);
     if (s.isEmpty()) {
         value = 0;
         return true;

@@ -20,14 +20,6 @@ const char* const kMsgNotNatural = " Не является натуральны�
 
 namespace {
 
-// Blanks and control characters at both ends, as the number readers trim.
-QString TrimBlanks(const QString& text) {
-    qsizetype b = 0, e = text.size();
-    while (b < e && text.at(b).unicode() <= 0x20) ++b;
-    while (e > b && text.at(e - 1).unicode() <= 0x20) --e;
-    return text.mid(b, e - b);
-}
-
 QString CoefText(int32_t value) { return value == 0 ? QString() : QString::number(value); }
 
 void SetCellText(QTableWidget* grid, int row, int col, const QString& text) {
