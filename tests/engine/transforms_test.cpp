@@ -224,6 +224,7 @@ TEST(Rotate90PlusMinus, IgnoredArgumentsLeaveTheTargetAlone) {
     const TImgTabBGR before = {{9, 9, 9}};
     for (auto [src, dir] : {std::pair{TImgTabBGR{}, '+'}, {TImgTabBGR{{}, {1, 2, 3}}, '-'},
                             {Table(2, 2), 'x'}, {Table(2, 2), 'H'}}) {
+        SCOPED_TRACE(testing::Message() << "rows " << src.size() << " dir " << dir);
         TImgTabBGR dst = before;
         TRecordingReporter rep;
         TRecordingProgress bar;
@@ -253,6 +254,7 @@ TEST(Rotate90PlusMinus, FailuresEmptyTheTarget) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (char dir : {'+', '-'}) {
+            SCOPED_TRACE(dir);
             TImgTabBGR dst = {{9, 9, 9}};
             TRecordingReporter rep;
             Rotate90PlusMinus(c.src ? *c.src : c.own, dir, dst, nullptr, &rep);
@@ -334,6 +336,7 @@ bool NearHalf(long double v) {
 TEST(RotateForTabBGR, FewerThanThreeRowsIsIgnored) {
     const TImgTabBGR before = {{9, 9, 9}};
     for (int h : {0, 1, 2}) {
+        SCOPED_TRACE(h);
         TImgTabBGR dst = before;
         TRecordingReporter rep;
         TRecordingProgress bar;

@@ -143,15 +143,23 @@ TEST(BmpSuite, SourceFormatsComeFromTheHeader) {
 
 // Questionable files: shown or refused with a message, never a crash.
 TEST(BmpSuite, QuestionableFilesAreShownOrRefused) {
-    for (const QString& name : QDir(kData + "/bmpsuite/q").entryList({"*.bmp"}, QDir::Files)) {
+    const QStringList names = QDir(kData + "/bmpsuite/q").entryList({"*.bmp"}, QDir::Files);
+    int shown = 0, refused = 0;
+    for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         try {
             const QImage img = DecodeBmp(Bytes("bmpsuite/q/" + name));
             EXPECT_EQ(img.size(), QSize(127, 64));
+            ++shown;
         } catch (const TFileError& e) {
             EXPECT_FALSE(e.Message().isEmpty());
+            ++refused;
         }
     }
+    // The suite's folder has dozens of such files; an empty or missing one proves nothing.
+    EXPECT_GE(names.size(), 30);
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(refused, 0);
 }
 
 // Bad files and a file of another kind: every one is refused with a message.
@@ -159,6 +167,7 @@ TEST(BmpSuite, BadFilesAreRefused) {
     QStringList files;
     for (const QString& n : QDir(kData + "/bmpsuite/b").entryList({"*.bmp"}, QDir::Files)) files << "bmpsuite/b/" + n;
     files << "bmpsuite/x/ba-bm.bmp";
+    ASSERT_GT(files.size(), 20);  // the suite's folder of bad files is there
     for (const QString& f : files) {
         SCOPED_TRACE(f.toStdString());
         EXPECT_THROW(DecodeBmp(Bytes(f)), TFileError);
@@ -194,6 +203,7 @@ TEST(Bmp, TruncatedAndLyingFiles) {
 
 TEST(Bmp, WriterRoundTripsOddWidths) {
     for (int w : {1, 2, 3, 4, 5, 127}) {
+        SCOPED_TRACE(w);
         QImage img(w, 3, QImage::Format_BGR888);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < w; ++x) img.setPixelColor(x, y, QColor((x * 37) & 255, y * 80, (x * y) & 255));

@@ -324,12 +324,9 @@ private slots:
         mono.fill(1);
         QGuiApplication::clipboard()->setImage(mono);
         Trigger("MMClipPasteSRC");
-        // The platform may hand a pasted picture back in a wider format; either it is
-        // refused as 1-bit or it arrives converted to 24 bits.
-        if (Status() == QString::fromUtf8(" ОШИБКА! Недопустимый формат ( pf1bit ) пикселя в Clipboard"))
-            QVERIFY(Ws().SrcImgTab == original);
-        else
-            QCOMPARE(int(Ws().SrcImgTab.size()), 8);
+        // A 1-bit bitmap is refused, and the main image keeps its picture.
+        QCOMPARE(Status(), QString::fromUtf8(" ОШИБКА! Недопустимый формат ( pf1bit ) пикселя в Clipboard"));
+        QVERIFY(Ws().SrcImgTab == original);
     }
 
     void copyBetweenSlotsAndClear() {
