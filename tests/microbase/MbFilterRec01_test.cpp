@@ -1,6 +1,7 @@
 // The filter record's bytes, the empty template, the scale tool and the random kernel.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "KernelMatrix.h"
@@ -118,18 +119,23 @@ TEST(FilterRec, RandomKernelFollowsTheRulesOfEachType) {
                     }
                     const int d = std::abs(r - 3) + std::abs(c - 3);
                     ASSERT_LE(std::abs(v), 6 - d);
-                    if (t == 0) ASSERT_GE(v, 0);
-                    if (t == 1) ASSERT_LE(v, 0);
-                    if (t > 2) ASSERT_EQ(v, 0);
+                    // Lowest and highest value the type allows at this place.
+                    const int lo = t == 0 || t > 2 ? 0 : -(6 - d);
+                    const int hi = t == 1 || t > 2 ? 0 : 6 - d;
+                    ASSERT_GE(v, lo);
+                    ASSERT_LE(v, hi);
                     seenByDistance[d].insert(v);
                 }
         }
         EXPECT_EQ(centres, (std::set<int>{6, 7, 8, 9, 10, 11}));
         EXPECT_EQ(seenByDistance[6], std::set<int>{0});  // corners
-        if (t == 0) EXPECT_EQ(seenByDistance[2], (std::set<int>{0, 1, 2, 3, 4}));
-        if (t == 1) EXPECT_EQ(seenByDistance[2], (std::set<int>{0, -1, -2, -3, -4}));
-        if (t == 2) EXPECT_EQ(seenByDistance[2], (std::set<int>{-4, -3, -2, -1, 0, 1, 2, 3, 4}));
-        if (t > 2) EXPECT_EQ(seenByDistance[2], std::set<int>{0});
+        // Next to the axes every allowed value comes up.
+        const std::map<int, std::set<int>> nextToAxes = {{0, {0, 1, 2, 3, 4}},
+                                                        {1, {0, -1, -2, -3, -4}},
+                                                        {2, {-4, -3, -2, -1, 0, 1, 2, 3, 4}},
+                                                        {3, {0}},
+                                                        {7, {0}}};
+        EXPECT_EQ(seenByDistance[2], nextToAxes.at(t));
     }
 }
 

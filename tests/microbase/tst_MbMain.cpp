@@ -12,12 +12,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QAction>
 #include <QtTest>
 #include <memory>
 
 #include "DFilterMain.h"
 #include "DFilterPopular.h"
 #include "KernelMatrix.h"
+#include "LumivexApp.h"
 #include "MbFilterRec01.h"
 #include "MbMain.h"
 #include "MbTestFiles.h"
@@ -173,6 +175,7 @@ private slots:
     void namesAndCommentsAreCutWhenStored();
     void importFromAndExportToTheFilterWindow();
     void openNewAndSaveAs();
+    void theProgramOpensTheDatabaseFromTheFilterWindow();
 };
 
 void TestMbMain::firstStartCreatesTheFolderAndAnEmptyBase() {
@@ -629,6 +632,41 @@ void TestMbMain::openNewAndSaveAs() {
     QVERIFY(f.W<QWidget>("PanelCtrlRec")->isHidden());
     QVERIFY(f.W<QWidget>("TB1SaveDB")->isHidden());
     QCOMPARE(f.Items(), (QStringList{"a", "c"}));  // the list stays as it was
+}
+
+// The windows as start-up creates them: the filter window's database button and menu
+// item show the database window modally, and an export arrives with its kernel sum.
+void TestMbMain::theProgramOpensTheDatabaseFromTheFilterWindow() {
+    TRecordingReporter rep;
+    TScriptedDialogs dlg;
+    TLumivexWindows app(&rep, &dlg);
+    TFormDFilter* filter = app.FormDFilter;
+    TFormMicroBase* base = app.FormMicroBase;
+    QVERIFY(base->BaseIsOpen());
+    auto* runDB = filter->findChild<QToolButton*>(QStringLiteral("TB1RunDB"));
+    auto* goToDB = filter->findChild<QAction*>(QStringLiteral("MMGoToDB"));
+    QVERIFY(runDB->isEnabled());
+    QVERIFY(goToDB->isEnabled());
+    filter->show();
+    QVERIFY(QTest::qWaitForWindowActive(filter));
+    bool shown = false;
+    QTimer::singleShot(0, base, [&] {
+        shown = base->isVisible() && QApplication::activeModalWidget() == base;
+        base->findChild<QAction*>(QStringLiteral("MMClose"))->trigger();
+    });
+    goToDB->trigger();
+    QVERIFY(shown);
+    QVERIFY(!base->isVisible());
+    QCOMPARE(app.Workspace.ScaleCurr, 100);  // closing took nothing over
+    QTimer::singleShot(0, base, [&] {
+        QTest::mouseClick(base->findChild<QToolButton*>(QStringLiteral("TB3Random")), Qt::LeftButton);
+        QTest::mouseClick(base->findChild<QToolButton*>(QStringLiteral("sbtnExport")), Qt::LeftButton);
+    });
+    QTest::mouseClick(runDB, Qt::LeftButton);
+    QCOMPARE(app.Workspace.KernelCurr, base->EditRec().Kernel);
+    QCOMPARE(int64_t(app.Workspace.ScaleCurr), WideKernelSum(base->EditRec().Kernel));
+    QVERIFY(!app.Workspace.KernelFromBase);
+    QCOMPARE(filter->findChild<QLineEdit*>(QStringLiteral("EdFScale"))->text(), QString::number(app.Workspace.ScaleCurr));
 }
 
 QTEST_MAIN(TestMbMain)
