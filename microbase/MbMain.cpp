@@ -45,7 +45,7 @@ const char* const kOpenClosed = "База (Close)";
 const char* const kMsgSelectFirst = "Вначале выберите некоторую запись селектором записей ...";
 const char* const kAskOpenNew = "Открыть созданную базу с именем :\r\n";
 const char* const kAskOpenSaved = "Открыть сохраненную базу с именем :\r\n";
-const char* const kRequestNames[] = {"Все фильтры", "Сглаживающие", "Обостряющие", "Специальные"};
+const char* const kRequestNames[kFilterTypeCount] = {"Все фильтры", "Сглаживающие", "Обостряющие", "Специальные"};
 
 QString Tr(const char* text) { return QString::fromUtf8(text); }
 
@@ -79,6 +79,13 @@ QAction* MakeAction(QMenu* menu, const char* name, const char* text) {
     QAction* action = menu->addAction(Tr(text));
     action->setObjectName(QString::fromLatin1(name));
     return action;
+}
+
+QComboBox* MakeCombo(QWidget* parent, const char* name, const char* const (&items)[kFilterTypeCount]) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    for (const char* item : items) box->addItem(Tr(item));
+    return box;
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* text) { return new QLabel(Tr(text), parent); }
@@ -156,9 +163,7 @@ void TFormMicroBase::BuildSelectorPanel(QWidget* panel) {
     box->addWidget(STextStat);
 
     box->addWidget(MakeLabel(panel, "Тип фильтров"));
-    CbBoxRqFilterType = new QComboBox(panel);
-    CbBoxRqFilterType->setObjectName(QStringLiteral("CbBoxRqFilterType"));
-    for (const char* name : kRequestNames) CbBoxRqFilterType->addItem(Tr(name));
+    CbBoxRqFilterType = MakeCombo(panel, "CbBoxRqFilterType", kRequestNames);
     box->addWidget(CbBoxRqFilterType);
 
     box->addWidget(MakeLabel(panel, "Селектор (Навигатор) записей "));
@@ -231,9 +236,7 @@ void TFormMicroBase::BuildRecordPanel(QWidget* panel) {
     auto* PanelFiedRec = MakePanel(panel, "PanelFiedRec");
     auto* fieldBox = new QVBoxLayout(PanelFiedRec);
     fieldBox->addWidget(MakeLabel(PanelFiedRec, "Тип фильтра"));
-    CBoxFilterType = new QComboBox(PanelFiedRec);
-    CBoxFilterType->setObjectName(QStringLiteral("CBoxFilterType"));
-    for (const char* name : kFilterTypeNames) CBoxFilterType->addItem(Tr(name));
+    CBoxFilterType = MakeCombo(PanelFiedRec, "CBoxFilterType", kFilterTypeNames);
     fieldBox->addWidget(CBoxFilterType);
     fieldBox->addWidget(MakeLabel(PanelFiedRec, "Масштаб"));
     EditScale = new QLineEdit(PanelFiedRec);
@@ -303,40 +306,36 @@ void TFormMicroBase::BuildRecordPanel(QWidget* panel) {
 }
 
 template <typename Sender, typename Signal>
-static void On(TFormMicroBase* form, Sender* sender, Signal signal, std::function<IReporter*()> rep,
-               std::function<void()> handler) {
-    ConnectGuarded(sender, signal, form, std::move(rep), nullptr, [handler = std::move(handler)](auto&&...) { handler(); });
+void TFormMicroBase::Guard(Sender* sender, Signal signal, void (TFormMicroBase::*handler)()) {
+    ConnectGuarded(sender, signal, this, [this] { return Rep(); }, nullptr,
+                   [this, handler](auto&&...) { (this->*handler)(); });
 }
 
 void TFormMicroBase::ConnectHandlers() {
-    const auto rep = [this] { return Rep(); };
-    const auto on = [&](auto* sender, auto signal, void (TFormMicroBase::*handler)()) {
-        On(this, sender, signal, rep, [this, handler] { (this->*handler)(); });
-    };
-    on(TB1NewDB, &QToolButton::clicked, &TFormMicroBase::TB1NewDBClick);
-    on(TB1OpenDB, &QToolButton::clicked, &TFormMicroBase::TB1OpenDBClick);
-    on(TB1SaveDB, &QToolButton::clicked, &TFormMicroBase::TB1SaveDBClick);
-    on(MMNewDB, &QAction::triggered, &TFormMicroBase::MMNewDBClick);
-    on(MMOpenDB, &QAction::triggered, &TFormMicroBase::MMOpenDBClick);
-    on(MMSaveDB, &QAction::triggered, &TFormMicroBase::MMSaveDBClick);
-    on(MMClose, &QAction::triggered, &TFormMicroBase::MMCloseClick);
-    on(sbtnStatMain, &QToolButton::clicked, &TFormMicroBase::sbtnStatMainClick);
-    on(sbtnStatRestore, &QToolButton::clicked, &TFormMicroBase::sbtnStatRestoreClick);
-    on(CbBoxRqFilterType, &QComboBox::activated, &TFormMicroBase::CbBoxRqFilterTypeClick);
-    on(CheckBoxSorted, &QCheckBox::clicked, &TFormMicroBase::CheckBoxSortedClick);
-    on(LBoxSelector, &QListWidget::itemSelectionChanged, &TFormMicroBase::LBoxSelectorClick);
-    on(TB2RecAdd, &QToolButton::clicked, &TFormMicroBase::TB2RecAddClick);
-    on(TB2RecRefresh, &QToolButton::clicked, &TFormMicroBase::TB2RecRefreshClick);
-    on(TB2RecDelete, &QToolButton::clicked, &TFormMicroBase::TB2RecDeleteClick);
-    on(sbtnRecRestore, &QToolButton::clicked, &TFormMicroBase::sbtnRecRestoreClick);
-    on(EditFilterName, &QLineEdit::textChanged, &TFormMicroBase::EditFilterNameChange);
-    on(CBoxFilterType, &QComboBox::activated, &TFormMicroBase::CBoxFilterTypeClick);
-    on(EditScale, &QLineEdit::textChanged, &TFormMicroBase::EditScaleChange);
-    on(TB3Scale, &QToolButton::clicked, &TFormMicroBase::TB3ScaleClick);
-    on(TB3Clean, &QToolButton::clicked, &TFormMicroBase::TB3CleanClick);
-    on(TB3Random, &QToolButton::clicked, &TFormMicroBase::TB3RandomClick);
-    on(sbtnImport, &QToolButton::clicked, &TFormMicroBase::sbtnImportClick);
-    on(sbtnExport, &QToolButton::clicked, &TFormMicroBase::sbtnExportClick);
+    Guard(TB1NewDB, &QToolButton::clicked, &TFormMicroBase::TB1NewDBClick);
+    Guard(TB1OpenDB, &QToolButton::clicked, &TFormMicroBase::TB1OpenDBClick);
+    Guard(TB1SaveDB, &QToolButton::clicked, &TFormMicroBase::TB1SaveDBClick);
+    Guard(MMNewDB, &QAction::triggered, &TFormMicroBase::MMNewDBClick);
+    Guard(MMOpenDB, &QAction::triggered, &TFormMicroBase::MMOpenDBClick);
+    Guard(MMSaveDB, &QAction::triggered, &TFormMicroBase::MMSaveDBClick);
+    Guard(MMClose, &QAction::triggered, &TFormMicroBase::MMCloseClick);
+    Guard(sbtnStatMain, &QToolButton::clicked, &TFormMicroBase::sbtnStatMainClick);
+    Guard(sbtnStatRestore, &QToolButton::clicked, &TFormMicroBase::sbtnStatRestoreClick);
+    Guard(CbBoxRqFilterType, &QComboBox::activated, &TFormMicroBase::CbBoxRqFilterTypeClick);
+    Guard(CheckBoxSorted, &QCheckBox::clicked, &TFormMicroBase::CheckBoxSortedClick);
+    Guard(LBoxSelector, &QListWidget::itemSelectionChanged, &TFormMicroBase::LBoxSelectorClick);
+    Guard(TB2RecAdd, &QToolButton::clicked, &TFormMicroBase::TB2RecAddClick);
+    Guard(TB2RecRefresh, &QToolButton::clicked, &TFormMicroBase::TB2RecRefreshClick);
+    Guard(TB2RecDelete, &QToolButton::clicked, &TFormMicroBase::TB2RecDeleteClick);
+    Guard(sbtnRecRestore, &QToolButton::clicked, &TFormMicroBase::sbtnRecRestoreClick);
+    Guard(EditFilterName, &QLineEdit::textChanged, &TFormMicroBase::EditFilterNameChange);
+    Guard(CBoxFilterType, &QComboBox::activated, &TFormMicroBase::CBoxFilterTypeClick);
+    Guard(EditScale, &QLineEdit::textChanged, &TFormMicroBase::EditScaleChange);
+    Guard(TB3Scale, &QToolButton::clicked, &TFormMicroBase::TB3ScaleClick);
+    Guard(TB3Clean, &QToolButton::clicked, &TFormMicroBase::TB3CleanClick);
+    Guard(TB3Random, &QToolButton::clicked, &TFormMicroBase::TB3RandomClick);
+    Guard(sbtnImport, &QToolButton::clicked, &TFormMicroBase::sbtnImportClick);
+    Guard(sbtnExport, &QToolButton::clicked, &TFormMicroBase::sbtnExportClick);
 }
 
 void TFormMicroBase::FormCreate() {

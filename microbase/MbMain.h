@@ -55,6 +55,9 @@ private:
     void BuildSelectorPanel(QWidget* panel);
     void BuildRecordPanel(QWidget* panel);
     void ConnectHandlers();
+    // Connects a signal to a handler run under the general error handler.
+    template <typename Sender, typename Signal>
+    void Guard(Sender* sender, Signal signal, void (TFormMicroBase::*handler)());
     void FormCreate();
     // The one place that shows, hides, enables and colours the controls from the state.
     void UpdateControls();
