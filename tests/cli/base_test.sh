@@ -114,4 +114,16 @@ done
 run base save-as five.fdb no-such-folder/x.fdb; expect_rc 1 "save-as into a missing folder"
 absent no-such-folder/x.fdb "save-as into a missing folder"
 
+# A real write failure (the file may not grow, as on a full disk): exit 1 with the
+# message, nothing written; an update inside the file still works.
+cp five.fdb full-before.fdb
+set +e
+( trap '' XFSZ; ulimit -f 2; exec "$CLI" base add five.fdb "no room" 0 1 H2 ) >"$WORK/out" 2>"$WORK/err"
+RC=$?
+set -e
+ERR="$(cat "$WORK/err")"
+expect_rc 1 "append onto a full disk"
+case "$ERR" in "Ошибка записи в базу фильтров : "*) ok ;; *) bad "full-disk message: $ERR" ;; esac
+unchanged five.fdb full-before.fdb "append onto a full disk"
+
 finish

@@ -14,7 +14,9 @@
 #include <QToolButton>
 #include <QAction>
 #include <QtTest>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 #include "DFilterMain.h"
 #include "DFilterPopular.h"
@@ -176,6 +178,7 @@ private slots:
     void importFromAndExportToTheFilterWindow();
     void openNewAndSaveAs();
     void theProgramOpensTheDatabaseFromTheFilterWindow();
+    void aFailedWriteEndsTheCommandAndTheProgramGoesOn();
 };
 
 void TestMbMain::firstStartCreatesTheFolderAndAnEmptyBase() {
@@ -667,6 +670,35 @@ void TestMbMain::theProgramOpensTheDatabaseFromTheFilterWindow() {
     QCOMPARE(int64_t(app.Workspace.ScaleCurr), WideKernelSum(base->EditRec().Kernel));
     QVERIFY(!app.Workspace.KernelFromBase);
     QCOMPARE(filter->findChild<QLineEdit*>(QStringLiteral("EdFScale"))->text(), QString::number(app.Workspace.ScaleCurr));
+}
+
+// A real write failure: the file may not grow past its size (as on a full disk). The
+// append ends with the general error handler's message, nothing is written, and the
+// next command works.
+void TestMbMain::aFailedWriteEndsTheCommandAndTheProgramGoesOn() {
+    const QByteArray base = BaseOf({{1, Named("first")}, {1, Named("second")}});
+    TFixture f(&base);
+    QVERIFY(f.Show());
+    f.TypeName(QStringLiteral("third"));
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = old;
+    full.rlim_cur = rlim_t(base.size());
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
+    f.Click("TB2RecAdd");
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    QCOMPARE(f.Rep.Entries.size(), size_t(1));
+    QCOMPARE(f.Rep.Entries[0].Kind, QStringLiteral("error"));
+    QVERIFY2(f.Rep.Last().startsWith(U("Ошибка записи в базу фильтров : \r\n") + f.BasePath()), qPrintable(f.Rep.Last()));
+    QCOMPARE(test::ReadAll(f.BasePath()), base);
+    QVERIFY(f.Marked());  // nothing was stored
+    QVERIFY(f.Form->BaseIsOpen());
+    f.Click("TB2RecAdd");
+    QCOMPARE(f.Count(), 3);
+    QCOMPARE(f.Stored(2).Rec.FilterName, QStringLiteral("third"));
+    QCOMPARE(test::ReadAll(f.BasePath()).left(base.size()), base);
 }
 
 QTEST_MAIN(TestMbMain)
