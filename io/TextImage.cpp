@@ -177,7 +177,14 @@ void TxtBytesToImgTab(TImgTabBGR& tab, const QString& sep, const QByteArray& byt
         const char* b = data + lines[j].Begin;
         const char* e = data + lines[j].End;
         while (b < e && IsBlank(*b)) ++b;
+        const char* lineEnd = e;
         while (e > b && IsBlank(e[-1])) --e;
+        // A blank separator (tab, space) after the last value is part of the data:
+        // the trimming gives it back, or every row written with it loses a value.
+        if (sepUsable && e > b) {
+            const qsizetype at = QByteArrayView(e, lineEnd - e).indexOf(QByteArrayView(sepBytes));
+            if (at >= 0) e += at + sepBytes.size();
+        }
         // Each value takes at least two characters: a digit and the separator.
         const size_t capacity = size_t(e - b) / 2;
         values.clear();

@@ -37,9 +37,10 @@ QByteArray ImgTabToTxtBytes(const TImgTabBGR& tab, const QString& sep, IProgress
 void ImgTabToTxtFile(const TImgTabBGR& tab, const QString& sep, const QString& fileName, IProgress* bar);
 
 // One row per line (lines may end in CR LF, CR or LF). Per line, trimmed of blanks
-// and control characters: every text followed by the separator that reads as an
-// integer 0..255 becomes the next byte; other fields are skipped, and text after
-// the last separator is dropped. An empty file leaves Tab as it was.
+// and control characters (a blank separator after the last value is kept, so a
+// file written with tabs reads back whole): every text followed by the separator
+// that reads as an integer 0..255 becomes the next byte; other fields are skipped,
+// and text after the last separator is dropped. An empty file leaves Tab as it was.
 void TxtBytesToImgTab(TImgTabBGR& tab, const QString& sep, const QByteArray& bytes, IProgress* bar);
 void TxtFileToImgTab(TImgTabBGR& tab, const QString& sep, const QString& fileName, IProgress* bar);
 

@@ -51,7 +51,7 @@ for args in "5 5 9 5" "126 0 200 63" "300 300 400 400"; do
   absent "$WORK/never.bmp" "crop $args"
 done
 
-# Text images: exact bytes, and the tab separator losing the last column.
+# Text images: exact bytes, and round trips with every separator, tab included.
 printf '1;2;3;4;5;6;\r\n' > "$WORK/two.txt"
 run import-txt ';' "$WORK/two.txt" "$WORK/two.bmp"; expect_rc 0 "import two pixels"
 run info "$WORK/two.bmp"; [ "$OUT" = "2 1 pf24bit" ] && ok || bad "imported size: $OUT"
@@ -65,7 +65,7 @@ done
 run export-txt tab "$IMG" "$WORK/t.txt"; expect_rc 0 "export tab"
 head -n 1 "$WORK/t.txt" | grep -q $'^0\t0\t255\t' && ok || bad "tab file"
 run import-txt tab "$WORK/t.txt" "$WORK/t.bmp"; expect_rc 0 "import tab"
-run info "$WORK/t.bmp"; [ "$OUT" = "126 64 pf24bit" ] && ok || bad "tab round trip size: $OUT"
+same "$WORK/t.bmp" "$WORK/orig.bmp" "round trip with tab"
 
 # Refusals: exit 1 with a message and no file; bad usage exit 2.
 : > "$WORK/empty.txt"

@@ -66,8 +66,6 @@ TEST(ImgTabToTxtFile, WritesDecimalBytesEachFollowedByTheSeparator) {
 
 TEST(ImgTabToTxtFile, ReadsBackWithEachSeparator) {
     const TImgTabBGR tab = AllValues();
-    TImgTabBGR lastLost = tab;
-    for (auto& row : lastLost) row.pop_back();
     struct Case {
         const char* sep;
         TImgTabBGR expected;
@@ -76,10 +74,9 @@ TEST(ImgTabToTxtFile, ReadsBackWithEachSeparator) {
         {",", tab},
         {"x", tab},
         {"ж", tab},
-        // The trimming of a line takes the final blank separator with it, and
-        // the last value of every row goes: the picture is a column narrower.
-        {"\t", lastLost},
-        {" ", lastLost},
+        // Blank separators: the one after the last value survives the trimming.
+        {"\t", tab},
+        {" ", tab},
         // Numbers run together and no field is ever found.
         {"", TImgTabBGR(tab.size())},
     };
@@ -106,6 +103,11 @@ TEST(TxtFileToImgTab, FieldsLinesAndBlanks) {
         {"only a line end", "\r\n", ";", {{}}},
         {"rows of any length", "1;2;\r\n3;4;5;6;7;\r\n", ";", {{1, 2}, {3, 4, 5, 6, 7}}},
         {"a file written with tabs read with ';'", "1\t2\t3\t\r\n4\t5\t6\t\r\n", ";", {{}, {}}},
+        {"tab after the last value kept, blanks beyond it trimmed", "\t1\t2\t3\t \t\x01\r\n", "\t", {{1, 2, 3}}},
+        {"one-digit values with tabs fill the buffer exactly", "1\t2\t3\t", "\t", {{1, 2, 3}}},
+        {"blank separator, no separator after the last value", "1 2 3", " ", {{1, 2}}},
+        {"tab line without a final tab", "10\t20\t30\r\n", "\t", {{10, 20}}},
+        {"a lone value with its tab", "7\t\r\n", "\t", {{7}}},
         {"a separator the file cannot hold", "1;2;3;\r\n", "中", {{}}},
         {"Windows-1251 separator", "1\xE6" "2\xE6\r\n", "ж", {{1, 2}}},
     };

@@ -228,22 +228,22 @@ private slots:
         ws_.SrcImageRef = &imageMain;
         TImportTxtDialog dlg(ws_);
 
-        // Tabs lose the last value of each line: the picture is a column narrower.
+        // A file written with tabs comes back whole.
         const TImgTabBGR wide = {{10, 20, 30, 40, 50, 60, 70, 80, 90}, {1, 2, 3, 4, 5, 6, 7, 8, 9}};
         ImgTabToTxtFile(wide, QStringLiteral("\t"), Path("tabs.txt"), nullptr);
         dlg.SetItemIndex(0);
         files_.Queue(Path("tabs.txt"), 1);
         ClickWhenShown(dlg.OKBtn);
         ImportTxtToSrc(ws_, dlg, nullptr);
-        QCOMPARE(ws_.SrcImgTab[0].size(), size_t(8));
-        QCOMPARE(imageMain.Picture().size(), QSize(2, 2));
-        QCOMPARE(imageMain.Picture().pixelColor(1, 1), QColor(6, 5, 4));
+        QCOMPARE(ws_.SrcImgTab, wide);
+        QCOMPARE(imageMain.Picture().size(), QSize(3, 2));
+        QCOMPARE(imageMain.Picture().pixelColor(2, 1), QColor(9, 8, 7));
 
         // Cancelled: the picture is drawn again from the unchanged table.
         imageMain.SetPicture(QImage(7, 7, QImage::Format_BGR888));
         ClickWhenShown(dlg.CancelBtn);
         ImportTxtToSrc(ws_, dlg, nullptr);
-        QCOMPARE(imageMain.Picture().size(), QSize(2, 2));
+        QCOMPARE(imageMain.Picture().size(), QSize(3, 2));
         QCOMPARE(files_.Pending(), 0);
     }
 
