@@ -494,8 +494,9 @@ void TFormDFilter::FormClose() {
     GridEditor->DiscardEdit();
     ShrinkGraphic(&ImgTestSource->Picture());
     ImgTestSource->Changed();
-    ShrinkGraphic(&ImgTestTarget->Picture());
-    ImgTestTarget->Changed();
+    // No result until the next run: a leftover picture would show when the window
+    // opens again.
+    ImgTestTarget->SetPicture(QImage());
     Empty(frag_.Source);
     Empty(frag_.Result);
     DropWorkTables();

@@ -192,17 +192,24 @@ protected:
             if (event->type() == QEvent::KeyPress) {
                 const int key = static_cast<QKeyEvent*>(event)->key();
                 if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                    // Enter commits and closes the editor here and now. Left to the base
+                    // delegate, the close would be queued, and the grid would meanwhile
+                    // take the same key as its own Enter and close the editor first:
+                    // the queued close then names an editor the view no longer has.
                     const QPointer<QLineEdit> alive(editor);
                     owner_->SGEdKeyDown(kKeyEnter);
-                    if (!alive) return true;
+                    if (alive && owner_->editor_ == editor) emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                    return true;
                 } else if (key == Qt::Key_Escape) {
                     SetCellText(owner_->grid_, owner_->editorRow_, owner_->editorCol_, owner_->editorStartText_);
                 }
             } else if (event->type() == QEvent::FocusOut) {
                 const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
                 // A message box or a menu borrows the focus; the cell stays open and
-                // gets the focus back.
-                if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+                // gets the focus back. Kept from the base delegate too: it would queue
+                // a commit and close of this editor, which by then the commit that
+                // showed the box may have closed already.
+                if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return true;
                 QWidget* now = QApplication::focusWidget();
                 QTableWidget* grid = owner_->grid_;
                 if (!now || (now != grid && !grid->isAncestorOf(now))) {

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "DFilterMain.h"
 #include "EngineExportDlg01.h"
@@ -106,6 +107,8 @@ void TFormLumivex::BuildLayout() {
         panels_[i]->setFrameShape(QFrame::Panel);
         panels_[i]->setFrameShadow(QFrame::Sunken);
         if (widths[i] > 0) panels_[i]->setFixedWidth(widths[i]);
+        // The start point's readout must never be cut, whatever the coordinates.
+        if (i == 1) panels_[i]->setFixedWidth(std::max(widths[i], StartPointPanelWidth(*panels_[i])));
         StatusBar1->addWidget(panels_[i], widths[i] > 0 ? 0 : 1);
     }
     // The colour swatch sits over the first panel.

@@ -37,6 +37,11 @@ extern const char* const kStatusHintsOff;
 extern const char* const kAngleRangeWarning;
 
 // Pop-up hints for the whole application: while off, no window shows any.
+// The status readout of the selection's start point and its colour, and the width
+// of a panel that holds the widest such text.
+QString StartPointText(int x, int y, const QColor& c);
+int StartPointPanelWidth(const QLabel& panel);
+
 class THintSwitch : public QObject {
 public:
     static THintSwitch& Instance();

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QSlider>
 #include <QTabWidget>
@@ -23,6 +24,7 @@
 #include "KernelMatrix.h"
 #include "Recorders.h"
 #include "SGridEdit01.h"
+#include "WidgetServices.h"
 #include "Workspace.h"
 
 using namespace lumivex;
@@ -140,6 +142,9 @@ private slots:
     void filterBaseHandOver();
     void failureInsideACommand();
     void helpBox();
+    void reopenedWindowShowsNoOldResult();
+    void refusedCellAnsweredInARealBox_data();
+    void refusedCellAnsweredInARealBox();
 };
 
 void TestDFilterMain::firstShowing() {
@@ -625,7 +630,7 @@ void TestDFilterMain::runOnImageIntoTheFinishImage() {
     QVERIFY(f.Form->Fragments().Source.empty());
     QVERIFY(f.Form->Fragments().Result.empty());
     QCOMPARE(Child<TImageControl>(*f.Form, "ImgTestSource")->Picture().size(), QSize(2, 2));
-    QCOMPARE(Child<TImageControl>(*f.Form, "ImgTestTarget")->Picture().size(), QSize(2, 2));
+    QVERIFY(Child<TImageControl>(*f.Form, "ImgTestTarget")->Picture().isNull());
     QCOMPARE(f.Ws.KernelCurr, PopFilterL1);
     QCOMPARE(f.Ws.ScaleCurr, 108);
 }
@@ -740,3 +745,71 @@ void TestDFilterMain::helpBox() {
 
 QTEST_MAIN(TestDFilterMain)
 #include "tst_DFilterMain.moc"
+
+void TestDFilterMain::reopenedWindowShowsNoOldResult() {
+    TFixture f;
+    QVERIFY(f.Show());
+    const TImgTabBGR fragment(20, std::vector<uint8_t>(30 * 3, 40));
+    f.Form->SetFragment(fragment, nullptr);
+    Child<QToolButton>(*f.Form, "TB1RunFrag")->click();
+    Child<QAction>(*f.Form, "MMExit")->trigger();
+    QVERIFY(!f.Form->isVisible());
+    // Opened again on another fragment: the result pane is empty until a run.
+    f.Form->SetFragment(fragment, nullptr);
+    QVERIFY(f.Show());
+    const QImage pane = Child<QWidget>(*f.Form, "ScrollBoxTarget")->grab().toImage();
+    const QColor background = pane.pixelColor(pane.width() / 2, pane.height() / 2);
+    int strays = 0;
+    for (int y = 0; y < pane.height(); ++y)
+        for (int x = 0; x < pane.width(); ++x) strays += pane.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
+    QVERIFY2(strays == 0, qPrintable(QStringLiteral("%1 white pixels on %2").arg(strays).arg(background.name())));
+}
+
+// A refused cell answered in a real message box, the way a user meets it: the editor
+// closes once, and the view is never asked to commit an editor it no longer has.
+void TestDFilterMain::refusedCellAnsweredInARealBox_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("leave");
+    for (const char* leave : {"enter", "click", "exit"}) {
+        QTest::newRow(QByteArray("scale below one, ") + leave) << "0" << leave;
+        QTest::newRow(QByteArray("not a number, ") + leave) << "abc" << leave;
+    }
+}
+
+void TestDFilterMain::refusedCellAnsweredInARealBox() {
+    QFETCH(QString, typed);
+    QFETCH(QString, leave);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("commitData|closeEditor|editor")));
+    TFixture f;
+    TMessageBoxReporter boxes(f.Form.get());
+    f.Ws.Reporter = &boxes;
+    QVERIFY(f.Show());
+    f.ManualMode();
+    f.ClickCell(3, 3);
+    QTest::keyClick(f.Grid(), Qt::Key_Return);
+    f.TypeInEditor(typed);
+    int answered = 0;
+    // Answers every box that comes, with its OK button, as the user would.
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, this, [&answered] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++answered;
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    answerer.start(10);
+    if (leave == QLatin1String("enter")) {
+        QTest::keyClick(f.Editor(), Qt::Key_Return);
+    } else if (leave == QLatin1String("click")) {
+        f.ClickCell(6, 6);
+    } else {
+        QTest::mouseClick(Child<QLineEdit>(*f.Form, "EdFScale"), Qt::LeftButton);
+    }
+    QTRY_VERIFY(!Child<TKernelGridEditor>(*f.Form, "GridEditor")->EditorOpen());
+    QTest::qWait(50);  // events the box left behind reach the view
+    answerer.stop();
+    QCOMPARE(answered, 1);
+    QCOMPARE(f.Ws.KernelCurr, StartKernel());
+    QCOMPARE(f.Cell(3, 3), QStringLiteral("100"));
+    QVERIFY(f.CurrentIs(3, 3));
+}

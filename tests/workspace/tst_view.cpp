@@ -288,6 +288,23 @@ private slots:
         QCOMPARE(W()->sttxtRotationCentre->text(), QStringLiteral(" R, C = 0, 0"));
     }
 
+    void startPointPanelHoldsItsWholeText_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("one digit") << QPoint(3, 4);
+        QTest::newRow("four digits") << QPoint(1095, 1045);
+    }
+    void startPointPanelHoldsItsWholeText() {
+        QFETCH(QPoint, at);
+        // Three-digit colour values: the widest readout a picture of this size gives.
+        SetMain(TImgTabBGR(1050, std::vector<uint8_t>(1100 * 3, 222)));
+        Action("MMPRotate")->trigger();
+        QTest::mouseClick(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, at);
+        QLabel* panel = W()->StatusPanel(1);
+        QVERIFY2(panel->text().endsWith(QStringLiteral("RGB(222,222,222)")), qPrintable(panel->text()));
+        QVERIFY2(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 in %2 pixels").arg(panel->text()).arg(panel->contentsRect().width())));
+    }
+
     void filterWindowFromTheSelection() {
         const TImgTabBGR ramp = Ramp(40, 30);
         SetMain(ramp);
