@@ -1,6 +1,6 @@
 #pragma once
-// File dialogs of the windows go through this interface so that window tests can
-// script the answers; the real one uses QFileDialog.
+// File dialogs of the windows (and the question about unsaved work) go through this
+// interface so that window tests can script the answers; the real one uses QFileDialog.
 #include <QString>
 #include <QStringList>
 
@@ -15,12 +15,16 @@ struct TFileRequest {
     bool Preview = false;  // a picture preview beside the list
 };
 
+enum class TSaveAnswer { Save, Discard, Cancel };
+
 class IFileDialogs {
 public:
     virtual ~IFileDialogs() = default;
     // False when the user cancels.
     virtual bool AskOpenFile(TFileRequest& request) = 0;
     virtual bool AskSaveFile(TFileRequest& request) = 0;
+    // Work not yet saved: save it, drop it, or stay where the user was.
+    virtual TSaveAnswer AskSaveChanges(const QString& text) = 0;
 };
 
 }  // namespace lumivex

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QImageReader>
 #include <QGridLayout>
 
@@ -90,5 +91,19 @@ bool TQtFileDialogs::Run(TFileRequest& request, bool save) {
 
 bool TQtFileDialogs::AskOpenFile(TFileRequest& request) { return Run(request, false); }
 bool TQtFileDialogs::AskSaveFile(TFileRequest& request) { return Run(request, true); }
+
+TSaveAnswer TQtFileDialogs::AskSaveChanges(const QString& text) {
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::NoButton, parent_);
+    // Named here: the toolkit's own button texts are English without its translations.
+    QPushButton* save = box.addButton(QString::fromUtf8("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QString::fromUtf8("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QString::fromUtf8("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return TSaveAnswer::Save;
+    if (box.clickedButton() == discard) return TSaveAnswer::Discard;
+    return TSaveAnswer::Cancel;
+}
 
 }  // namespace lumivex

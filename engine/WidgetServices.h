@@ -46,6 +46,7 @@ public:
     void SetParent(QWidget* parent) { parent_ = parent; }
     bool AskOpenFile(TFileRequest& request) override;
     bool AskSaveFile(TFileRequest& request) override;
+    TSaveAnswer AskSaveChanges(const QString& text) override;
 
 private:
     bool Run(TFileRequest& request, bool save);

@@ -15,16 +15,23 @@ public:
     };
     void Queue(const QString& fileName, int filterIndex) { answers_.push_back({fileName, filterIndex}); }
     void QueueCancel() { answers_.push_back({QString(), 1}); }
+    void QueueSaveAnswer(lumivex::TSaveAnswer a) { saveAnswers_.push_back(a); }
 
     bool AskOpenFile(lumivex::TFileRequest& r) override { return Answer(r, false); }
     bool AskSaveFile(lumivex::TFileRequest& r) override { return Answer(r, true); }
+    // Unscripted, the question is answered by staying: nothing is lost.
+    lumivex::TSaveAnswer AskSaveChanges(const QString& text) override {
+        Questions.push_back(text);
+        return saveAnswers_.isEmpty() ? lumivex::TSaveAnswer::Cancel : saveAnswers_.takeFirst();
+    }
 
     struct Seen {
         lumivex::TFileRequest Request;
         bool Save;
     };
     QList<Seen> Requests;
-    int Pending() const { return int(answers_.size()); }
+    QStringList Questions;
+    int Pending() const { return int(answers_.size() + saveAnswers_.size()); }
 
 private:
     bool Answer(lumivex::TFileRequest& r, bool save) {
@@ -37,6 +44,7 @@ private:
         return true;
     }
     QList<struct Answer> answers_;
+    QList<lumivex::TSaveAnswer> saveAnswers_;
 };
 
 }  // namespace lumivex::test
