@@ -4,10 +4,11 @@
 
 namespace lumivex {
 
-bool operator==(const TSlotSnapshot& a, const TSlotSnapshot& b) {
-    return a.Desc.FileName == b.Desc.FileName && a.Desc.Origin == b.Desc.Origin &&
-           a.Desc.SrcPixelFormat == b.Desc.SrcPixelFormat && a.Table == b.Table;
+bool SameDesc(const TImageDesc& a, const TImageDesc& b) {
+    return a.FileName == b.FileName && a.Origin == b.Origin && a.SrcPixelFormat == b.SrcPixelFormat;
 }
+
+bool operator==(const TSlotSnapshot& a, const TSlotSnapshot& b) { return SameDesc(a.Desc, b.Desc) && a.Table == b.Table; }
 
 size_t SnapshotBytes(const TSlotSnapshot& s) {
     size_t n = sizeof(TSlotSnapshot) + s.Table.capacity() * sizeof(TImgTabBGR::value_type);

@@ -17,6 +17,7 @@ struct TSlotSnapshot {
     TImageDesc Desc;
 };
 
+bool SameDesc(const TImageDesc& a, const TImageDesc& b);
 bool operator==(const TSlotSnapshot& a, const TSlotSnapshot& b);
 
 // The bytes a snapshot keeps alive.

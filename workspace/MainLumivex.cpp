@@ -131,49 +131,74 @@ QAction* TFormLumivex::AddCommand(QMenu* menu, const char* name, const QString& 
 }
 
 void TFormLumivex::BuildMenu() {
+    // Menu texts carry their mnemonic: Alt with the underlined letter opens the menu.
     QMenuBar* bar = menuBar();
-    QMenu* files = bar->addMenu(QString::fromUtf8("Файлы"));
+    QMenu* files = bar->addMenu(QString::fromUtf8("&Файлы"));
     files->setObjectName(QStringLiteral("MMFiles"));
-    QMenu* load = files->addMenu(QString::fromUtf8("Загрузить"));
+    QMenu* load = files->addMenu(QString::fromUtf8("&Загрузить"));
     load->setObjectName(QStringLiteral("MMLoad"));
     AddCommand(load, "MMLoadToSrc", QString::fromUtf8("Основное изображение"), &TFormLumivex::MMLoadToSrcClick);
     AddCommand(load, "MMLoadToDest", QString::fromUtf8("Финишное изображение"), &TFormLumivex::MMLoadToDestClick);
     AddCommand(load, "MMImportToSrc", QString::fromUtf8("Импорт из  *.TXT файлов"), &TFormLumivex::MMImportToSrcClick);
-    QMenu* save = files->addMenu(QString::fromUtf8("Сохранить"));
+    QMenu* save = files->addMenu(QString::fromUtf8("&Сохранить"));
     save->setObjectName(QStringLiteral("MMSave"));
     AddCommand(save, "MMSaveFromSrc", QString::fromUtf8("Основное изображение"), &TFormLumivex::MMSaveFromSrcClick);
     AddCommand(save, "MMSaveFromDest", QString::fromUtf8("Финишное изображение"), &TFormLumivex::MMSaveFromDestClick);
     AddCommand(save, "MMExportFromSrc", QString::fromUtf8("Экспорт в *.TXT файл"), &TFormLumivex::MMExportFromSrcClick);
-    AddCommand(files, "MMExit", QString::fromUtf8("Выход"), &TFormLumivex::MMExitClick);
+    AddCommand(files, "MMExit", QString::fromUtf8("&Выход"), &TFormLumivex::MMExitClick);
 
-    QMenu* view = bar->addMenu(QString::fromUtf8("Вид"));
+    QMenu* view = bar->addMenu(QString::fromUtf8("&Вид"));
     view->setObjectName(QStringLiteral("MMView"));
     BuildViewMenu(view);
 
-    QMenu* edit = bar->addMenu(QString::fromUtf8("Редактирование"));
+    QMenu* edit = bar->addMenu(QString::fromUtf8("&Редактирование"));
     edit->setObjectName(QStringLiteral("MMEdit"));
-    QMenu* clip = edit->addMenu(QStringLiteral("Clipboard"));
+    MMUndo = AddCommand(edit, "MMUndo", QString(), &TFormLumivex::MMUndoClick);
+    MMRedo = AddCommand(edit, "MMRedo", QString(), &TFormLumivex::MMRedoClick);
+    MMUndoLimit = AddCommand(edit, "MMUndoLimit", QString(), nullptr);
+    MMUndoLimit->setEnabled(false);
+    edit->addSeparator();
+    QMenu* clip = edit->addMenu(QStringLiteral("C&lipboard"));
     clip->setObjectName(QStringLiteral("MMClipboard"));
     AddCommand(clip, "MMClipCopySRC", QString::fromUtf8("Копировать"), &TFormLumivex::MMClipCopySRCClick);
     AddCommand(clip, "MMClipPasteSRC", QString::fromUtf8("Вставить"), &TFormLumivex::MMClipPasteSRCClick);
-    QMenu* copy = edit->addMenu(QString::fromUtf8("Копировать"));
+    QMenu* copy = edit->addMenu(QString::fromUtf8("&Копировать"));
     copy->setObjectName(QStringLiteral("MMCopy"));
     AddCommand(copy, "MMCopySrcToDest", QString::fromUtf8("Основное в финишное"), &TFormLumivex::MMCopySrcToDestClick);
     AddCommand(copy, "MMCopyDestToSrc", QString::fromUtf8("Финишное в основное"), &TFormLumivex::MMCopyDestToSrcClick);
-    QMenu* clear = edit->addMenu(QString::fromUtf8("Очистить"));
+    QMenu* clear = edit->addMenu(QString::fromUtf8("О&чистить"));
     clear->setObjectName(QStringLiteral("MMClear"));
     AddCommand(clear, "MMMinSrc", QString::fromUtf8("Основное изображение"), &TFormLumivex::MMMinSrcClick);
     AddCommand(clear, "MMMinDest", QString::fromUtf8("Финишное изображение"), &TFormLumivex::MMMinDestClick);
-    AddCommand(edit, "MMCropping", QString::fromUtf8("Обрезка"), &TFormLumivex::MMCroppingClick);
+    AddCommand(edit, "MMCropping", QString::fromUtf8("О&брезка"), &TFormLumivex::MMCroppingClick);
 
-    QMenu* ops = bar->addMenu(QString::fromUtf8("Операции"));
+    QMenu* ops = bar->addMenu(QString::fromUtf8("&Операции"));
     ops->setObjectName(QStringLiteral("MMOperations"));
     AddCommand(ops, "MMGistogram", QString::fromUtf8("Гистограммы"), nullptr)->setEnabled(false);
     AddCommand(ops, "MMDFilter", QString::fromUtf8("Фильтры"), &TFormLumivex::MMDFilterClick);
 
-    QAction* about = bar->addAction(QString::fromUtf8("О программе"));
+    QAction* about = bar->addAction(QString::fromUtf8("О &программе"));
     about->setObjectName(QStringLiteral("MMAbout"));
     connect(about, &QAction::triggered, this, [this] { RunCommand([this] { MMAboutClick(); }); });
+    SetShortcuts();
+    UpdateUndoActions();
+}
+
+void TFormLumivex::SetShortcuts() {
+    // The platform's standard keys wherever a command has a conventional one.
+    const std::pair<const char*, QKeySequence::StandardKey> keys[] = {
+        {"MMLoadToSrc", QKeySequence::Open},   {"MMSaveFromDest", QKeySequence::Save},
+        {"MMClipCopySRC", QKeySequence::Copy}, {"MMClipPasteSRC", QKeySequence::Paste},
+        {"MMUndo", QKeySequence::Undo},        {"MMRedo", QKeySequence::Redo},
+        {"MMExit", QKeySequence::Quit},        {"MMAbout", QKeySequence::HelpContents},
+    };
+    for (const auto& [name, key] : keys)
+        if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->setShortcuts(key);
+    // Some platforms name no key for quitting; Ctrl+Q is what users of the others know.
+    if (auto* exit = findChild<QAction*>(QStringLiteral("MMExit")); exit && exit->shortcuts().isEmpty())
+        exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // The About item sits on the menu bar itself; the window takes its key.
+    if (auto* about = findChild<QAction*>(QStringLiteral("MMAbout"))) addAction(about);
 }
 
 void TFormLumivex::RunCommand(const std::function<void()>& command) {
@@ -209,6 +234,10 @@ void TFormLumivex::FormClose() {
 }
 
 void TFormLumivex::closeEvent(QCloseEvent* event) {
+    if (!ConfirmExit()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     QMainWindow::closeEvent(event);
 }
@@ -257,8 +286,12 @@ void TFormLumivex::LoadInto(TImageControl* image, TImgTabBGR& table, int slot) {
     if (loader_->LoadImage(image)) ImageToImgTab(image->Picture(), table, &progress_, ws_.Reporter);
 }
 
-void TFormLumivex::MMLoadToSrcClick() { LoadInto(ImageMain, ws_.SrcImgTab, kSlotMain); }
-void TFormLumivex::MMLoadToDestClick() { LoadInto(TargetImage, ws_.TrgImgTab, kSlotFinish); }
+void TFormLumivex::MMLoadToSrcClick() {
+    Undoable(kUndoLoad, kSlotMain, [this] { LoadInto(ImageMain, ws_.SrcImgTab, kSlotMain); });
+}
+void TFormLumivex::MMLoadToDestClick() {
+    Undoable(kUndoLoad, kSlotFinish, [this] { LoadInto(TargetImage, ws_.TrgImgTab, kSlotFinish); });
+}
 
 void TFormLumivex::SaveFrom(TImageControl* image, int slot) {
     ClearStatus();
@@ -281,7 +314,9 @@ void TFormLumivex::MMClipCopySRCClick() {
 void TFormLumivex::MMClipPasteSRCClick() {
     ClearStatus();
     if (!loader_) return;
-    if (loader_->PasteFromClipboard(ImageMain)) ImageToImgTab(ImageMain->Picture(), ws_.SrcImgTab, &progress_, ws_.Reporter);
+    Undoable(kUndoPaste, kSlotMain, [this] {
+        if (loader_->PasteFromClipboard(ImageMain)) ImageToImgTab(ImageMain->Picture(), ws_.SrcImgTab, &progress_, ws_.Reporter);
+    });
     ShowSlot(kSlotMain);
 }
 
@@ -294,8 +329,12 @@ void TFormLumivex::CopySlot(const TImgTabBGR& from, TImgTabBGR& to, TImageContro
     ShowSlot(slot);
 }
 
-void TFormLumivex::MMCopySrcToDestClick() { CopySlot(ws_.SrcImgTab, ws_.TrgImgTab, TargetImage, kSlotFinish); }
-void TFormLumivex::MMCopyDestToSrcClick() { CopySlot(ws_.TrgImgTab, ws_.SrcImgTab, ImageMain, kSlotMain); }
+void TFormLumivex::MMCopySrcToDestClick() {
+    Undoable(kUndoCopy, kSlotFinish, [this] { CopySlot(ws_.SrcImgTab, ws_.TrgImgTab, TargetImage, kSlotFinish); });
+}
+void TFormLumivex::MMCopyDestToSrcClick() {
+    Undoable(kUndoCopy, kSlotMain, [this] { CopySlot(ws_.TrgImgTab, ws_.SrcImgTab, ImageMain, kSlotMain); });
+}
 
 void TFormLumivex::ClearSlot(TImageControl* image, TImgTabBGR& table, int slot) {
     ClearStatus();
@@ -308,8 +347,12 @@ void TFormLumivex::ClearSlot(TImageControl* image, TImgTabBGR& table, int slot) 
     ShowSlot(slot);
 }
 
-void TFormLumivex::MMMinSrcClick() { ClearSlot(ImageMain, ws_.SrcImgTab, kSlotMain); }
-void TFormLumivex::MMMinDestClick() { ClearSlot(TargetImage, ws_.TrgImgTab, kSlotFinish); }
+void TFormLumivex::MMMinSrcClick() {
+    Undoable(kUndoClear, kSlotMain, [this] { ClearSlot(ImageMain, ws_.SrcImgTab, kSlotMain); });
+}
+void TFormLumivex::MMMinDestClick() {
+    Undoable(kUndoClear, kSlotFinish, [this] { ClearSlot(TargetImage, ws_.TrgImgTab, kSlotFinish); });
+}
 
 void TFormLumivex::MMAboutClick() {
     if (aboutBox_) aboutBox_->exec();
@@ -319,7 +362,9 @@ void TFormLumivex::PageControl1Change(int index) { ShowSlot(index); }
 
 void TFormLumivex::MMImportToSrcClick() {
     ClearStatus();
-    if (importDialog_) ImportTxtToSrc(ws_, *importDialog_, &progress_);
+    Undoable(kUndoImport, kSlotMain, [this] {
+        if (importDialog_) ImportTxtToSrc(ws_, *importDialog_, &progress_);
+    });
     MarkUnnamed(ImageMain);
     ShowSlot(kSlotMain);
 }
@@ -332,10 +377,12 @@ void TFormLumivex::MMDFilterClick() {
     ClearStatus();
     HideSelectionOutline();
     // Copies the fragment, draws it, lowers DFilterApplied and shows the window modally.
-    if (filterWindow_) OpenFilterWindow(*filterWindow_, SelStart, SelFinish, &progress_);
+    Undoable(kUndoFilter, kSlotFinish, [this] {
+        if (filterWindow_) OpenFilterWindow(*filterWindow_, SelStart, SelFinish, &progress_);
+        if (ws_.DFilterApplied) MarkUnnamed(TargetImage);
+    });
     SelStart = SelFinish;
     ClearStatus();
-    if (ws_.DFilterApplied) MarkUnnamed(TargetImage);
     ShowSlot(kSlotFinish);
 }
 

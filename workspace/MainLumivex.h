@@ -12,6 +12,7 @@
 #include "EngineImgLoadSave01.h"
 #include "ImageControl.h"
 #include "ColorBox.h"
+#include "UndoStack.h"
 #include "WidgetServices.h"
 #include "Workspace.h"
 
@@ -35,6 +36,17 @@ extern const char* const kStatusLoading;
 extern const char* const kStatusHintsOn;
 extern const char* const kStatusHintsOff;
 extern const char* const kAngleRangeWarning;
+extern const char* const kAskSaveFinishOnExit;
+// The names of the commands as the undo and redo items show them.
+extern const char* const kUndoLoad;
+extern const char* const kUndoPaste;
+extern const char* const kUndoImport;
+extern const char* const kUndoCopy;
+extern const char* const kUndoClear;
+extern const char* const kUndoMirror;
+extern const char* const kUndoTurn;
+extern const char* const kUndoCrop;
+extern const char* const kUndoFilter;
 
 // Pop-up hints for the whole application: while off, no window shows any.
 // The status readout of the selection's start point and its colour, and the width
@@ -101,6 +113,8 @@ public:
     void MMImportToSrcClick();
     void MMExportFromSrcClick();
     void MMDFilterClick();
+    void MMUndoClick();
+    void MMRedoClick();
 
     // The view, the selection and the rotation panel.
     void MMCroppingClick();
@@ -158,6 +172,7 @@ private:
     void BuildMenu();
     void BuildViewMenu(QMenu* view);
     void BuildRotatePanel();
+    void SetShortcuts();
     void Wheel(QScrollArea* box, int delta);
     // Shows the finish table after a transform into it.
     void ShowTransformResult();
@@ -169,6 +184,22 @@ private:
     void CopySlot(const TImgTabBGR& from, TImgTabBGR& to, TImageControl* toImage, int slot);
     void ClearSlot(TImageControl* image, TImgTabBGR& table, int slot);
     void FormClose();
+    // True when the window may close: nothing unsaved, or the user said what to do.
+    bool ConfirmExit();
+    bool FinishUnsaved() const;
+
+    // Runs a command that may change the slot's image; a change becomes an undo step.
+    void Undoable(const char* name, int slot, const std::function<void()>& command);
+    TImgTabBGR& SlotTable(int slot);
+    TImageControl* SlotImage(int slot) const;
+    // Puts a state back into its slot: the table, the picture drawn from it, its description.
+    void RestoreSlot(int slot, TSlotSnapshot state);
+    void UndoOrRedo(bool undo);
+    void UpdateUndoActions();
+    TUndoStack undo_;
+    QAction* MMUndo = nullptr;
+    QAction* MMRedo = nullptr;
+    QAction* MMUndoLimit = nullptr;
 
     TWorkspace& ws_;
     TProgressBarSink progress_{nullptr};

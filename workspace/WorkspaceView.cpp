@@ -91,6 +91,8 @@ void TFormLumivex::BuildRotatePanel() {
         "Поле ввода угла поворота в градусах относительно точки вращения с кординатами RRow, RCol"));
     EdiAngle->setFixedWidth(64);
     ToolBarRotate->addWidget(EdiAngle);
+    // Enter in the box turns the image, as the button beside it does.
+    connect(EdiAngle, &QLineEdit::returnPressed, this, [this] { RunCommand([this] { TBRRunAngleClick(); }); });
     label("Label2", "  Центр  ");
     sttxtRotationCentre = new QLabel(ToolBarRotate);
     sttxtRotationCentre->setObjectName(QStringLiteral("sttxtRotationCentre"));
@@ -180,25 +182,33 @@ void TFormLumivex::ShowTransformResult() {
 }
 
 void TFormLumivex::TBRMirrorTDClick() {
-    MirrorToTrgArr(ws_.SrcImgTab, 'V', ws_.TrgImgTab, &progress_, ws_.Reporter);
-    ShowTransformResult();
+    Undoable(kUndoMirror, kSlotFinish, [this] {
+        MirrorToTrgArr(ws_.SrcImgTab, 'V', ws_.TrgImgTab, &progress_, ws_.Reporter);
+        ShowTransformResult();
+    });
 }
 
 void TFormLumivex::TBRMirrorLRClick() {
-    MirrorToTrgArr(ws_.SrcImgTab, 'H', ws_.TrgImgTab, &progress_, ws_.Reporter);
-    ShowTransformResult();
+    Undoable(kUndoMirror, kSlotFinish, [this] {
+        MirrorToTrgArr(ws_.SrcImgTab, 'H', ws_.TrgImgTab, &progress_, ws_.Reporter);
+        ShowTransformResult();
+    });
 }
 
 void TFormLumivex::TBRRot90MinusClick() {
     ClearStatus();
-    Rotate90PlusMinus(ws_.SrcImgTab, '-', ws_.TrgImgTab, &progress_, ws_.Reporter);
-    ShowTransformResult();
+    Undoable(kUndoTurn, kSlotFinish, [this] {
+        Rotate90PlusMinus(ws_.SrcImgTab, '-', ws_.TrgImgTab, &progress_, ws_.Reporter);
+        ShowTransformResult();
+    });
 }
 
 void TFormLumivex::TBRRot90PlusClick() {
     ClearStatus();
-    Rotate90PlusMinus(ws_.SrcImgTab, '+', ws_.TrgImgTab, &progress_, ws_.Reporter);
-    ShowTransformResult();
+    Undoable(kUndoTurn, kSlotFinish, [this] {
+        Rotate90PlusMinus(ws_.SrcImgTab, '+', ws_.TrgImgTab, &progress_, ws_.Reporter);
+        ShowTransformResult();
+    });
 }
 
 long double TFormLumivex::ReadAngle() {
@@ -214,9 +224,11 @@ long double TFormLumivex::ReadAngle() {
 void TFormLumivex::TBRRunAngleClick() {
     const long double angle = ReadAngle();
     if (angle == 0) return;
-    RotateForTabBGR(ws_.SrcImgTab, RRow, RCol, angle, ResolveColorValue(ColorBoxRotateFon->Selected()), ws_.TrgImgTab,
-                    &progress_, ws_.Reporter);
-    ShowTransformResult();
+    Undoable(kUndoTurn, kSlotFinish, [&] {
+        RotateForTabBGR(ws_.SrcImgTab, RRow, RCol, angle, ResolveColorValue(ColorBoxRotateFon->Selected()), ws_.TrgImgTab,
+                        &progress_, ws_.Reporter);
+        ShowTransformResult();
+    });
 }
 
 void TFormLumivex::SetUpSelector() {
@@ -248,12 +260,14 @@ void TFormLumivex::MMCroppingClick() {
     HideSelectionOutline();
     TRect rect;
     PointsToRect(SelStart, SelFinish, rect);
-    SelectedToImgTab(ws_.SrcImgTab, rect, ws_.TrgImgTab, ws_.Reporter);
-    ImgTabToImage(ws_.TrgImgTab, TargetImage->Picture(), &progress_, ws_.Reporter);
-    TargetImage->Changed();
+    Undoable(kUndoCrop, kSlotFinish, [&] {
+        SelectedToImgTab(ws_.SrcImgTab, rect, ws_.TrgImgTab, ws_.Reporter);
+        ImgTabToImage(ws_.TrgImgTab, TargetImage->Picture(), &progress_, ws_.Reporter);
+        TargetImage->Changed();
+        MarkUnnamed(TargetImage);
+    });
     SelStart = SelFinish;
     ClearStatus();
-    MarkUnnamed(TargetImage);
     ShowSlot(kSlotFinish);
 }
 

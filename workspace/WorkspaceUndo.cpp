@@ -1,0 +1,105 @@
+// The main window's undo and redo of image commands, and the question on exit.
+#include <QAction>
+
+#include "EngineImgService01.h"
+#include "ImageDesc.h"
+#include "MainLumivex.h"
+
+namespace lumivex {
+
+const char* const kAskSaveFinishOnExit = " Финишное изображение не сохранено.\r\n Сохранить его перед выходом?";
+const char* const kUndoLoad = "Загрузка";
+const char* const kUndoPaste = "Вставка";
+const char* const kUndoImport = "Импорт";
+const char* const kUndoCopy = "Копирование";
+const char* const kUndoClear = "Очистка";
+const char* const kUndoMirror = "Отражение";
+const char* const kUndoTurn = "Поворот";
+const char* const kUndoCrop = "Обрезка";
+const char* const kUndoFilter = "Фильтр";
+
+TImgTabBGR& TFormLumivex::SlotTable(int slot) { return slot == kSlotMain ? ws_.SrcImgTab : ws_.TrgImgTab; }
+TImageControl* TFormLumivex::SlotImage(int slot) const { return slot == kSlotMain ? ImageMain : TargetImage; }
+
+void TFormLumivex::Undoable(const char* name, int slot, const std::function<void()>& command) {
+    TImageControl* image = SlotImage(slot);
+    TSlotSnapshot before{SlotTable(slot), image->Desc() ? *image->Desc() : TImageDesc{}};
+    command();
+    // A new picture, or the same pixels from another file; a description merely
+    // marked as the result of an operation is no step of its own.
+    const bool changed =
+        SlotTable(slot) != before.Table || (image->Desc() && image->Desc()->FileName != before.Desc.FileName);
+    if (changed) undo_.Record(QString::fromUtf8(name), slot, std::move(before));
+    UpdateUndoActions();
+}
+
+void TFormLumivex::RestoreSlot(int slot, TSlotSnapshot state) {
+    TImageControl* image = SlotImage(slot);
+    TImgTabBGR& table = SlotTable(slot);
+    table = std::move(state.Table);
+    if (table.empty()) {
+        ShrinkGraphic(&image->Picture());
+        image->Changed();
+        FillImage(image, BackgroundColor());
+    } else {
+        ImgTabToImage(table, image->Picture(), &progress_, ws_.Reporter);
+        image->Changed();
+    }
+    if (image->Desc()) *image->Desc() = state.Desc;
+    // A selection belongs to the picture it was made on.
+    if (slot == kSlotMain) SelStart = SelFinish;
+    ClearStatus();
+    ShowSlot(slot);
+}
+
+void TFormLumivex::UndoOrRedo(bool undo) {
+    const TUndoStack::TStep* step = undo ? undo_.NextUndo() : undo_.NextRedo();
+    if (!step) return;
+    const int slot = step->Slot;
+    TImageControl* image = SlotImage(slot);
+    TSlotSnapshot current{std::move(SlotTable(slot)), image->Desc() ? *image->Desc() : TImageDesc{}};
+    if (undo) undo_.Undo(current);
+    else undo_.Redo(current);
+    RestoreSlot(slot, std::move(current));
+    UpdateUndoActions();
+}
+
+void TFormLumivex::MMUndoClick() { UndoOrRedo(true); }
+void TFormLumivex::MMRedoClick() { UndoOrRedo(false); }
+
+void TFormLumivex::UpdateUndoActions() {
+    if (!MMUndo) return;
+    const TUndoStack::TStep* undo = undo_.NextUndo();
+    const TUndoStack::TStep* redo = undo_.NextRedo();
+    MMUndo->setText(undo ? QString::fromUtf8("Отменить: ") + undo->Name : QString::fromUtf8("Отменить"));
+    MMRedo->setText(redo ? QString::fromUtf8("Повторить: ") + redo->Name : QString::fromUtf8("Повторить"));
+    MMUndo->setEnabled(undo != nullptr);
+    MMRedo->setEnabled(redo != nullptr);
+    constexpr size_t kMb = size_t(1) << 20;
+    MMUndoLimit->setText(QString::fromUtf8("Хранится шагов: %1 из %2, памяти: %3 из %4 МБ")
+                             .arg(undo_.Steps())
+                             .arg(undo_.MaxSteps())
+                             .arg((undo_.Bytes() + kMb - 1) / kMb)
+                             .arg(undo_.MaxBytes() / kMb));
+}
+
+bool TFormLumivex::FinishUnsaved() const {
+    return !ws_.TrgImgTab.empty() && TargetImage->Desc() && TargetImage->Desc()->Origin == kOriginOperation;
+}
+
+bool TFormLumivex::ConfirmExit() {
+    if (!FinishUnsaved() || !ws_.Dialogs) return true;
+    switch (ws_.Dialogs->AskSaveChanges(QString::fromUtf8(kAskSaveFinishOnExit))) {
+    case TSaveAnswer::Save:
+        RunCommand([this] { MMSaveFromDestClick(); });
+        // A cancelled or failed save keeps the window open.
+        return !FinishUnsaved();
+    case TSaveAnswer::Discard:
+        return true;
+    case TSaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+}  // namespace lumivex
