@@ -126,15 +126,31 @@ void TBrightnessMap::Scaled(const uint8_t* src, uint8_t* dst, int li) const { Sc
 
 void TBrightnessMap::TransformRow(const uint8_t* src, uint8_t* dst, size_t pixels) const {
     const uint8_t* lis = BrightnessTable().data();
+    // The scaling factor 255 / m of the last pixel that passed 255: m = q x (largest
+    // channel), so neighbours of one colour share it and skip the division.
+    unsigned lastKey = ~0u;
+    double lastScale = 0;
     for (size_t i = 0; i < pixels; ++i, src += 3, dst += 3) {
         const unsigned b = src[0], g = src[1], r = src[2];
         const unsigned li = lis[b * b + g * g + r * r];
-        const int top = int(std::max(b, std::max(g, r)));
-        if (top <= fastMax_[li]) {
+        const unsigned top = std::max(b, std::max(g, r));
+        const int fastMax = fastMax_[li];
+        if (int(top) <= fastMax) {
             const uint8_t* t = out_[li];
             dst[0] = t[b];
             dst[1] = t[g];
             dst[2] = t[r];
+        } else if (fastMax >= 0) {
+            // q >= 0 and the largest channel passes 255: scaled as TransformPixel scales.
+            const double q = q_[li];
+            const unsigned key = li << 8 | top;
+            if (key != lastKey) {
+                lastKey = key;
+                lastScale = 255 / (q * double(top));
+            }
+            dst[0] = uint8_t(int(q * double(b) * lastScale));
+            dst[1] = uint8_t(int(q * double(g) * lastScale));
+            dst[2] = uint8_t(int(q * double(r) * lastScale));
         } else {
             Scaled(src, dst, int(li));
         }

@@ -180,6 +180,20 @@ TEST(TBrightnessMap, RandomFunctionsAndTables) {
     }
 }
 
+TEST(TBrightnessMap, NeighboursPassing255ShareOnlyTheirFactor) {
+    // One brightness and one largest channel, the other channels swapped: the scaling
+    // factor carries over from pixel to pixel, the channels must not.
+    TFuncSegments seg;
+    BuildSegmentTable({{0, 0}, {50, 255}, {255, 255}}, seg);
+    const TBrightnessMap map(seg);
+    const std::vector<uint8_t> src{200, 100, 50, 200, 50, 100, 50, 200, 100, 100, 200, 50, 3, 1, 0, 200, 100, 50};
+    std::vector<uint8_t> out(src.size()), lit = src;
+    map.TransformRow(src.data(), out.data(), src.size() / 3);
+    for (size_t i = 0; i < lit.size(); i += 3) TransformPixel(seg, lit.data() + i);
+    EXPECT_EQ(out, lit);
+    EXPECT_EQ(out[0], 255);
+}
+
 TEST(ApplyFuncToTab, TransformsACopyRowByRow) {
     const TImgTabBGR src{{200, 200, 200, 255, 0, 0}, {100, 50, 0}, {}};
     TImgTabBGR dst{{9}};
