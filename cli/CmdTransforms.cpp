@@ -11,8 +11,6 @@
 namespace lumivex::cli {
 namespace {
 
-// What the main window writes when there is no selection to crop to.
-
 char ModeLetter(const QString& text, const QString& allowed, const char* what) {
     if (text.size() == 1 && allowed.contains(text.at(0))) return text.at(0).toLatin1();
     // The engine ignores any other letter and the program would show nothing.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "EngineMainData01.h"
-#include <new>
-#include <stdexcept>
+#include "TableGuards.h"
 
 namespace lumivex {
 
@@ -17,30 +17,6 @@ const char* const kMsgTabColorToTabBRG = "TabColorToTabBRG : Не могу ко�
 const char* const kMsgSelectedToImgTab = "SelectedToImgTab : Не могу фрагмент скопировать в массив.";
 const char* const kStatusNoSelection = " ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ СОХРАНЯЕМУЮ ОБЛАСТЬ";
 
-namespace {
-
-struct LimitError : std::runtime_error {
-    LimitError() : std::runtime_error("table limit") {}
-};
-
-void CheckTableLimits(size_t rows, size_t rowBytes) {
-    if (rows > kMaxTableRows || rowBytes / 3 > kMaxRowPixels) throw LimitError();
-}
-
-void SetPos(IProgress* bar, int v) {
-    if (bar) bar->SetPosition(v);
-}
-
-// A failed conversion leaves an empty target and says so.
-template <class Table>
-void EmptyAndWarn(Table& dst, IReporter* rep, const char* message) {
-    dst.clear();
-    dst.shrink_to_fit();
-    Warn(rep, QString::fromUtf8(message));
-}
-
-}  // namespace
-
 void BitMapToImgTab(const QImage& bitmap, TImgTabBGR& tab, IProgress* bar, IReporter* rep) {
     if (bitmap.isNull() || bitmap.width() <= 0 || bitmap.height() <= 0 || !Is24BitBitmap(bitmap)) return;
     const int width = bitmap.width();
@@ -50,7 +26,7 @@ void BitMapToImgTab(const QImage& bitmap, TImgTabBGR& tab, IProgress* bar, IRepo
         bar->SetMax(height - 1);
     }
     try {
-        if (width > kMaxBitmapWidth) throw LimitError();
+        if (width > kMaxBitmapWidth) throw TTableLimitError();
         CheckTableLimits(size_t(height), size_t(width) * 3);
         tab.resize(size_t(height));
         const size_t rowBytes = size_t(width) * 3;
@@ -76,7 +52,7 @@ void ImgTabToBitMap(QImage& bitmap, const TImgTabBGR& tab, IProgress* bar, IRepo
     }
     try {
         const size_t width = tab[0].size() / 3;
-        if (rows > kMaxTableRows || width > size_t(kMaxBitmapWidth)) throw LimitError();
+        if (rows > kMaxTableRows || width > size_t(kMaxBitmapWidth)) throw TTableLimitError();
         bitmap = QImage();
         if (width > 0) {
             bitmap = QImage(int(width), int(rows), kFormat24);
@@ -86,7 +62,7 @@ void ImgTabToBitMap(QImage& bitmap, const TImgTabBGR& tab, IProgress* bar, IRepo
             for (size_t r = 0; r < rows; ++r) {
                 const auto& row = tab[r];
                 if (!row.empty()) {
-                    if (row.size() < rowBytes) throw LimitError();
+                    if (row.size() < rowBytes) throw TTableLimitError();
                     std::memcpy(bitmap.scanLine(int(r)), row.data(), rowBytes);
                 }
                 SetPos(bar, int(r));
@@ -112,10 +88,10 @@ void ImgTabToImage(const TImgTabBGR& tab, QImage& picture, IProgress* bar, IRepo
 void TabBRGtoTabBGR(const TImgTabBGR& src, TImgTabBGR& dst, IReporter* rep) {
     if (src.empty()) return;
     try {
-        if (src.size() > kMaxTableRows) throw LimitError();
+        if (src.size() > kMaxTableRows) throw TTableLimitError();
         dst.resize(src.size());
         for (size_t i = 0; i < src.size(); ++i) {
-            if (src[i].empty() || src[i].size() / 3 > kMaxRowPixels) throw LimitError();
+            if (src[i].empty() || src[i].size() / 3 > kMaxRowPixels) throw TTableLimitError();
             dst[i] = src[i];
         }
     } catch (...) {
@@ -126,12 +102,12 @@ void TabBRGtoTabBGR(const TImgTabBGR& src, TImgTabBGR& dst, IReporter* rep) {
 void TabBRGtoTabColor(const TImgTabBGR& src, TImgTabColor& dst, IReporter* rep) {
     if (src.empty()) return;
     try {
-        if (src.size() > kMaxTableRows) throw LimitError();
+        if (src.size() > kMaxTableRows) throw TTableLimitError();
         dst.resize(src.size());
         for (size_t i = 0; i < src.size(); ++i) {
             const auto& row = src[i];
             const size_t n = row.size() / 3;
-            if (n == 0 || n > kMaxRowPixels) throw LimitError();
+            if (n == 0 || n > kMaxRowPixels) throw TTableLimitError();
             auto& out = dst[i];
             out.resize(n);
             std::memcpy(out.data(), row.data(), n * 3);
@@ -144,11 +120,11 @@ void TabBRGtoTabColor(const TImgTabBGR& src, TImgTabColor& dst, IReporter* rep) 
 void TabColorToTabBRG(const TImgTabColor& src, TImgTabBGR& dst, IReporter* rep) {
     if (src.empty()) return;
     try {
-        if (src.size() > kMaxTableRows) throw LimitError();
+        if (src.size() > kMaxTableRows) throw TTableLimitError();
         dst.resize(src.size());
         for (size_t i = 0; i < src.size(); ++i) {
             const auto& row = src[i];
-            if (row.empty() || row.size() > kMaxRowPixels) throw LimitError();
+            if (row.empty() || row.size() > kMaxRowPixels) throw TTableLimitError();
             auto& out = dst[i];
             out.resize(row.size() * 3);
             std::memcpy(out.data(), row.data(), row.size() * 3);
@@ -171,7 +147,7 @@ void SelectedToImgTab(const TImgTabBGR& src, TRect rect, TImgTabBGR& dst, IRepor
         TImgTabBGR out(rows);
         for (size_t k = 0; k < rows; ++k) {
             const auto& row = src[size_t(clip.Top) + k];
-            if (row.size() < from + bytes) throw LimitError();
+            if (row.size() < from + bytes) throw TTableLimitError();
             out[k].assign(row.begin() + long(from), row.begin() + long(from + bytes));
         }
         dst = std::move(out);
@@ -187,13 +163,15 @@ void ShrinkGraphic(QImage* graphic) {
     graphic->fill(Qt::white);
 }
 
+QString TrimBlanks(const QString& text) {
+    qsizetype b = 0, e = text.size();
+    while (b < e && text.at(b).unicode() <= 0x20) ++b;
+    while (e > b && text.at(e - 1).unicode() <= 0x20) --e;
+    return text.mid(b, e - b);
+}
+
 bool TextToInt(const QString& text, int32_t& value) {
-    QString s = text;
-    // Trim blanks and control characters at both ends.
-    int b = 0, e = int(s.size());
-    while (b < e && s.at(b).unicode() <= 0x20) ++b;
-    while (e > b && s.at(e - 1).unicode() <= 0x20) --e;
-    s = s.mid(b, e - b);
+    const QString s = TrimBlanks(text);
     if (s.isEmpty()) {
         value = 0;
         return true;

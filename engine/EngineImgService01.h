@@ -41,6 +41,10 @@ void SelectedToImgTab(const TImgTabBGR& src, TRect rect, TImgTabBGR& dst, IRepor
 // Used to clear a picture: it becomes 2 by 2 pixels.
 void ShrinkGraphic(QImage* graphic);
 
+// The text without the blanks and control characters (code 32 and below) at both ends,
+// as the number readers and the text dialogs trim.
+QString TrimBlanks(const QString& text);
+
 bool TextToInt(const QString& text, int32_t& value);
 bool TextToByte(const QString& text, uint8_t& value);
 

@@ -1,11 +1,9 @@
 #include "EngineImgService02.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QImage>
 #include <cmath>
 #include <new>
-#include <stdexcept>
+
+#include "TableGuards.h"
 
 namespace lumivex {
 
@@ -17,34 +15,6 @@ const char* const kMsgRotateForTabBGR = "RotateForTabBGR : Не могу пов�
 
 namespace {
 
-struct TableError : std::runtime_error {
-    TableError() : std::runtime_error("table") {}
-};
-
-// The table routines count rows and row bytes with 16-bit counters.
-void CheckLimits(const TImgTabBGR& tab) {
-    if (tab.size() > kMaxTableRows) throw TableError();
-    for (const auto& row : tab)
-        if (row.size() / 3 > kMaxRowPixels) throw TableError();
-}
-
-void Fail(TImgTabBGR& dst, IReporter* rep, const char* message) {
-    dst.clear();
-    dst.shrink_to_fit();
-    Warn(rep, QString::fromUtf8(message));
-}
-
-void StartBar(IProgress* bar, int max) {
-    if (!bar) return;
-    bar->SetMin(0);
-    bar->SetMax(max);
-    bar->SetPosition(0);
-}
-
-void SetPos(IProgress* bar, int v) {
-    if (bar) bar->SetPosition(v);
-}
-
 // pi to the full 64-bit mantissa of the extended type.
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
 
@@ -54,7 +24,7 @@ void MirrorToTrgArr(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress
     if (src.empty() || src[0].empty() || (mode != 'H' && mode != 'V')) return;
     const size_t rows = src.size();
     try {
-        CheckLimits(src);
+        CheckTableLimits(src);
         TImgTabBGR out(rows);
         for (size_t i = 0; i < rows; ++i) out[i].resize(src[i].size());
         StartBar(bar, int(rows));
@@ -62,11 +32,11 @@ void MirrorToTrgArr(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress
             const auto& row = src[i];
             const size_t len = row.size();
             // A row shorter than one pixel is a broken table, not an empty one.
-            if (len < 3) throw TableError();
+            if (len < 3) throw TTableLimitError();
             auto& target = mode == 'H' ? out[i] : out[rows - 1 - i];
             for (size_t j = 0; j + 3 <= len; j += 3) {
                 const size_t to = mode == 'H' ? len - j - 3 : j;
-                if (to + 3 > target.size()) throw TableError();
+                if (to + 3 > target.size()) throw TTableLimitError();
                 target[to] = row[j];
                 target[to + 1] = row[j + 1];
                 target[to + 2] = row[j + 2];
@@ -75,7 +45,7 @@ void MirrorToTrgArr(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress
         }
         dst = std::move(out);
     } catch (...) {
-        Fail(dst, rep, kMsgMirrorToTrgArr);
+        EmptyAndWarn(dst, rep, kMsgMirrorToTrgArr);
     }
     SetPos(bar, 0);
 }
@@ -85,12 +55,12 @@ bool Prepare90TrgArr(const TImgTabBGR& src, TImgTabBGR& dst, IReporter* rep) {
         const size_t w = src.empty() ? 0 : src[0].size() / 3;
         const size_t h = src.size();
         // The turned table must itself stay within the table limits.
-        if (w > kMaxTableRows || h > kMaxRowPixels) throw TableError();
+        if (w > kMaxTableRows || h > kMaxRowPixels) throw TTableLimitError();
         TImgTabBGR out(w, std::vector<uint8_t>(3 * h));
         dst = std::move(out);
         return true;
     } catch (...) {
-        Fail(dst, rep, kMsgPrepare90TrgArr);
+        EmptyAndWarn(dst, rep, kMsgPrepare90TrgArr);
         return false;
     }
 }
@@ -102,14 +72,14 @@ void Rotate90PlusMinus(const TImgTabBGR& src, char dir, TImgTabBGR& dst, IProgre
     const size_t h = src.size();
     StartBar(bar, int(h));
     try {
-        CheckLimits(src);
+        CheckTableLimits(src);
         for (size_t i = 0; i < h; ++i) {
             const auto& row = src[i];
-            if (row.size() < 3) throw TableError();
+            if (row.size() < 3) throw TTableLimitError();
             for (size_t j = 0; j + 3 <= row.size(); j += 3) {
                 const size_t c = j / 3;
                 // A row longer than row 0 has no place in the turned table.
-                if (c >= w) throw TableError();
+                if (c >= w) throw TTableLimitError();
                 auto& target = dir == '+' ? dst[w - 1 - c] : dst[c];
                 const size_t to = dir == '+' ? 3 * i : 3 * (h - 1 - i);
                 target[to] = row[j];
@@ -119,18 +89,8 @@ void Rotate90PlusMinus(const TImgTabBGR& src, char dir, TImgTabBGR& dst, IProgre
             SetPos(bar, int(i + 1));
         }
     } catch (...) {
-        Fail(dst, rep, kMsgRotate90PlusMinus);
+        EmptyAndWarn(dst, rep, kMsgRotate90PlusMinus);
     }
-}
-
-QColor ResolveSystemColor(TColorValue color) {
-    if ((color & 0xFF000000u) != kSystemColorFlag) return {};
-    const unsigned group = (color >> 8) & 0xFF;
-    const unsigned role = color & 0xFF;
-    // Without a GUI application there is no palette to ask (the command line).
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
-    if (group >= QPalette::NColorGroups || role >= QPalette::NColorRoles || role == QPalette::NoRole) return {};
-    return QGuiApplication::palette().color(QPalette::ColorGroup(group), QPalette::ColorRole(role));
 }
 
 void ColorToPixelBGR(TColorValue color, uint8_t bytes[3]) {
@@ -138,18 +98,8 @@ void ColorToPixelBGR(TColorValue color, uint8_t bytes[3]) {
         ColorToBGR(color, bytes);
         return;
     }
-    // Ask the toolkit what the colour becomes in one 24-bit pixel.
-    const QColor resolved = ResolveSystemColor(color);
-    QImage pixel(1, 1, QImage::Format_BGR888);
-    if (!resolved.isValid() || pixel.isNull()) {
-        bytes[0] = bytes[1] = bytes[2] = 127;
-        return;
-    }
-    pixel.setPixelColor(0, 0, resolved);
-    const uchar* line = pixel.constScanLine(0);
-    bytes[0] = line[0];
-    bytes[1] = line[1];
-    bytes[2] = line[2];
+    // A special value that reaches a routine could not be resolved by the window.
+    bytes[0] = bytes[1] = bytes[2] = 127;
 }
 
 bool SetAndCrearTabBGR(const TImgTabBGR& src, TColorValue color, TImgTabBGR& dst, IProgress* bar,
@@ -158,12 +108,12 @@ bool SetAndCrearTabBGR(const TImgTabBGR& src, TColorValue color, TImgTabBGR& dst
     ColorToPixelBGR(color, px);
     const size_t rows = src.size();
     try {
-        if (rows > kMaxTableRows) throw TableError();
+        if (rows > kMaxTableRows) throw TTableLimitError();
         StartBar(bar, int(rows));
         TImgTabBGR out(rows);
         for (size_t i = 0; i < rows; ++i) {
             const size_t len = src[i].size();
-            if (len % 3 != 0 || len / 3 > kMaxRowPixels) throw TableError();
+            if (len % 3 != 0 || len / 3 > kMaxRowPixels) throw TTableLimitError();
             auto& row = out[i];
             row.resize(len);
             for (size_t j = 0; j < len; j += 3) {
@@ -176,7 +126,7 @@ bool SetAndCrearTabBGR(const TImgTabBGR& src, TColorValue color, TImgTabBGR& dst
         dst = std::move(out);
         return true;
     } catch (...) {
-        Fail(dst, rep, kMsgSetAndCrearTabBGR);
+        EmptyAndWarn(dst, rep, kMsgSetAndCrearTabBGR);
         return false;
     }
 }
@@ -229,7 +179,7 @@ void RotateForTabBGR(const TImgTabBGR& src, int32_t RRow, int32_t RCol, long dou
                     continue;
                 const auto& from = src[size_t(s)];
                 const size_t at = size_t(b);
-                if (at + 3 > from.size()) throw TableError();
+                if (at + 3 > from.size()) throw TTableLimitError();
                 row[j] = from[at];
                 row[j + 1] = from[at + 1];
                 row[j + 2] = from[at + 2];
@@ -237,7 +187,7 @@ void RotateForTabBGR(const TImgTabBGR& src, int32_t RRow, int32_t RCol, long dou
             SetPos(bar, int(i + 1));
         }
     } catch (...) {
-        Fail(dst, rep, kMsgRotateForTabBGR);
+        EmptyAndWarn(dst, rep, kMsgRotateForTabBGR);
     }
     SetPos(bar, 0);
 }

@@ -30,8 +30,9 @@ void Rotate90PlusMinus(const TImgTabBGR& src, char dir, TImgTabBGR& dst, IProgre
 
 // Colour values with a non-zero high byte are special. Those marked with
 // kSystemColorFlag name a colour of the application's palette (bits 8..15 the
-// QPalette::ColorGroup, bits 0..7 the QPalette::ColorRole) and are resolved when
-// used, so they follow the current colour scheme.
+// QPalette::ColorGroup, bits 0..7 the QPalette::ColorRole); the window resolves
+// them when they are used, so they follow the current colour scheme, and hands the
+// routines a plain value.
 constexpr TColorValue kSystemColorFlag = 0xFF000000u;
 constexpr TColorValue SystemColorValue(QPalette::ColorGroup group, QPalette::ColorRole role) {
     return kSystemColorFlag | (TColorValue(group & 0xFF) << 8) | TColorValue(role & 0xFF);
@@ -43,12 +44,8 @@ inline TColorValue ColorValueFromQColor(const QColor& color) {
     return ColorValueFromRgb(color.red(), color.green(), color.blue());
 }
 
-// The palette colour a system colour value names; invalid when the value is not a
-// known system colour or there is no GUI application (and so no palette).
-QColor ResolveSystemColor(TColorValue color);
-
-// Blue, green, red bytes the colour gives in a 24-bit bitmap. A special value that
-// cannot be resolved gives mid grey 127, 127, 127.
+// Blue, green, red bytes the colour gives in a 24-bit bitmap. A special value gives
+// mid grey 127, 127, 127.
 void ColorToPixelBGR(TColorValue color, uint8_t bytes[3]);
 
 // Dst takes the shape of Src (same rows, each as long) filled with the colour.

@@ -13,10 +13,23 @@ enum TImageOrigin : uint8_t {
     kOriginNothing = 255,
 };
 
+// Ordinals of the pixel formats a bitmap can have at its source.
+enum TPixelFormat : uint8_t {
+    pfDevice = 0,
+    pf1bit = 1,
+    pf4bit = 2,
+    pf8bit = 3,
+    pf15bit = 4,
+    pf16bit = 5,
+    pf24bit = 6,
+    pf32bit = 7,
+    pfCustom = 8,
+};
+
 struct TImageDesc {
     QString FileName;
     uint8_t Origin = kOriginNothing;
-    uint8_t SrcPixelFormat = 8;
+    uint8_t SrcPixelFormat = pfCustom;
 };
 
 }  // namespace lumivex

@@ -24,15 +24,6 @@ public:
     virtual void SetPosition(int value) = 0;
 };
 
-// Reports nowhere; for callers that have no user to tell.
-class TSilentReporter final : public IReporter {
-public:
-    void Warning(const QString&) override {}
-    void Error(const QString&) override {}
-    void Information(const QString&) override {}
-    bool Question(const QString&) override { return false; }
-};
-
 inline void Warn(IReporter* rep, const QString& text) {
     if (rep) rep->Warning(text);
 }

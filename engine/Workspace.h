@@ -12,6 +12,10 @@ class TImageControl;
 class IReporter;
 class IFileDialogs;
 
+// The pages of ImgPagesRef: the main image's and the finish image's.
+constexpr int kSlotMain = 0;
+constexpr int kSlotFinish = 1;
+
 struct TWorkspace {
     QString ProgramDir;
     TImageControl* SrcImageRef = nullptr;

@@ -19,11 +19,11 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <new>
 
 #include "DFilterPictures.h"
 #include "DFilterPopular.h"
 #include "DFilterService01.h"
+#include "ErrorHandler.h"
 #include "EngineImgService01.h"
 #include "EngineMainData01.h"
 #include "ImageControl.h"
@@ -41,7 +41,6 @@ const char* const kMsgFilterHelp =
     "М. : Техносфера, 2005.\r\n\r\n"
     "2. Прэтт У. Цифровая обработка изображений : в 2 кн. / пер. с англ. - "
     "М. : Мир, 1982.";
-const char* const kMsgFilterOutOfMemory = "FilterForTabColor : Не хватает памяти для фильтрации изображения.";
 
 namespace {
 
@@ -71,7 +70,7 @@ QSlider* MakeSlider(QWidget* parent, const char* name, const char* hint) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
     slider->setObjectName(QString::fromLatin1(name));
     slider->setToolTip(Tr(hint));
-    slider->setRange(-10, 10);
+    slider->setRange(kSliderMin, kSliderMax);
     slider->setValue(0);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(1);
@@ -97,18 +96,26 @@ public:
 
 }  // namespace
 
-TFormDFilter::TFormDFilter(TWorkspace& ws, QWidget* parent) : QDialog(parent), Ws(ws) {
+TFormDFilter::TFormDFilter(TWorkspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setObjectName(QStringLiteral("FormDFilter"));
     setWindowTitle(Tr(" Заказной цифровой фильтр"));
     BuildMenu();
     BuildLayout();
     resize(963, 482);
     FormCreate();
+    ConnectHandlers();
 }
 
-TFormDFilter::~TFormDFilter() { delete progress_; }
+TFormDFilter::~TFormDFilter() = default;
 
-IReporter* TFormDFilter::Rep() const { return Ws.Reporter; }
+IReporter* TFormDFilter::Rep() const { return ws_.Reporter; }
+IProgress* TFormDFilter::Bar() const { return const_cast<TProgressBarSink*>(&progress_); }
+
+template <typename Sender, typename Signal>
+void TFormDFilter::Guard(Sender* sender, Signal signal, void (TFormDFilter::*handler)()) {
+    ConnectGuarded(sender, signal, this, [this] { return Rep(); }, [this] { return Bar(); },
+                   [this, handler](auto&&...) { (this->*handler)(); });
+}
 
 void TFormDFilter::BuildMenu() {
     MainMenu = new QMenuBar(this);
@@ -134,18 +141,6 @@ void TFormDFilter::BuildMenu() {
 
     MMHelp = MainMenu->addAction(Tr("Помощь"));
     MMHelp->setObjectName(QStringLiteral("MMHelp"));
-
-    connect(MMExit, &QAction::triggered, this, &TFormDFilter::MMExitClick);
-    connect(MMPopFilterH1, &QAction::triggered, this, &TFormDFilter::MMPopFilterH1Click);
-    connect(MMPopFilterH2, &QAction::triggered, this, &TFormDFilter::MMPopFilterH2Click);
-    connect(MMPopFilterH3, &QAction::triggered, this, &TFormDFilter::MMPopFilterH3Click);
-    connect(MMPopFilterL1, &QAction::triggered, this, &TFormDFilter::MMPopFilterL1Click);
-    connect(MMPopFilterL2, &QAction::triggered, this, &TFormDFilter::MMPopFilterL2Click);
-    connect(MMPopFilterL3, &QAction::triggered, this, &TFormDFilter::MMPopFilterL3Click);
-    connect(MMGoToDB, &QAction::triggered, this, &TFormDFilter::MMGoToDBClick);
-    connect(MMRunFrag, &QAction::triggered, this, &TFormDFilter::MMRunFragClick);
-    connect(MMRunDest, &QAction::triggered, this, &TFormDFilter::MMRunDestClick);
-    connect(MMHelp, &QAction::triggered, this, &TFormDFilter::MMHelpClick);
 }
 
 void TFormDFilter::BuildLayout() {
@@ -179,7 +174,38 @@ void TFormDFilter::BuildLayout() {
     caption->setAlignment(Qt::AlignCenter);
     caption->setWordWrap(true);
     panelLayout->addWidget(caption);
+    panelLayout->addWidget(BuildToolBar(panel), 0, Qt::AlignHCenter);
 
+    auto* gridCaption = new QLabel(Tr("Текущий цифровой фильтр"), panel);
+    gridCaption->setAlignment(Qt::AlignCenter);
+    panelLayout->addWidget(gridCaption);
+    SGridFilter = new QTableWidget(panel);
+    SGridFilter->setObjectName(QStringLiteral("SGridFilter"));
+    panelLayout->addWidget(SGridFilter, 0, Qt::AlignHCenter);
+    panelLayout->addLayout(BuildScaleRow(panel));
+    panelLayout->addLayout(BuildModeRow(panel));
+    BuildSliders(panel, panelLayout);
+    panelLayout->addStretch(1);
+
+    StTxtMessage = new QLabel(this);
+    StTxtMessage->setObjectName(QStringLiteral("StTxtMessage"));
+    StTxtMessage->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StTxtMessage->setAlignment(Qt::AlignCenter);
+    StTxtMessage->setFixedWidth(236);
+    leftColumn->addWidget(StTxtMessage);
+
+    body->addWidget(BuildFragmentViews(), 1);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFixedHeight(14);
+    ProgressBar1->setValue(0);
+    root->addWidget(ProgressBar1);
+    progress_ = TProgressBarSink(ProgressBar1);
+}
+
+QToolBar* TFormDFilter::BuildToolBar(QWidget* panel) {
     ToolBar1 = new QToolBar(panel);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setIconSize(QSize(24, 24));
@@ -197,45 +223,43 @@ void TFormDFilter::BuildLayout() {
     ToolBar1->addSeparator();
     ToolBar1->addWidget(TB1RunFrag);
     ToolBar1->addWidget(TB1RunDest);
-    panelLayout->addWidget(ToolBar1, 0, Qt::AlignHCenter);
+    return ToolBar1;
+}
 
-    auto* gridCaption = new QLabel(Tr("Текущий цифровой фильтр"), panel);
-    gridCaption->setAlignment(Qt::AlignCenter);
-    panelLayout->addWidget(gridCaption);
-    SGridFilter = new QTableWidget(panel);
-    SGridFilter->setObjectName(QStringLiteral("SGridFilter"));
-    panelLayout->addWidget(SGridFilter, 0, Qt::AlignHCenter);
-
-    auto* scaleRow = new QHBoxLayout;
-    auto* scaleCaption = new QLabel(Tr("Масштаб"), panel);
+QBoxLayout* TFormDFilter::BuildScaleRow(QWidget* panel) {
+    auto* row = new QHBoxLayout;
+    auto* caption = new QLabel(Tr("Масштаб"), panel);
     EdFScale = new QLineEdit(panel);
     EdFScale->setObjectName(QStringLiteral("EdFScale"));
     EdFScale->setFixedWidth(90);
-    scaleRow->addStretch(1);
-    scaleRow->addWidget(scaleCaption);
-    scaleRow->addWidget(EdFScale);
-    scaleRow->addStretch(1);
-    panelLayout->addLayout(scaleRow);
+    row->addStretch(1);
+    row->addWidget(caption);
+    row->addWidget(EdFScale);
+    row->addStretch(1);
+    return row;
+}
 
-    auto* modeRow = new QHBoxLayout;
+QBoxLayout* TFormDFilter::BuildModeRow(QWidget* panel) {
+    auto* row = new QHBoxLayout;
     SpBttAuto = MakeToolButton(panel, "SpBttAuto", "Управление цифровым фильтром с помощью регуляторов",
                                pictures::SliderMode());
     SpBttNotAuto = MakeToolButton(panel, "SpBttNotAuto", "Прямое управление цифровым фильтром ", pictures::ManualMode());
+    auto* modes = new QButtonGroup(this);
+    modes->setExclusive(true);
     for (QToolButton* b : {SpBttAuto, SpBttNotAuto}) {
         b->setCheckable(true);
         b->setAutoRaise(false);
+        modes->addButton(b);
     }
-    auto* modes = new QButtonGroup(this);
-    modes->setExclusive(true);
-    modes->addButton(SpBttAuto);
-    modes->addButton(SpBttNotAuto);
     SpBttAuto->setChecked(true);
-    modeRow->addStretch(1);
-    modeRow->addWidget(SpBttAuto);
-    modeRow->addWidget(SpBttNotAuto);
-    modeRow->addStretch(1);
-    panelLayout->addLayout(modeRow);
+    row->addStretch(1);
+    row->addWidget(SpBttAuto);
+    row->addWidget(SpBttNotAuto);
+    row->addStretch(1);
+    return row;
+}
 
+void TFormDFilter::BuildSliders(QWidget* panel, QBoxLayout* into) {
     TrackBarLight = MakeSlider(panel, "TrackBarLight", "Изменить масштаб фильтра (управление яркостью)");
     TrackBarContrast = MakeSlider(panel, "TrackBarContrast",
                                   "Изменить фокус фильтра (управление деталировкой - контрастностью)");
@@ -248,18 +272,12 @@ void TFormDFilter::BuildLayout() {
         picture->setToolTip(slider->toolTip());
         row->addWidget(picture);
         row->addWidget(slider, 1);
-        panelLayout->addLayout(row);
+        into->addLayout(row);
     }
-    panelLayout->addStretch(1);
+}
 
-    StTxtMessage = new QLabel(this);
-    StTxtMessage->setObjectName(QStringLiteral("StTxtMessage"));
-    StTxtMessage->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StTxtMessage->setAlignment(Qt::AlignCenter);
-    StTxtMessage->setFixedWidth(236);
-    leftColumn->addWidget(StTxtMessage);
-
-    // Right: the fragment and the filtered fragment side by side.
+QWidget* TFormDFilter::BuildFragmentViews() {
+    // The fragment and the filtered fragment side by side.
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("Splitter1"));
     const auto makeBox = [&](const char* boxName, const char* imageName, TImageControl*& image) {
@@ -275,63 +293,64 @@ void TFormDFilter::BuildLayout() {
     makeBox("ScrollBoxSource", "ImgTestSource", ImgTestSource);
     makeBox("ScrollBoxTarget", "ImgTestTarget", ImgTestTarget);
     splitter->setChildrenCollapsible(false);
-    body->addWidget(splitter, 1);
+    return splitter;
+}
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setFixedHeight(14);
-    ProgressBar1->setValue(0);
-    root->addWidget(ProgressBar1);
-    progress_ = new TProgressBarSink(ProgressBar1);
-
-    // Hints are on: every control above carries its tool tip.
-    connect(TB1RunDB, &QToolButton::clicked, this, &TFormDFilter::TB1RunDBClick);
-    connect(TB1FPlus, &QToolButton::clicked, this, &TFormDFilter::TB1FPlusClick);
-    connect(TB1FMinus, &QToolButton::clicked, this, &TFormDFilter::TB1FMinusClick);
-    connect(TB1RunFrag, &QToolButton::clicked, this, &TFormDFilter::TB1RunFragClick);
-    connect(TB1RunDest, &QToolButton::clicked, this, &TFormDFilter::TB1RunDestClick);
-    connect(SpBttAuto, &QToolButton::clicked, this, &TFormDFilter::SpBttAutoClick);
-    connect(SpBttNotAuto, &QToolButton::clicked, this, &TFormDFilter::SpBttNotAutoClick);
-    connect(TrackBarLight, &QSlider::valueChanged, this, &TFormDFilter::TrackBarLightChange);
-    connect(TrackBarContrast, &QSlider::valueChanged, this, &TFormDFilter::TrackBarContrastChange);
-    connect(EdFScale, &QLineEdit::textChanged, this, &TFormDFilter::EdFScaleChange);
+void TFormDFilter::ConnectHandlers() {
+    Guard(MMExit, &QAction::triggered, &TFormDFilter::MMExitClick);
+    Guard(MMPopFilterH1, &QAction::triggered, &TFormDFilter::MMPopFilterH1Click);
+    Guard(MMPopFilterH2, &QAction::triggered, &TFormDFilter::MMPopFilterH2Click);
+    Guard(MMPopFilterH3, &QAction::triggered, &TFormDFilter::MMPopFilterH3Click);
+    Guard(MMPopFilterL1, &QAction::triggered, &TFormDFilter::MMPopFilterL1Click);
+    Guard(MMPopFilterL2, &QAction::triggered, &TFormDFilter::MMPopFilterL2Click);
+    Guard(MMPopFilterL3, &QAction::triggered, &TFormDFilter::MMPopFilterL3Click);
+    Guard(MMGoToDB, &QAction::triggered, &TFormDFilter::MMGoToDBClick);
+    Guard(MMRunFrag, &QAction::triggered, &TFormDFilter::MMRunFragClick);
+    Guard(MMRunDest, &QAction::triggered, &TFormDFilter::MMRunDestClick);
+    Guard(MMHelp, &QAction::triggered, &TFormDFilter::MMHelpClick);
+    Guard(TB1RunDB, &QToolButton::clicked, &TFormDFilter::TB1RunDBClick);
+    Guard(TB1FPlus, &QToolButton::clicked, &TFormDFilter::TB1FPlusClick);
+    Guard(TB1FMinus, &QToolButton::clicked, &TFormDFilter::TB1FMinusClick);
+    Guard(TB1RunFrag, &QToolButton::clicked, &TFormDFilter::TB1RunFragClick);
+    Guard(TB1RunDest, &QToolButton::clicked, &TFormDFilter::TB1RunDestClick);
+    Guard(SpBttAuto, &QToolButton::clicked, &TFormDFilter::SpBttAutoClick);
+    Guard(SpBttNotAuto, &QToolButton::clicked, &TFormDFilter::SpBttNotAutoClick);
+    Guard(TrackBarLight, &QSlider::valueChanged, &TFormDFilter::TrackBarLightChange);
+    Guard(TrackBarContrast, &QSlider::valueChanged, &TFormDFilter::TrackBarContrastChange);
+    Guard(EdFScale, &QLineEdit::textChanged, &TFormDFilter::EdFScaleChange);
 }
 
 void TFormDFilter::FormCreate() {
-    MakeIdentityKernel(Ws.KernelCurr, Ws.ScaleCurr, 100);
+    MakeIdentityKernel(ws_.KernelCurr, ws_.ScaleCurr, 100);
     TKernelEditTarget target;
-    target.Kernel = &Ws.KernelCurr;
-    target.Scale = &Ws.ScaleCurr;
+    target.Kernel = &ws_.KernelCurr;
+    target.Scale = &ws_.ScaleCurr;
     target.ScaleEdit = EdFScale;
-    target.AfterScaleChange = [this] {
-        BaseCentre = Ws.KernelCurr[kKernelCentre][kKernelCentre];
-        BaseSum = Ws.ScaleCurr;
-    };
+    target.AfterScaleChange = [this] { focusBase_ = {ws_.KernelCurr[kKernelCentre][kKernelCentre], ws_.ScaleCurr}; };
     GridEditor = new TKernelGridEditor(SGridFilter, std::move(target), [this] { return Rep(); }, this);
-    GridEditor->CB = TSGEdCB{};
+    GridEditor->setObjectName(QStringLiteral("GridEditor"));
     SetupKernelGrid(SGridFilter, kKernelSize);
-    ShowKernelInGrid(SGridFilter, Ws.KernelCurr);
+    ShowKernelInGrid(SGridFilter, ws_.KernelCurr);
     GridEditor->Attach();
-    SetEditSilently(EdFScale, Ws.ScaleCurr);
-    // The database window arrives with a later part of the program.
-    TB1RunDB->setEnabled(false);
-    MMGoToDB->setEnabled(false);
-    ApplyMode();
+    SetEditSilently(EdFScale, ws_.ScaleCurr);
+    UpdateControls();
 }
 
-void TFormDFilter::ApplyMode() {
+void TFormDFilter::UpdateControls() {
     const bool sliders = SpBttAuto->isChecked();
+    const bool base = bool(showFilterBase_);
     SGridFilter->setEnabled(!sliders);
     EdFScale->setEnabled(!sliders);
     TrackBarLight->setEnabled(sliders);
     TrackBarContrast->setEnabled(sliders);
     TB1RunDest->setEnabled(sliders);
     MMRunDest->setEnabled(sliders);
+    TB1RunDB->setEnabled(base);
+    MMGoToDB->setEnabled(base);
     StTxtMessage->setText(Tr(sliders ? kModeSliders : kModeManual));
 }
 
-void TFormDFilter::ShowScale() { EdFScale->setText(QString::number(Ws.ScaleCurr)); }
+void TFormDFilter::ShowScale() { EdFScale->setText(QString::number(ws_.ScaleCurr)); }
 
 bool TFormDFilter::LoadKernel(const TKernelMatrix& kernel) {
     const TKernelMatrix k = kernel;  // the database hands over KernelCurr itself
@@ -341,55 +360,36 @@ bool TFormDFilter::LoadKernel(const TKernelMatrix& kernel) {
     }
     // A cell left open would otherwise be committed over the new kernel.
     GridEditor->DiscardEdit();
-    SGridFilter->setEnabled(false);
-    Ws.KernelCurr = k;
-    ShowKernelInGrid(SGridFilter, Ws.KernelCurr);
-    TrackBarLight->setEnabled(false);
-    TrackBarContrast->setEnabled(false);
-    EdFScale->setEnabled(false);
+    ws_.KernelCurr = k;
+    ShowKernelInGrid(SGridFilter, ws_.KernelCurr);
     {
         const QSignalBlocker light(TrackBarLight), contrast(TrackBarContrast);
         TrackBarLight->setValue(0);
         TrackBarContrast->setValue(0);
     }
-    BaseCentre = Ws.KernelCurr[kKernelCentre][kKernelCentre];
-    BaseSum = KernelSum(Ws.KernelCurr).value_or(0);  // cannot overflow: every coefficient is in range
-    Ws.ScaleCurr = BaseSum;
+    // The sum cannot overflow: every coefficient is in range.
+    focusBase_ = {ws_.KernelCurr[kKernelCentre][kKernelCentre], KernelSum(ws_.KernelCurr).value_or(0)};
+    ws_.ScaleCurr = focusBase_.Sum;
     ShowScale();
-    ApplyMode();
+    UpdateControls();
     return true;
 }
 
-void TFormDFilter::ApplyBrightness() {
-    const std::optional<int32_t> sum = KernelSum(Ws.KernelCurr);
-    if (!sum) return;
-    // 64-bit products: a large kernel sum times 45 would leave 32 bits.
-    const int64_t b = int64_t(*sum) * 45 / 100;
-    if (b <= 0) return;
-    const int64_t t = b * TrackBarLight->value() / 10;
-    Ws.ScaleCurr = int32_t(*sum - t);
-    ShowScale();
+void TFormDFilter::TrackBarLightChange() {
+    if (const std::optional<int32_t> scale = BrightnessScale(ws_.KernelCurr, TrackBarLight->value())) {
+        ws_.ScaleCurr = *scale;
+        ShowScale();
+    }
 }
 
-void TFormDFilter::ApplyFocus() {
-    if (BaseSum <= 0) return;
-    int32_t& centre = Ws.KernelCurr[kKernelCentre][kKernelCentre];
-    const int32_t remembered = centre;
-    const int64_t t = int64_t(BaseSum - 1) * TrackBarContrast->value() / 10;
-    const int64_t wanted = int64_t(BaseCentre) - t;
-    std::optional<int32_t> sum;
-    if (CoefInRange(wanted)) {
-        centre = int32_t(wanted);
-        sum = KernelSum(Ws.KernelCurr);
-    }
-    if (!sum || *sum <= 0) {
-        Ws.ScaleCurr = BaseSum;
-        centre = remembered;
-    } else {
-        Ws.ScaleCurr = *sum;
-    }
+void TFormDFilter::TrackBarContrastChange() {
+    const std::optional<TFocusResult> focus = FocusKernel(ws_.KernelCurr, focusBase_, TrackBarContrast->value());
+    if (!focus) return;
+    ws_.KernelCurr[kKernelCentre][kKernelCentre] = focus->Centre;
+    ws_.ScaleCurr = focus->Scale;
     ShowScale();
-    if (QTableWidgetItem* item = SGridFilter->item(kKernelCentre, kKernelCentre)) item->setText(QString::number(centre));
+    if (QTableWidgetItem* item = SGridFilter->item(kKernelCentre, kKernelCentre))
+        item->setText(QString::number(focus->Centre));
     const QSignalBlocker light(TrackBarLight);
     TrackBarLight->setValue(0);
 }
@@ -400,15 +400,15 @@ void TFormDFilter::EdFScaleChange() {
     if (!TextToInt(text, value)) {
         Warn(Rep(), Tr(kYourTextPrefix) + text + QStringLiteral("\r\n") + Tr(kMsgNotNatural) + QStringLiteral("\r\n") +
                         Tr(kMsgRestoredLine));
-        SetEditSilently(EdFScale, Ws.ScaleCurr);
+        SetEditSilently(EdFScale, ws_.ScaleCurr);
         return;
     }
     if (value <= 0) {
         Warn(Rep(), Tr(kMsgScaleBelowOne));
-        SetEditSilently(EdFScale, Ws.ScaleCurr);
+        SetEditSilently(EdFScale, ws_.ScaleCurr);
         return;
     }
-    Ws.ScaleCurr = value;
+    ws_.ScaleCurr = value;
 }
 
 void TFormDFilter::CommitOpenCell() {
@@ -417,11 +417,11 @@ void TFormDFilter::CommitOpenCell() {
 
 bool TFormDFilter::ReadyToRun(const TImgTabBGR& table, const char* tooSmall) {
     CommitOpenCell();
-    if (Ws.ScaleCurr <= 0) {
+    if (ws_.ScaleCurr <= 0) {
         Warn(Rep(), Tr(kMsgRunScaleBelowOne));
         return false;
     }
-    if (!KernelInRange(Ws.KernelCurr)) {
+    if (!KernelInRange(ws_.KernelCurr)) {
         Warn(Rep(), Tr(kMsgKernelTooLarge));
         return false;
     }
@@ -432,44 +432,44 @@ bool TFormDFilter::ReadyToRun(const TImgTabBGR& table, const char* tooSmall) {
     return true;
 }
 
+void TFormDFilter::DropWorkTables() {
+    Empty(frag_.SourceColor);
+    Empty(frag_.ResultColor);
+}
+
 bool TFormDFilter::RunOnFragment() {
-    if (!ReadyToRun(FragSrcTab, kMsgFragmentTooSmall)) return false;
+    if (!ReadyToRun(frag_.Source, kMsgFragmentTooSmall)) return false;
     try {
-        if (!FilterTabBGR(Ws.KernelCurr, Ws.ScaleCurr, FragSrcTab, FragTrgTab, FragSrcColor, FragTrgColor, progress_,
-                          Rep()))
+        if (!FilterTabBGR(ws_.KernelCurr, ws_.ScaleCurr, frag_.Source, frag_.Result, frag_.SourceColor,
+                          frag_.ResultColor, Bar(), Rep()))
             return false;
-        ImgTabToImage(FragTrgTab, ImgTestTarget->Picture(), progress_, Rep());
+        ImgTabToImage(frag_.Result, ImgTestTarget->Picture(), Bar(), Rep());
         ImgTestTarget->Changed();
-    } catch (const std::bad_alloc&) {
-        Empty(FragSrcColor);
-        Empty(FragTrgColor);
-        Warn(Rep(), Tr(kMsgFilterOutOfMemory));
-        return false;
+    } catch (...) {
+        // No memory for the run: give the work tables back, the general handler tells.
+        DropWorkTables();
+        throw;
     }
     return true;
 }
 
 bool TFormDFilter::RunOnImage() {
-    if (!ReadyToRun(Ws.SrcImgTab, kMsgImageTooSmall)) return false;
+    if (!ReadyToRun(ws_.SrcImgTab, kMsgImageTooSmall)) return false;
     bool filtered = false;
-    {
+    try {
         const TWaitCursor wait;
-        try {
-            filtered = FilterTabBGR(Ws.KernelCurr, Ws.ScaleCurr, Ws.SrcImgTab, Ws.TrgImgTab, FragSrcColor, FragTrgColor,
-                                    progress_, Rep()) &&
-                       !Ws.TrgImgTab.empty();
-            if (Ws.TrgImageRef) {
-                ImgTabToImage(Ws.TrgImgTab, Ws.TrgImageRef->Picture(), progress_, Rep());
-                Ws.TrgImageRef->Changed();
-            }
-            if (Ws.ImgPagesRef && Ws.ImgPagesRef->count() > kFinishPageIndex)
-                Ws.ImgPagesRef->setCurrentIndex(kFinishPageIndex);
-        } catch (const std::bad_alloc&) {
-            Empty(FragSrcColor);
-            Empty(FragTrgColor);
-            filtered = false;
-            if (Rep()) Rep()->Error(Tr(kMsgFilterOutOfMemory));
+        filtered = FilterTabBGR(ws_.KernelCurr, ws_.ScaleCurr, ws_.SrcImgTab, ws_.TrgImgTab, frag_.SourceColor,
+                                frag_.ResultColor, Bar(), Rep()) &&
+                   !ws_.TrgImgTab.empty();
+        if (ws_.TrgImageRef) {
+            ImgTabToImage(ws_.TrgImgTab, ws_.TrgImageRef->Picture(), Bar(), Rep());
+            ws_.TrgImageRef->Changed();
         }
+        if (ws_.ImgPagesRef && ws_.ImgPagesRef->count() > kSlotFinish) ws_.ImgPagesRef->setCurrentIndex(kSlotFinish);
+    } catch (...) {
+        DropWorkTables();
+        close();
+        throw;
     }
     close();
     return filtered;
@@ -477,18 +477,17 @@ bool TFormDFilter::RunOnImage() {
 
 void TFormDFilter::OpenFilterBase() {
     if (!showFilterBase_) return;
-    Ws.KernelFromBase = false;
+    ws_.KernelFromBase = false;
     showFilterBase_();
-    if (Ws.KernelFromBase) {
-        LoadKernel(Ws.KernelCurr);
-        Ws.KernelFromBase = false;
+    if (ws_.KernelFromBase) {
+        LoadKernel(ws_.KernelCurr);
+        ws_.KernelFromBase = false;
     }
 }
 
 void TFormDFilter::SetFilterBaseWindow(std::function<void()> showModal) {
     showFilterBase_ = std::move(showModal);
-    TB1RunDB->setEnabled(bool(showFilterBase_));
-    MMGoToDB->setEnabled(bool(showFilterBase_));
+    UpdateControls();
 }
 
 void TFormDFilter::FormClose() {
@@ -497,10 +496,9 @@ void TFormDFilter::FormClose() {
     ImgTestSource->Changed();
     ShrinkGraphic(&ImgTestTarget->Picture());
     ImgTestTarget->Changed();
-    Empty(FragSrcTab);
-    Empty(FragSrcColor);
-    Empty(FragTrgTab);
-    Empty(FragTrgColor);
+    Empty(frag_.Source);
+    Empty(frag_.Result);
+    DropWorkTables();
 }
 
 void TFormDFilter::done(int result) {
@@ -510,10 +508,8 @@ void TFormDFilter::done(int result) {
     QDialog::done(result);
 }
 
-void TFormDFilter::SpBttAutoClick() { ApplyMode(); }
-void TFormDFilter::SpBttNotAutoClick() { ApplyMode(); }
-void TFormDFilter::TrackBarLightChange() { ApplyBrightness(); }
-void TFormDFilter::TrackBarContrastChange() { ApplyFocus(); }
+void TFormDFilter::SpBttAutoClick() { UpdateControls(); }
+void TFormDFilter::SpBttNotAutoClick() { UpdateControls(); }
 void TFormDFilter::TB1RunDBClick() { OpenFilterBase(); }
 void TFormDFilter::MMGoToDBClick() { OpenFilterBase(); }
 void TFormDFilter::TB1RunFragClick() { RunOnFragment(); }
@@ -521,7 +517,7 @@ void TFormDFilter::MMRunFragClick() { RunOnFragment(); }
 
 void TFormDFilter::TB1RunDestClick() {
     // Only a finished run marks the finish image as new.
-    if (RunOnImage()) Ws.DFilterApplied = true;
+    if (RunOnImage()) ws_.DFilterApplied = true;
 }
 
 void TFormDFilter::MMRunDestClick() { RunOnImage(); }
@@ -539,18 +535,20 @@ void TFormDFilter::MMHelpClick() {
     if (Rep()) Rep()->Information(Tr(kMsgFilterHelp));
 }
 
-void TFormDFilter::SGEdClick() { GridEditor->SGEdClick(); }
-void TFormDFilter::SGEdKeyDown(int key) { GridEditor->SGEdKeyDown(key); }
-void TFormDFilter::SGEdExit() { GridEditor->SGEdExit(); }
+void TFormDFilter::SetFragment(TImgTabBGR fragment, IProgress* bar) {
+    frag_.Source = std::move(fragment);
+    ImgTabToImage(frag_.Source, ImgTestSource->Picture(), bar, Rep());
+    ImgTestSource->Changed();
+}
 
 bool OpenFilterWindow(TFormDFilter& form, TPoint selStart, TPoint selFinish, IProgress* workspaceBar) {
     if (EqualPoints(selStart, selFinish)) return false;
-    TWorkspace& ws = form.Ws;
+    TWorkspace& ws = form.ws_;
     TRect rect;
     PointsToRect(selStart, selFinish, rect);
-    SelectedToImgTab(ws.SrcImgTab, rect, form.FragSrcTab, ws.Reporter);
-    ImgTabToImage(form.FragSrcTab, form.ImgTestSource->Picture(), workspaceBar, ws.Reporter);
-    form.ImgTestSource->Changed();
+    TImgTabBGR fragment;
+    SelectedToImgTab(ws.SrcImgTab, rect, fragment, ws.Reporter);
+    form.SetFragment(std::move(fragment), workspaceBar);
     ws.DFilterApplied = false;
     form.exec();
     return true;

@@ -1,15 +1,18 @@
 #pragma once
-// The filter window: build a 7 x 7 filter (presets, the grid, two sliders, later the
-// filter database), try it on the fragment of the main image, then apply it to the
-// whole main image, which puts the result into the finish image.
+// The filter window: build a 7 x 7 filter (presets, the grid, two sliders, the filter
+// database), try it on the fragment of the main image, then apply it to the whole
+// main image, which puts the result into the finish image. The arithmetic lives in
+// the filter library; the window holds the controls and calls it.
 #include <QDialog>
 #include <cstdint>
 #include <functional>
 
+#include "FilterSliders.h"
 #include "Tables.h"
 #include "WidgetServices.h"
 
 class QAction;
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -18,6 +21,7 @@ class QSlider;
 class QTableWidget;
 class QToolBar;
 class QToolButton;
+class QWidget;
 
 namespace lumivex {
 
@@ -29,10 +33,15 @@ class TKernelGridEditor;
 
 extern const char* const kMsgSelectFragmentFirst;
 extern const char* const kMsgFilterHelp;
-extern const char* const kMsgFilterOutOfMemory;
 
-// The index of the finish image's page in the workspace's page control.
-constexpr int kFinishPageIndex = 1;
+// The fragment of the main image (filled by the workspace before each showing), the
+// filtered fragment, and the colour tables of a run.
+struct TFilterFragments {
+    TImgTabBGR Source;
+    TImgTabBGR Result;
+    TImgTabColor SourceColor;
+    TImgTabColor ResultColor;
+};
 
 class TFormDFilter : public QDialog {
     Q_OBJECT
@@ -40,19 +49,62 @@ public:
     explicit TFormDFilter(TWorkspace& ws, QWidget* parent = nullptr);
     ~TFormDFilter() override;
 
-    // Operations.
-    void ApplyMode();
     // Makes a copy of the kernel current, resets both sliders and sets the scale to
     // the kernel sum. Refuses (with a warning) a kernel whose products the engine
     // cannot hold in 32 bits.
     bool LoadKernel(const TKernelMatrix& kernel);
-    void ApplyBrightness();
-    void ApplyFocus();
+    // Shows the database window modally; a kernel taken over there is loaded.
     void OpenFilterBase();
     bool RunOnFragment();
     // True when the whole image was filtered into the finish image; the window closes
     // then (and also after a failure during the run).
     bool RunOnImage();
+
+    // The database window plugs in here: showModal shows it modally. Until then the
+    // database button and menu item stay disabled.
+    void SetFilterBaseWindow(std::function<void()> showModal);
+
+    // The fragment the runs work on, drawn into the source view with Bar's progress.
+    void SetFragment(TImgTabBGR fragment, IProgress* bar);
+    const TFilterFragments& Fragments() const { return frag_; }
+    const TFocusBase& FocusBase() const { return focusBase_; }
+
+public slots:
+    void done(int result) override;
+
+private:
+    friend bool OpenFilterWindow(TFormDFilter& form, TPoint selStart, TPoint selFinish, IProgress* workspaceBar);
+
+    // Layout, in the order the window is read: menu, control panel (tool bar, grid and
+    // scale, modes, sliders), mode text, the two fragment views, progress bar.
+    void BuildMenu();
+    void BuildLayout();
+    QToolBar* BuildToolBar(QWidget* panel);
+    QBoxLayout* BuildScaleRow(QWidget* panel);
+    QBoxLayout* BuildModeRow(QWidget* panel);
+    void BuildSliders(QWidget* panel, QBoxLayout* into);
+    QWidget* BuildFragmentViews();
+    void ConnectHandlers();
+    void FormCreate();
+
+    // Every enabled state and the mode text follow from the mode and from whether a
+    // database window is plugged in.
+    void UpdateControls();
+
+    // Connects a signal to a handler under the general error handler.
+    template <typename Sender, typename Signal>
+    void Guard(Sender* sender, Signal signal, void (TFormDFilter::*handler)());
+
+    IReporter* Rep() const;
+    IProgress* Bar() const;
+    // A cell still open in the grid is committed before a run, so that the filter
+    // applied is the one shown.
+    void CommitOpenCell();
+    // The checks both runs make: an open cell committed, a usable scale and kernel,
+    // a table the engine can take (tooSmall is the refusal's text).
+    bool ReadyToRun(const TImgTabBGR& table, const char* tooSmall);
+    void ShowScale();
+    void DropWorkTables();
 
     // Reactions.
     void FormClose();
@@ -77,29 +129,12 @@ public:
     void MMRunFragClick();
     void MMRunDestClick();
     void MMHelpClick();
-    void SGEdClick();
-    void SGEdKeyDown(int key);
-    void SGEdExit();
 
-    // The database window plugs in here: showModal shows it modally. Until then the
-    // database button and menu item stay disabled.
-    void SetFilterBaseWindow(std::function<void()> showModal);
+    TWorkspace& ws_;
+    TFocusBase focusBase_;
+    TFilterFragments frag_;
+    std::function<void()> showFilterBase_;
 
-    TWorkspace& Ws;
-
-    // The kernel's centre and sum when it was last loaded or committed in the grid:
-    // the focus slider works from them.
-    int32_t BaseCentre = 0;
-    int32_t BaseSum = 0;
-
-    // The fragment of the main image (filled by the workspace before each showing),
-    // the filtered fragment, and the colour tables of a run.
-    TImgTabBGR FragSrcTab;
-    TImgTabBGR FragTrgTab;
-    TImgTabColor FragSrcColor;
-    TImgTabColor FragTrgColor;
-
-    // Controls, named as their object names.
     QMenuBar* MainMenu = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QToolButton* TB1RunDB = nullptr;
@@ -129,26 +164,8 @@ public:
     QAction* MMRunDest = nullptr;
     QAction* MMHelp = nullptr;
 
-    TKernelGridEditor* GridEditor = nullptr;
-
-public slots:
-    void done(int result) override;
-
-private:
-    void FormCreate();
-    void BuildLayout();
-    void BuildMenu();
-    IReporter* Rep() const;
-    // A cell still open in the grid is committed before a run, so that the filter
-    // applied is the one shown.
-    void CommitOpenCell();
-    // The checks both runs make: an open cell committed, a usable scale and kernel,
-    // a table the engine can take (tooSmall is the refusal's text).
-    bool ReadyToRun(const TImgTabBGR& table, const char* tooSmall);
-    void ShowScale();
-
-    TProgressBarSink* progress_ = nullptr;
-    std::function<void()> showFilterBase_;
+    TKernelGridEditor* GridEditor = nullptr;  // a child of the window, object name "GridEditor"
+    TProgressBarSink progress_{nullptr};
 };
 
 // The workspace's "Операции" / "Фильтры" without its own status and selection work:

@@ -1,8 +1,6 @@
 #pragma once
 // The six ready-made kernels of the filter window: sharpening (H) and smoothing (L),
 // each wide, normal and narrow. Loading one sets the scale to its kernel sum.
-#include <cstddef>  // Tables.h uses size_t
-
 #include "Tables.h"
 
 namespace lumivex {

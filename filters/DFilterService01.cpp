@@ -221,13 +221,6 @@ void ClearFrame(TImgTabColor& dst) {
     }
 }
 
-int64_t WideKernelSum(const TKernelMatrix& kernel) {
-    int64_t sum = 0;
-    for (const auto& row : kernel)
-        for (int32_t k : row) sum += k;
-    return sum;
-}
-
 }  // namespace
 
 bool TableFitsFilter(const TImgTabColor& table) {

@@ -25,10 +25,15 @@ void MakeIdentityKernel(TKernelMatrix& kernel, int32_t& scale, int32_t centre) {
     scale = centre;
 }
 
-std::optional<int32_t> KernelSum(const TKernelMatrix& kernel) {
+int64_t WideKernelSum(const TKernelMatrix& kernel) {
     int64_t sum = 0;  // 49 values of 32 bits cannot overflow 64
     for (const auto& row : kernel)
         for (int32_t v : row) sum += v;
+    return sum;
+}
+
+std::optional<int32_t> KernelSum(const TKernelMatrix& kernel) {
+    const int64_t sum = WideKernelSum(kernel);
     if (sum < std::numeric_limits<int32_t>::min() || sum > std::numeric_limits<int32_t>::max()) return std::nullopt;
     return int32_t(sum);
 }

@@ -26,7 +26,9 @@ void ClearKernel(TKernelMatrix& kernel);
 // as the scale.
 void MakeIdentityKernel(TKernelMatrix& kernel, int32_t& scale, int32_t centre);
 
-// The sum of the 49 coefficients; empty when it leaves the signed 32-bit range.
+// The sum of the 49 coefficients, exact whatever they are.
+int64_t WideKernelSum(const TKernelMatrix& kernel);
+// The same sum; empty when it leaves the signed 32-bit range.
 std::optional<int32_t> KernelSum(const TKernelMatrix& kernel);
 
 inline bool CoefInRange(int64_t value) { return value >= -kMaxKernelCoef && value <= kMaxKernelCoef; }

@@ -20,14 +20,6 @@ const char* const kMsgNotNatural = " Не является натуральны�
 
 namespace {
 
-// Blanks and control characters at both ends, as the number readers trim.
-QString TrimBlanks(const QString& text) {
-    qsizetype b = 0, e = text.size();
-    while (b < e && text.at(b).unicode() <= 0x20) ++b;
-    while (e > b && text.at(e - 1).unicode() <= 0x20) --e;
-    return text.mid(b, e - b);
-}
-
 QString CoefText(int32_t value) { return value == 0 ? QString() : QString::number(value); }
 
 void SetCellText(QTableWidget* grid, int row, int col, const QString& text) {
@@ -201,7 +193,7 @@ protected:
                 const int key = static_cast<QKeyEvent*>(event)->key();
                 if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                     const QPointer<QLineEdit> alive(editor);
-                    owner_->SGEdKeyDown(13);
+                    owner_->SGEdKeyDown(kKeyEnter);
                     if (!alive) return true;
                 } else if (key == Qt::Key_Escape) {
                     SetCellText(owner_->grid_, owner_->editorRow_, owner_->editorCol_, owner_->editorStartText_);
@@ -271,7 +263,7 @@ void TKernelGridEditor::SGEdClick() {
 }
 
 void TKernelGridEditor::SGEdKeyDown(int key) {
-    if (!grid_ || key != 13) return;
+    if (!grid_ || key != kKeyEnter) return;
     if (CB.Editing) {
         Commit();
         CB.Editing = false;
@@ -300,7 +292,7 @@ bool TKernelGridEditor::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // Enter opens the cell editor and, pressed again inside it, closes it.
-            SGEdKeyDown(13);
+            SGEdKeyDown(kKeyEnter);
             if (EditorOpen()) emit delegate_->closeEditor(editor_, QAbstractItemDelegate::NoHint);
             else if (QTableWidgetItem* item = grid_->currentItem()) grid_->editItem(item);
             return true;

@@ -32,6 +32,9 @@ struct TSGEdCB {
     int32_t NewCol = 0;
 };
 
+// The key code with which the protocol closes or opens a cell: Enter.
+constexpr int kKeyEnter = 13;
+
 extern const char* const kMsgNotNatural;  // " Не является натуральным числом."
 
 // Zero coefficients show as empty cells.

@@ -38,18 +38,6 @@ private:
 
 }  // namespace
 
-void TJPEGService::JPEGProgress(Stage stage, int percent) {
-    if (!ProgressBar) return;
-    switch (stage) {
-    case Starting:
-        ProgressBar->SetPosition(0);
-        ProgressBar->SetMax(100);
-        break;
-    case Running: ProgressBar->SetPosition(percent); break;
-    case Ending: ProgressBar->SetPosition(0); break;
-    }
-}
-
 const QStringList& TLoadSaveImage::FileFilters() {
     // The toolkit separates patterns with blanks.
     static const QStringList filters{QStringLiteral("JPEG (*.jpg *.jpeg)"), QStringLiteral("BMP (*.bmp)")};
@@ -116,8 +104,7 @@ bool TLoadSaveImage::LoadJPEG(const QString& fileName, TImageControl* image) {
     if (!jpeg.contains(ext))
         throw TFileError(QString::fromUtf8("Неизвестное расширение файла изображения (.%1)").arg(ext));
     const QByteArray bytes = ReadWholeFile(fileName);
-    TJPEGService service(ProgressBar);
-    QImage decoded = DecodeJpeg(bytes, ProgressBar ? &service : nullptr);
+    QImage decoded = DecodeJpeg(bytes, ProgressBar);
     image->SetPicture(decoded);
     SetImageDesc(image, fileName, kOriginJpeg, pf24bit);
     Status(QString::fromUtf8(kStatusLoaded));
@@ -164,9 +151,8 @@ bool TLoadSaveImage::SaveImage(TImageControl* image) {
 
 bool TLoadSaveImage::SaveJPEG(const QString& fileName, TImageControl* image) {
     if (fileName.isEmpty() || !image) return false;
-    TJPEGService service(ProgressBar);
     const int quality = std::min<int>(JpegQuality, 100);
-    const QByteArray bytes = EncodeJpeg(image->Picture(), quality, JpegProgressive, ProgressBar ? &service : nullptr);
+    const QByteArray bytes = EncodeJpeg(image->Picture(), quality, JpegProgressive, ProgressBar);
     WriteWholeFile(fileName, bytes);
     SetImageDesc(image, fileName, kOriginJpeg, pf24bit);
     Status(QString::fromUtf8(kStatusSaved));

@@ -24,14 +24,6 @@ extern const char* const kStatusPasted;
 extern const char* const kStatusNoBitmap;
 extern const char* const kAskReplace;
 
-// Relays the codec's progress to a progress bar for one load or save.
-class TJPEGService final : public IJpegProgress {
-public:
-    explicit TJPEGService(IProgress* bar) : ProgressBar(bar) {}
-    void JPEGProgress(Stage stage, int percent) override;
-    IProgress* ProgressBar;
-};
-
 class TLoadSaveImage {
 public:
     enum { kFilterJpeg = 1, kFilterBmp = 2 };

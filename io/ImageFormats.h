@@ -6,22 +6,10 @@
 #include <stdexcept>
 
 #include "FileError.h"
+#include "ImageDesc.h"
 #include "Reporter.h"
 
 namespace lumivex {
-
-// Ordinals of the pixel formats a bitmap can have at its source.
-enum TPixelFormat : uint8_t {
-    pfDevice = 0,
-    pf1bit = 1,
-    pf4bit = 2,
-    pf8bit = 3,
-    pf15bit = 4,
-    pf16bit = 5,
-    pf24bit = 6,
-    pf32bit = 7,
-    pfCustom = 8,
-};
 
 QString PixelFormatName(uint8_t ordinal);
 // The status text refusing a picture of that format, read from a file or from the clipboard.
@@ -50,17 +38,11 @@ QByteArray EncodeBmp(const QImage& image);
 
 // True when the bytes start like a JPEG stream.
 bool LooksLikeJpeg(const QByteArray& bytes);
-// Reports percentages of a JPEG run: started, running (0..100), ended.
-class IJpegProgress {
-public:
-    virtual ~IJpegProgress() = default;
-    enum Stage { Starting, Running, Ending };
-    virtual void JPEGProgress(Stage stage, int percent) = 0;
-};
-// Decodes at full size to 24 bits (grayscale and CMYK/YCCK included).
-QImage DecodeJpeg(const QByteArray& bytes, IJpegProgress* progress = nullptr);
+// Decodes at full size to 24 bits (grayscale and CMYK/YCCK included). Progress goes
+// over 0..100 and back to 0 when the run ends, however it ends.
+QImage DecodeJpeg(const QByteArray& bytes, IProgress* progress = nullptr);
 // Baseline (or progressive) JPEG of a 24-bit image; quality 1..100.
-QByteArray EncodeJpeg(const QImage& image, int quality, bool progressive, IJpegProgress* progress = nullptr);
+QByteArray EncodeJpeg(const QImage& image, int quality, bool progressive, IProgress* progress = nullptr);
 
 QByteArray ReadWholeFile(const QString& path);
 // Writes through a temporary file, so an existing file is replaced only by a whole one.

@@ -42,8 +42,8 @@ QString JpegFailure(const char* what, const char* detail) {
 
 struct Monitor {
     jpeg_progress_mgr pub;
-    IJpegProgress* sink = nullptr;
-    int last = -1;
+    IProgress* sink = nullptr;
+    int last = 0;  // StartProgress has shown 0 already
 };
 
 void OnProgress(j_common_ptr cinfo) {
@@ -54,8 +54,15 @@ void OnProgress(j_common_ptr cinfo) {
     const int percent = std::clamp(int(done * 100.0), 0, 100);
     if (percent != m->last) {
         m->last = percent;
-        m->sink->JPEGProgress(IJpegProgress::Running, percent);
+        m->sink->SetPosition(percent);
     }
+}
+
+// A run reports percentages: the bar is set to 0..100 first and back to rest at the end.
+void StartProgress(IProgress* progress) {
+    progress->SetMin(0);
+    progress->SetMax(100);
+    progress->SetPosition(0);
 }
 
 }  // namespace
@@ -64,7 +71,7 @@ bool LooksLikeJpeg(const QByteArray& bytes) {
     return bytes.size() >= 3 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8 && uchar(bytes[2]) == 0xFF;
 }
 
-QImage DecodeJpeg(const QByteArray& bytes, IJpegProgress* progress) {
+QImage DecodeJpeg(const QByteArray& bytes, IProgress* progress) {
     if (!LooksLikeJpeg(bytes)) throw TFileError(QString::fromUtf8("Файл не является изображением JPEG."));
     jpeg_decompress_struct cinfo{};
     ErrorMgr err{};
@@ -77,7 +84,7 @@ QImage DecodeJpeg(const QByteArray& bytes, IJpegProgress* progress) {
     std::vector<JSAMPLE> cmykRow;
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
-        if (progress) progress->JPEGProgress(IJpegProgress::Ending, 0);
+        if (progress) progress->SetPosition(0);
         throw TFileError(JpegFailure("Ошибка чтения JPEG", err.message));
     }
     jpeg_create_decompress(&cinfo);
@@ -86,14 +93,14 @@ QImage DecodeJpeg(const QByteArray& bytes, IJpegProgress* progress) {
         mon.pub.progress_monitor = OnProgress;
         mon.sink = progress;
         cinfo.progress = &mon.pub;
-        progress->JPEGProgress(IJpegProgress::Starting, 0);
+        StartProgress(progress);
     }
     jpeg_read_header(&cinfo, TRUE);
     const qint64 pixels = qint64(cinfo.image_width) * cinfo.image_height;
     if (cinfo.image_width == 0 || cinfo.image_height == 0 || pixels > kMaxImagePixels) {
         const QString msg = QString::fromUtf8("Изображение слишком велико: %1 x %2 пикселей.").arg(cinfo.image_width).arg(cinfo.image_height);
         jpeg_destroy_decompress(&cinfo);
-        if (progress) progress->JPEGProgress(IJpegProgress::Ending, 0);
+        if (progress) progress->SetPosition(0);
         throw TFileError(msg);
     }
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
@@ -130,12 +137,12 @@ QImage DecodeJpeg(const QByteArray& bytes, IJpegProgress* progress) {
     }
     if (!err.fatalWarning) jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
-    if (progress) progress->JPEGProgress(IJpegProgress::Ending, 0);
+    if (progress) progress->SetPosition(0);
     if (err.fatalWarning) throw TFileError(JpegFailure("Файл JPEG повреждён", err.message));
     return img;
 }
 
-QByteArray EncodeJpeg(const QImage& source, int quality, bool progressive, IJpegProgress* progress) {
+QByteArray EncodeJpeg(const QImage& source, int quality, bool progressive, IProgress* progress) {
     const QImage img = source.format() == QImage::Format_BGR888 ? source : source.convertToFormat(QImage::Format_BGR888);
     if (img.isNull() || img.width() > 65500 || img.height() > 65500)
         throw TFileError(QString::fromUtf8("Изображение нельзя записать в JPEG."));
@@ -149,7 +156,7 @@ QByteArray EncodeJpeg(const QImage& source, int quality, bool progressive, IJpeg
     if (setjmp(err.jump)) {
         jpeg_destroy_compress(&cinfo);
         free(buffer);
-        if (progress) progress->JPEGProgress(IJpegProgress::Ending, 0);
+        if (progress) progress->SetPosition(0);
         throw TFileError(JpegFailure("Ошибка записи JPEG", err.message));
     }
     jpeg_create_compress(&cinfo);
@@ -158,7 +165,7 @@ QByteArray EncodeJpeg(const QImage& source, int quality, bool progressive, IJpeg
         mon.pub.progress_monitor = OnProgress;
         mon.sink = progress;
         cinfo.progress = &mon.pub;
-        progress->JPEGProgress(IJpegProgress::Starting, 0);
+        StartProgress(progress);
     }
     cinfo.image_width = JDIMENSION(img.width());
     cinfo.image_height = JDIMENSION(img.height());
@@ -174,11 +181,11 @@ QByteArray EncodeJpeg(const QImage& source, int quality, bool progressive, IJpeg
     }
     jpeg_finish_compress(&cinfo);
     // The codec's monitor stops short of 100%: report the end here.
-    if (progress) progress->JPEGProgress(IJpegProgress::Running, 100);
+    if (progress) progress->SetPosition(100);
     QByteArray out(reinterpret_cast<const char*>(buffer), qsizetype(size));
     jpeg_destroy_compress(&cinfo);
     free(buffer);
-    if (progress) progress->JPEGProgress(IJpegProgress::Ending, 0);
+    if (progress) progress->SetPosition(0);
     return out;
 }
 

@@ -77,15 +77,11 @@ QString ChooseSeparator(int item, const QString& editText) {
     case 1:
         return QStringLiteral(";");
     case 2: {
-        QString s = editText;
-        // Trimmed of blanks and control characters at both ends.
-        qsizetype b = 0, e = s.size();
-        while (b < e && s.at(b).unicode() <= 0x20) ++b;
-        while (e > b && s.at(e - 1).unicode() <= 0x20) --e;
-        if (b == e) return QString();
+        const QString s = TrimBlanks(editText);
+        if (s.isEmpty()) return QString();
         // One character, even when it takes two UTF-16 units.
-        const qsizetype len = s.at(b).isHighSurrogate() && b + 1 < e ? 2 : 1;
-        return s.mid(b, len);
+        const qsizetype len = s.at(0).isHighSurrogate() && s.size() > 1 ? 2 : 1;
+        return s.left(len);
     }
     default:
         return QStringLiteral(";");

@@ -1,5 +1,6 @@
 #include "ColorBox.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 
@@ -64,6 +65,19 @@ TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) {
         addItem(Swatch(ResolveSystemColor(value)), QString::fromLatin1(s.name), QVariant::fromValue<uint>(value));
     }
     Select(kColorGrayText);
+}
+
+QColor ResolveSystemColor(TColorValue color) {
+    if ((color & 0xFF000000u) != kSystemColorFlag) return {};
+    const unsigned group = (color >> 8) & 0xFF;
+    const unsigned role = color & 0xFF;
+    if (group >= QPalette::NColorGroups || role >= QPalette::NColorRoles || role == QPalette::NoRole) return {};
+    return QGuiApplication::palette().color(QPalette::ColorGroup(group), QPalette::ColorRole(role));
+}
+
+TColorValue ResolveColorValue(TColorValue color) {
+    const QColor resolved = ResolveSystemColor(color);
+    return resolved.isValid() ? ColorValueFromQColor(resolved) : color;
 }
 
 TColorValue TColorBox::Selected() const { return currentData().toUInt(); }

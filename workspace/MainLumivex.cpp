@@ -26,11 +26,6 @@ const char* const kCaptionMainFile = "  Lumivex Ver 3.3.1.1. Файл основ
 const char* const kCaptionFinishFile = "  Lumivex Ver 3.3.1.1. Файл финишного изображения : ";
 const char* const kStatusLoading = "Операция по загрузке файла";
 
-namespace {
-constexpr int kSlotMain = 0;
-constexpr int kSlotFinish = 1;
-}  // namespace
-
 TFormLumivex::TFormLumivex(TWorkspace& workspace, QWidget* parent) : QMainWindow(parent), ws_(workspace) {
     setObjectName(QStringLiteral("FormLumivex"));
     setWindowTitle(QString::fromUtf8(kCaptionStart));
@@ -192,8 +187,8 @@ void TFormLumivex::FormCreate() {
     if (!loader_) {
         loader_ = std::make_unique<TLoadSaveImage>(&progress_, panels_[2], ws_.Dialogs, ws_.Reporter);
         loader_->OwnerForm = this;
-        loader_->SetImageDesc(ImageMain, QStringLiteral("NoName"), kOriginNothing, 8);
-        loader_->SetImageDesc(TargetImage, QStringLiteral("NoName"), kOriginNothing, 8);
+        loader_->SetImageDesc(ImageMain, QStringLiteral("NoName"), kOriginNothing, pfCustom);
+        loader_->SetImageDesc(TargetImage, QStringLiteral("NoName"), kOriginNothing, pfCustom);
     }
     SetUpSelector();
     FillImage(ImageMain, ScrollBoxSrcImg->palette().color(QPalette::Window));
@@ -245,7 +240,7 @@ void TFormLumivex::MarkUnnamed(TImageControl* picture) {
     if (!picture || !picture->Desc()) return;
     picture->Desc()->FileName = QStringLiteral("NoName");
     picture->Desc()->Origin = kOriginOperation;
-    picture->Desc()->SrcPixelFormat = 6;
+    picture->Desc()->SrcPixelFormat = pf24bit;
 }
 
 void TFormLumivex::LoadInto(TImageControl* image, TImgTabBGR& table, int slot) {

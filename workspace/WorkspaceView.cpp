@@ -123,8 +123,8 @@ bool TFormLumivex::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     } else if (event->type() == QEvent::MouseMove) {
-        if (watched == ScrollBoxSrcImg->parentWidget()) PanelSrcImgMouseMove();
-        else if (watched == ScrollBoxTrgImg->parentWidget()) PanelTrgImgMouseMove();
+        if (watched == ScrollBoxSrcImg->parentWidget()) RunCommand([this] { PanelSrcImgMouseMove(); });
+        else if (watched == ScrollBoxTrgImg->parentWidget()) RunCommand([this] { PanelTrgImgMouseMove(); });
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -165,7 +165,7 @@ void TFormLumivex::MMShowHintClick() {
 
 void TFormLumivex::MMPRotateClick() {
     switchingPage_ = true;
-    PageControl1->setCurrentIndex(0);
+    PageControl1->setCurrentIndex(kSlotMain);
     switchingPage_ = false;
     PanelRotate->show();
 }
@@ -176,7 +176,7 @@ void TFormLumivex::ShowTransformResult() {
     ImgTabToImage(ws_.TrgImgTab, TargetImage->Picture(), &progress_, ws_.Reporter);
     TargetImage->Changed();
     MarkUnnamed(TargetImage);
-    ShowSlot(1);
+    ShowSlot(kSlotFinish);
 }
 
 void TFormLumivex::TBRMirrorTDClick() {
@@ -214,8 +214,8 @@ long double TFormLumivex::ReadAngle() {
 void TFormLumivex::TBRRunAngleClick() {
     const long double angle = ReadAngle();
     if (angle == 0) return;
-    RotateForTabBGR(ws_.SrcImgTab, RRow, RCol, angle, ColorBoxRotateFon->Selected(), ws_.TrgImgTab, &progress_,
-                    ws_.Reporter);
+    RotateForTabBGR(ws_.SrcImgTab, RRow, RCol, angle, ResolveColorValue(ColorBoxRotateFon->Selected()), ws_.TrgImgTab,
+                    &progress_, ws_.Reporter);
     ShowTransformResult();
 }
 
@@ -224,9 +224,15 @@ void TFormLumivex::SetUpSelector() {
     selector_ = std::make_unique<TRegionSelector>(ImageMain);
     selector_->SetHidden(0);
     selector_->Shape = kShapeRectangle;
-    selector_->OnSelStart = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) { OnSelStart(s, f); };
-    selector_->OnSelMove = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) { OnSelMove(s, f); };
-    selector_->OnSelFinish = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) { OnSelFinish(s, f); };
+    selector_->OnSelStart = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) {
+        RunCommand([&] { OnSelStart(s, f); });
+    };
+    selector_->OnSelMove = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) {
+        RunCommand([&] { OnSelMove(s, f); });
+    };
+    selector_->OnSelFinish = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) {
+        RunCommand([&] { OnSelFinish(s, f); });
+    };
     selector_->RedrawOutline(false);
 }
 
@@ -248,7 +254,7 @@ void TFormLumivex::MMCroppingClick() {
     SelStart = SelFinish;
     ClearStatus();
     MarkUnnamed(TargetImage);
-    ShowSlot(1);
+    ShowSlot(kSlotFinish);
 }
 
 void TFormLumivex::OnSelStart(const TPoint& start, const TPoint&) {

@@ -163,6 +163,7 @@ TEST(SelectedToImgTab, ClipsAndRefusesThinRegions) {
         {{4, 4, 2, 2}, -1, 0, 0, 0},    // reversed
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rect " << c.rect.Left << "," << c.rect.Top << "," << c.rect.Right << "," << c.rect.Bottom);
         TImgTabBGR dst{{42, 42, 42}};
         SelectedToImgTab(src, c.rect, dst, nullptr);
         if (c.rows < 0) {

@@ -224,6 +224,7 @@ TEST(Rotate90PlusMinus, IgnoredArgumentsLeaveTheTargetAlone) {
     const TImgTabBGR before = {{9, 9, 9}};
     for (auto [src, dir] : {std::pair{TImgTabBGR{}, '+'}, {TImgTabBGR{{}, {1, 2, 3}}, '-'},
                             {Table(2, 2), 'x'}, {Table(2, 2), 'H'}}) {
+        SCOPED_TRACE(testing::Message() << "rows " << src.size() << " dir " << dir);
         TImgTabBGR dst = before;
         TRecordingReporter rep;
         TRecordingProgress bar;
@@ -253,6 +254,7 @@ TEST(Rotate90PlusMinus, FailuresEmptyTheTarget) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (char dir : {'+', '-'}) {
+            SCOPED_TRACE(dir);
             TImgTabBGR dst = {{9, 9, 9}};
             TRecordingReporter rep;
             Rotate90PlusMinus(c.src ? *c.src : c.own, dir, dst, nullptr, &rep);
@@ -282,8 +284,8 @@ TEST(ColorToPixelBGR, PlainAndSpecialValues) {
     uint8_t b[3];
     ColorToPixelBGR(0x1E140A, b);  // red 10, green 20, blue 30
     EXPECT_EQ((std::vector<int>{b[0], b[1], b[2]}), (std::vector<int>{30, 20, 10}));
-    // No GUI application runs here, so a system colour has no palette to come
-    // from, and an unknown special value never has one: both give mid grey.
+    // Special values are resolved by the window before they reach a routine; one
+    // that arrives unresolved is mid grey.
     for (TColorValue special : {kColorGrayText, TColorValue(0x1FFFFFFF), TColorValue(0x20000000)}) {
         ColorToPixelBGR(special, b);
         EXPECT_EQ((std::vector<int>{b[0], b[1], b[2]}), (std::vector<int>{127, 127, 127})) << std::hex << special;
@@ -334,6 +336,7 @@ bool NearHalf(long double v) {
 TEST(RotateForTabBGR, FewerThanThreeRowsIsIgnored) {
     const TImgTabBGR before = {{9, 9, 9}};
     for (int h : {0, 1, 2}) {
+        SCOPED_TRACE(h);
         TImgTabBGR dst = before;
         TRecordingReporter rep;
         TRecordingProgress bar;

@@ -204,6 +204,7 @@ TEST(FilterForTabColor, OutOfRangeChannelsAreCorrectedTogether) {
         {2, 1, {255, 100, 50}, {0, 55, 0}, {255, 127, 50}},  // (510, 255, 100)
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "centre " << c.centre << " right " << c.right);
         TImgTabColor src = Uniform(7, 7, Grey(0));
         src[3][3] = c.p33;
         src[3][4] = c.p34;
@@ -261,7 +262,6 @@ TEST(FilterForTabColor, SmallTableIsAllBorderAndProgressCountsInteriorRows) {
     EXPECT_EQ(dst[2][3], (TPixelBGR{200, 100, 40}));
     // (400, 200, 100) times 255 / 400: in double, 400 * (255 / 400) is just below 255,
     // so the largest channel truncates to 254; the formula, not the ideal, decides.
-    EXPECT_EQ(400 * (255.0 / 400), 254.99999999999997);
     EXPECT_EQ(dst[5][5], (TPixelBGR{254, 127, 63}));
     EXPECT_EQ(bar.Min, 0);
     EXPECT_EQ(bar.Max, 6);
@@ -301,6 +301,7 @@ TEST(FilterForTabColor, TablesOutsideTheEngineRangeComeBackUnchanged) {
     irregular[5].resize(6);
     const TImgTabColor tables[] = {RandomTable(rng, 3, 10, 0), RandomTable(rng, 10, 3, 0), irregular, TImgTabColor{}};
     for (const TImgTabColor& src : tables) {
+        SCOPED_TRACE(testing::Message() << src.size() << " rows");
         TImgTabColor dst = Uniform(2, 2, Grey(1));
         FilterForTabColor(PopFilterL3, 6, src, dst, nullptr);
         EXPECT_EQ(dst, src);

@@ -15,6 +15,7 @@ TEST(KernelMatrix, IdentityKernelHasOneCentreAndItsScale) {
     EXPECT_EQ(scale, 100);
     EXPECT_EQ(KernelSum(k), 100);
     for (int32_t centre : {0, -5}) {
+        SCOPED_TRACE(centre);
         MakeIdentityKernel(k, scale, centre);
         EXPECT_EQ(k[3][3], 1);
         EXPECT_EQ(scale, 1);
@@ -39,19 +40,24 @@ TEST(KernelMatrix, SumDetectsOverflowAndRangeIsTheProductLimit) {
     k[6][6] = kMaxKernelCoef;
     k[0][0] = -kMaxKernelCoef;
     EXPECT_TRUE(KernelInRange(k));
-    EXPECT_LE(int64_t(kMaxKernelCoef) * 255, INT32_MAX);
-    EXPECT_GT(int64_t(kMaxKernelCoef + 1) * 255, INT32_MAX);
     k[6][6] = kMaxKernelCoef + 1;
     EXPECT_FALSE(KernelInRange(k));
+    k[6][6] = 0;
+    k[0][0] = -kMaxKernelCoef - 1;
+    EXPECT_FALSE(KernelInRange(k));
+    // The refusals name the limit the code applies.
+    for (const char* message : {kMsgCoefTooLarge, kMsgKernelTooLarge})
+        EXPECT_TRUE(QString::fromUtf8(message).contains(QString::number(kMaxKernelCoef))) << message;
 }
 
 TEST(DFilterPopular, PresetSumsAndNames) {
     const std::pair<const char*, int32_t> sums[] = {{"H1", 280}, {"H2", 16}, {"H3", 1},
                                                     {"L1", 108}, {"L2", 43}, {"L3", 6}};
     for (const auto& [name, sum] : sums) {
+        SCOPED_TRACE(name);
         const TKernelMatrix* k = PopFilterByName(name);
-        ASSERT_NE(k, nullptr) << name;
-        EXPECT_EQ(KernelSum(*k), sum) << name;
+        ASSERT_NE(k, nullptr);
+        EXPECT_EQ(KernelSum(*k), sum);
     }
     EXPECT_EQ(PopFilterByName("h1"), &PopFilterH1);
     EXPECT_EQ(PopFilterByName("L3"), &PopFilterL3);

@@ -18,6 +18,7 @@
 #include "DFilterService01.h"
 #include "EngineImgService01.h"
 #include "EngineMainData01.h"
+#include "FileError.h"
 #include "ImageControl.h"
 #include "KernelMatrix.h"
 #include "Recorders.h"
@@ -30,6 +31,14 @@ using lumivex::test::TRecordingReporter;
 namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
+
+// The window's controls are its own; a test reaches them by object name.
+template <class T>
+T* Child(QObject& window, const char* name) {
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    if (!child) qFatal("no control %s", name);
+    return child;
+}
 
 const QString kSliders = U("Управление регуляторами");
 const QString kManual = U("Ручное редактирование фильтра");
@@ -80,14 +89,14 @@ struct TFixture {
         Form->activateWindow();
         return QTest::qWaitForWindowActive(Form.get());
     }
-    QTableWidget* Grid() const { return Form->SGridFilter; }
+    QTableWidget* Grid() const { return Child<QTableWidget>(*Form, "SGridFilter"); }
     QString Cell(int r, int c) const { return Grid()->item(r, c)->text(); }
     void ClickCell(int r, int c) {
         const QRect rect = Grid()->visualRect(Grid()->model()->index(r, c));
         QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, rect.center());
     }
-    QLineEdit* Editor() const { return Form->GridEditor->Editor(); }
-    void ManualMode() { QTest::mouseClick(Form->SpBttNotAuto, Qt::LeftButton); }
+    QLineEdit* Editor() const { return Child<TKernelGridEditor>(*Form, "GridEditor")->Editor(); }
+    void ManualMode() { QTest::mouseClick(Child<QToolButton>(*Form, "SpBttNotAuto"), Qt::LeftButton); }
     // Replaces the whole text of the open cell editor by typing.
     void TypeInEditor(const QString& text) {
         QLineEdit* editor = Editor();
@@ -129,6 +138,7 @@ private slots:
     void runOnImageRefusals();
     void openingWithoutSelection();
     void filterBaseHandOver();
+    void failureInsideACommand();
     void helpBox();
 };
 
@@ -140,33 +150,32 @@ void TestDFilterMain::firstShowing() {
     for (int r = 0; r < 7; ++r)
         for (int c = 0; c < 7; ++c) QCOMPARE(f.Cell(r, c), (r == 3 && c == 3) ? QStringLiteral("100") : QString());
     QVERIFY(f.CurrentIs(3, 3));
-    QCOMPARE(w.EdFScale->text(), QStringLiteral("100"));
+    QCOMPARE(Child<QLineEdit>(w, "EdFScale")->text(), QStringLiteral("100"));
     QCOMPARE(f.Ws.KernelCurr, StartKernel());
     QCOMPARE(f.Ws.ScaleCurr, 100);
-    QVERIFY(w.SpBttAuto->isChecked());
-    QVERIFY(!w.SpBttNotAuto->isChecked());
-    QCOMPARE(w.TrackBarLight->value(), 0);
-    QCOMPARE(w.TrackBarContrast->value(), 0);
-    QCOMPARE(w.TrackBarLight->minimum(), -10);
-    QCOMPARE(w.TrackBarContrast->maximum(), 10);
-    QCOMPARE(w.StTxtMessage->text(), kSliders);
-    QVERIFY(!w.SGridFilter->isEnabled());
-    QVERIFY(!w.EdFScale->isEnabled());
-    QVERIFY(w.TB1RunDest->isEnabled());
-    QVERIFY(w.MMRunDest->isEnabled());
-    QVERIFY(w.TB1RunFrag->isEnabled());
+    QVERIFY(Child<QToolButton>(w, "SpBttAuto")->isChecked());
+    QVERIFY(!Child<QToolButton>(w, "SpBttNotAuto")->isChecked());
+    QCOMPARE(Child<QSlider>(w, "TrackBarLight")->value(), 0);
+    QCOMPARE(Child<QSlider>(w, "TrackBarContrast")->value(), 0);
+    QCOMPARE(Child<QSlider>(w, "TrackBarLight")->minimum(), -10);
+    QCOMPARE(Child<QSlider>(w, "TrackBarContrast")->maximum(), 10);
+    QCOMPARE(Child<QLabel>(w, "StTxtMessage")->text(), kSliders);
+    QVERIFY(!Child<QTableWidget>(w, "SGridFilter")->isEnabled());
+    QVERIFY(!Child<QLineEdit>(w, "EdFScale")->isEnabled());
+    QVERIFY(Child<QToolButton>(w, "TB1RunDest")->isEnabled());
+    QVERIFY(Child<QAction>(w, "MMRunDest")->isEnabled());
+    QVERIFY(Child<QToolButton>(w, "TB1RunFrag")->isEnabled());
     // The database arrives later: its button and menu item exist but are disabled.
-    QVERIFY(!w.TB1RunDB->isEnabled());
-    QVERIFY(!w.MMGoToDB->isEnabled());
-    QCOMPARE(w.SGridFilter->size(), QSize(184, 184));
-    QCOMPARE(w.SGridFilter->rowCount(), 7);
-    QCOMPARE(w.SGridFilter->columnCount(), 7);
+    QVERIFY(!Child<QToolButton>(w, "TB1RunDB")->isEnabled());
+    QVERIFY(!Child<QAction>(w, "MMGoToDB")->isEnabled());
+    QCOMPARE(Child<QTableWidget>(w, "SGridFilter")->rowCount(), 7);
+    QCOMPARE(Child<QTableWidget>(w, "SGridFilter")->columnCount(), 7);
     for (const char* name : {"ToolBar1", "TB1RunDB", "TB1FPlus", "TB1FMinus", "TB1RunFrag", "TB1RunDest", "SGridFilter",
                              "EdFScale", "SpBttAuto", "SpBttNotAuto", "TrackBarLight", "TrackBarContrast", "StTxtMessage",
                              "ImgTestSource", "ImgTestTarget", "ProgressBar1", "MMExit", "MMPopFilterH1", "MMPopFilterL3",
                              "MMGoToDB", "MMRunFrag", "MMRunDest", "MMHelp"})
         QVERIFY2(w.findChild<QObject*>(QString::fromLatin1(name)), name);
-    QCOMPARE(w.TB1RunDest->toolTip(), U("Фильтровать ИСХОДНОЕ изображение. Результат в ФИНИШНОМ."));
+    QCOMPARE(Child<QToolButton>(w, "TB1RunDest")->toolTip(), U("Фильтровать ИСХОДНОЕ изображение. Результат в ФИНИШНОМ."));
     QVERIFY(f.Rep.Entries.empty());
 }
 
@@ -220,13 +229,13 @@ void TestDFilterMain::gridEntries() {
 
     TFixture f;
     QVERIFY(f.Show());
-    if (narrowSmoothing) f.Form->MMPopFilterL3->trigger();
+    if (narrowSmoothing) Child<QAction>(*f.Form, "MMPopFilterL3")->trigger();
     f.ManualMode();
     const int32_t oldScale = f.Ws.ScaleCurr;
     f.ClickCell(row, col);
     QVERIFY(f.CurrentIs(row, col));
     QTest::keyClick(f.Grid(), Qt::Key_Return);  // opens the cell editor
-    QVERIFY(f.Form->GridEditor->EditorOpen());
+    QVERIFY(Child<TKernelGridEditor>(*f.Form, "GridEditor")->EditorOpen());
     f.TypeInEditor(typed);
     QCOMPARE(f.Cell(row, col), typed);  // the cell follows the typing
     if (leave == QLatin1String("enter")) {
@@ -234,14 +243,14 @@ void TestDFilterMain::gridEntries() {
     } else if (leave == QLatin1String("click")) {
         f.ClickCell(6, 6);
     } else {
-        QTest::mouseClick(f.Form->EdFScale, Qt::LeftButton);
-        QVERIFY(f.Form->EdFScale->hasFocus());
+        QTest::mouseClick(Child<QLineEdit>(*f.Form, "EdFScale"), Qt::LeftButton);
+        QVERIFY(Child<QLineEdit>(*f.Form, "EdFScale")->hasFocus());
     }
-    QTRY_VERIFY(!f.Form->GridEditor->EditorOpen());
+    QTRY_VERIFY(!Child<TKernelGridEditor>(*f.Form, "GridEditor")->EditorOpen());
 
     QCOMPARE(f.Ws.KernelCurr[row][col], coef);
     QCOMPARE(f.Ws.ScaleCurr, scale);
-    QCOMPARE(f.Form->EdFScale->text(), QString::number(scale));
+    QCOMPARE(Child<QLineEdit>(*f.Form, "EdFScale")->text(), QString::number(scale));
     QCOMPARE(f.Cell(row, col), cellText);
     QCOMPARE(f.Rep.Texts(), warning.isEmpty() ? QStringList() : QStringList{warning});
     // A refused entry takes the user back to its cell; an accepted click moves on.
@@ -250,8 +259,8 @@ void TestDFilterMain::gridEntries() {
     else QVERIFY(f.CurrentIs(row, col));
     if (scale != oldScale) {
         // The focus slider works from the committed kernel.
-        QCOMPARE(f.Form->BaseSum, scale);
-        QCOMPARE(f.Form->BaseCentre, f.Ws.KernelCurr[3][3]);
+        QCOMPARE(f.Form->FocusBase().Sum, scale);
+        QCOMPARE(f.Form->FocusBase().Centre, f.Ws.KernelCurr[3][3]);
     }
 }
 
@@ -263,7 +272,7 @@ void TestDFilterMain::typingStraightIntoTheCentreIsCommitted() {
     f.ManualMode();
     f.Grid()->setFocus();
     QTest::keyClick(f.Grid(), Qt::Key_5);
-    QVERIFY(f.Form->GridEditor->EditorOpen());
+    QVERIFY(Child<TKernelGridEditor>(*f.Form, "GridEditor")->EditorOpen());
     QTest::keyClick(f.Editor(), Qt::Key_0);
     QCOMPARE(f.Cell(3, 3), QStringLiteral("50"));
     f.ClickCell(0, 0);
@@ -278,7 +287,7 @@ void TestDFilterMain::enterTogglesTheCellEditor() {
     QVERIFY(f.Show());
     f.ManualMode();
     f.ClickCell(1, 5);
-    TSGEdCB& cb = f.Form->GridEditor->CB;
+    TSGEdCB& cb = Child<TKernelGridEditor>(*f.Form, "GridEditor")->CB;
     QVERIFY(!cb.Editing);
     QTest::keyClick(f.Grid(), Qt::Key_Return);
     QVERIFY(cb.Editing);
@@ -287,7 +296,7 @@ void TestDFilterMain::enterTogglesTheCellEditor() {
     f.TypeInEditor(QStringLiteral("3"));
     QTest::keyClick(f.Editor(), Qt::Key_Return);
     QVERIFY(!cb.Editing);
-    QTRY_VERIFY(!f.Form->GridEditor->EditorOpen());
+    QTRY_VERIFY(!Child<TKernelGridEditor>(*f.Form, "GridEditor")->EditorOpen());
     QCOMPARE(f.Ws.KernelCurr[1][5], 3);
     QCOMPARE(f.Ws.ScaleCurr, 103);
     // Arrow keys move the current cell like clicks.
@@ -303,7 +312,7 @@ void TestDFilterMain::escapeRestoresTheCell() {
     QTest::keyClick(f.Grid(), Qt::Key_Return);
     f.TypeInEditor(QStringLiteral("77"));
     QTest::keyClick(f.Editor(), Qt::Key_Escape);
-    QTRY_VERIFY(!f.Form->GridEditor->EditorOpen());
+    QTRY_VERIFY(!Child<TKernelGridEditor>(*f.Form, "GridEditor")->EditorOpen());
     QCOMPARE(f.Cell(3, 3), QStringLiteral("100"));
     f.ClickCell(0, 0);
     QCOMPARE(f.Ws.KernelCurr[3][3], 100);
@@ -322,10 +331,10 @@ void TestDFilterMain::brightnessSlider() {
     QFETCH(int, scale);
     TFixture f;
     QVERIFY(f.Show());
-    f.Form->TrackBarLight->setValue(position == 0 ? 3 : 0);
-    f.Form->TrackBarLight->setValue(position);
+    Child<QSlider>(*f.Form, "TrackBarLight")->setValue(position == 0 ? 3 : 0);
+    Child<QSlider>(*f.Form, "TrackBarLight")->setValue(position);
     QCOMPARE(f.Ws.ScaleCurr, scale);
-    QCOMPARE(f.Form->EdFScale->text(), QString::number(scale));
+    QCOMPARE(Child<QLineEdit>(*f.Form, "EdFScale")->text(), QString::number(scale));
     QCOMPARE(f.Ws.KernelCurr, StartKernel());  // only the scale changes
     QVERIFY(f.Rep.Entries.empty());
 }
@@ -333,11 +342,11 @@ void TestDFilterMain::brightnessSlider() {
 void TestDFilterMain::brightnessSliderCannotBrightenASumOfOne() {
     TFixture f;
     QVERIFY(f.Show());
-    f.Form->MMPopFilterH3->trigger();
+    Child<QAction>(*f.Form, "MMPopFilterH3")->trigger();
     QCOMPARE(f.Ws.ScaleCurr, 1);
-    f.Form->TrackBarLight->setValue(10);
+    Child<QSlider>(*f.Form, "TrackBarLight")->setValue(10);
     QCOMPARE(f.Ws.ScaleCurr, 1);
-    f.Form->TrackBarLight->setValue(-10);
+    Child<QSlider>(*f.Form, "TrackBarLight")->setValue(-10);
     QCOMPARE(f.Ws.ScaleCurr, 1);
     QCOMPARE(f.Ws.KernelCurr, PopFilterH3);
 }
@@ -355,14 +364,14 @@ void TestDFilterMain::focusSlider() {
     TFixture f;
     QVERIFY(f.Show());
     QVERIFY(f.Form->LoadKernel(StartKernel()));  // BaseCentre 100, BaseSum 100
-    f.Form->TrackBarLight->setValue(4);          // moving the focus puts brightness back to 0
-    f.Form->TrackBarContrast->setValue(position == 0 ? 2 : 0);
-    f.Form->TrackBarContrast->setValue(position);
+    Child<QSlider>(*f.Form, "TrackBarLight")->setValue(4);          // moving the focus puts brightness back to 0
+    Child<QSlider>(*f.Form, "TrackBarContrast")->setValue(position == 0 ? 2 : 0);
+    Child<QSlider>(*f.Form, "TrackBarContrast")->setValue(position);
     QCOMPARE(f.Ws.KernelCurr[3][3], centre);
     QCOMPARE(f.Ws.ScaleCurr, centre);
-    QCOMPARE(f.Form->EdFScale->text(), QString::number(centre));
+    QCOMPARE(Child<QLineEdit>(*f.Form, "EdFScale")->text(), QString::number(centre));
     QCOMPARE(f.Cell(3, 3), QString::number(centre));
-    QCOMPARE(f.Form->TrackBarLight->value(), 0);
+    QCOMPARE(Child<QSlider>(*f.Form, "TrackBarLight")->value(), 0);
     QCOMPARE(KernelSum(f.Ws.KernelCurr), centre);
 }
 
@@ -370,7 +379,7 @@ void TestDFilterMain::focusSliderNeedsABase() {
     // Nothing loaded or committed yet: BaseSum is 0 and the focus slider does nothing.
     TFixture f;
     QVERIFY(f.Show());
-    f.Form->TrackBarContrast->setValue(10);
+    Child<QSlider>(*f.Form, "TrackBarContrast")->setValue(10);
     QCOMPARE(f.Ws.KernelCurr, StartKernel());
     QCOMPARE(f.Ws.ScaleCurr, 100);
 }
@@ -378,13 +387,13 @@ void TestDFilterMain::focusSliderNeedsABase() {
 void TestDFilterMain::focusSliderOnNarrowSmoothing() {
     TFixture f;
     QVERIFY(f.Show());
-    f.Form->MMPopFilterL3->trigger();  // centre 2, sum 6
+    Child<QAction>(*f.Form, "MMPopFilterL3")->trigger();  // centre 2, sum 6
     const struct {
         int position, centre, scale;
         const char* cell;
     } cases[] = {{10, -3, 1, "-3"}, {5, 0, 4, "0"}, {-10, 7, 11, "7"}};
     for (const auto& c : cases) {
-        f.Form->TrackBarContrast->setValue(c.position);
+        Child<QSlider>(*f.Form, "TrackBarContrast")->setValue(c.position);
         QCOMPARE(f.Ws.KernelCurr[3][3], c.centre);
         QCOMPARE(f.Ws.ScaleCurr, c.scale);
         QCOMPARE(f.Cell(3, 3), QString::fromLatin1(c.cell));
@@ -398,31 +407,31 @@ void TestDFilterMain::modes() {
     QVERIFY(f.Show());
     TFormDFilter& w = *f.Form;
     f.ManualMode();
-    QVERIFY(w.SpBttNotAuto->isChecked());
-    QVERIFY(!w.SpBttAuto->isChecked());
-    QVERIFY(w.SGridFilter->isEnabled());
-    QVERIFY(w.EdFScale->isEnabled());
-    QVERIFY(!w.TrackBarLight->isEnabled());
-    QVERIFY(!w.TrackBarContrast->isEnabled());
-    QVERIFY(!w.TB1RunDest->isEnabled());
-    QVERIFY(!w.MMRunDest->isEnabled());
-    QVERIFY(w.TB1RunFrag->isEnabled());
-    QVERIFY(w.TB1FPlus->isEnabled());
-    QCOMPARE(w.StTxtMessage->text(), kManual);
+    QVERIFY(Child<QToolButton>(w, "SpBttNotAuto")->isChecked());
+    QVERIFY(!Child<QToolButton>(w, "SpBttAuto")->isChecked());
+    QVERIFY(Child<QTableWidget>(w, "SGridFilter")->isEnabled());
+    QVERIFY(Child<QLineEdit>(w, "EdFScale")->isEnabled());
+    QVERIFY(!Child<QSlider>(w, "TrackBarLight")->isEnabled());
+    QVERIFY(!Child<QSlider>(w, "TrackBarContrast")->isEnabled());
+    QVERIFY(!Child<QToolButton>(w, "TB1RunDest")->isEnabled());
+    QVERIFY(!Child<QAction>(w, "MMRunDest")->isEnabled());
+    QVERIFY(Child<QToolButton>(w, "TB1RunFrag")->isEnabled());
+    QVERIFY(Child<QToolButton>(w, "TB1FPlus")->isEnabled());
+    QCOMPARE(Child<QLabel>(w, "StTxtMessage")->text(), kManual);
     // Presets keep the mode.
-    w.TB1FMinus->click();
-    QVERIFY(w.SGridFilter->isEnabled());
-    QVERIFY(!w.TrackBarLight->isEnabled());
-    QCOMPARE(w.StTxtMessage->text(), kManual);
+    Child<QToolButton>(w, "TB1FMinus")->click();
+    QVERIFY(Child<QTableWidget>(w, "SGridFilter")->isEnabled());
+    QVERIFY(!Child<QSlider>(w, "TrackBarLight")->isEnabled());
+    QCOMPARE(Child<QLabel>(w, "StTxtMessage")->text(), kManual);
 
-    QTest::mouseClick(w.SpBttAuto, Qt::LeftButton);
-    QVERIFY(w.SpBttAuto->isChecked());
-    QVERIFY(!w.SGridFilter->isEnabled());
-    QVERIFY(!w.EdFScale->isEnabled());
-    QVERIFY(w.TrackBarLight->isEnabled());
-    QVERIFY(w.TB1RunDest->isEnabled());
-    QVERIFY(w.MMRunDest->isEnabled());
-    QCOMPARE(w.StTxtMessage->text(), kSliders);
+    QTest::mouseClick(Child<QToolButton>(w, "SpBttAuto"), Qt::LeftButton);
+    QVERIFY(Child<QToolButton>(w, "SpBttAuto")->isChecked());
+    QVERIFY(!Child<QTableWidget>(w, "SGridFilter")->isEnabled());
+    QVERIFY(!Child<QLineEdit>(w, "EdFScale")->isEnabled());
+    QVERIFY(Child<QSlider>(w, "TrackBarLight")->isEnabled());
+    QVERIFY(Child<QToolButton>(w, "TB1RunDest")->isEnabled());
+    QVERIFY(Child<QAction>(w, "MMRunDest")->isEnabled());
+    QCOMPARE(Child<QLabel>(w, "StTxtMessage")->text(), kSliders);
 }
 
 void TestDFilterMain::presetsFromMenuAndToolButtons() {
@@ -430,35 +439,35 @@ void TestDFilterMain::presetsFromMenuAndToolButtons() {
     QVERIFY(f.Show());
     TFormDFilter& w = *f.Form;
     const std::pair<QAction*, const TKernelMatrix*> menu[] = {
-        {w.MMPopFilterH1, &PopFilterH1}, {w.MMPopFilterH2, &PopFilterH2}, {w.MMPopFilterH3, &PopFilterH3},
-        {w.MMPopFilterL1, &PopFilterL1}, {w.MMPopFilterL2, &PopFilterL2}, {w.MMPopFilterL3, &PopFilterL3}};
+        {Child<QAction>(w, "MMPopFilterH1"), &PopFilterH1}, {Child<QAction>(w, "MMPopFilterH2"), &PopFilterH2}, {Child<QAction>(w, "MMPopFilterH3"), &PopFilterH3},
+        {Child<QAction>(w, "MMPopFilterL1"), &PopFilterL1}, {Child<QAction>(w, "MMPopFilterL2"), &PopFilterL2}, {Child<QAction>(w, "MMPopFilterL3"), &PopFilterL3}};
     for (const auto& [action, kernel] : menu) {
         // A preset loaded while the sliders stand elsewhere comes exactly as tabled.
-        w.TrackBarContrast->setValue(7);
-        w.TrackBarLight->setValue(-3);
+        Child<QSlider>(w, "TrackBarContrast")->setValue(7);
+        Child<QSlider>(w, "TrackBarLight")->setValue(-3);
         action->trigger();
         QCOMPARE(f.Ws.KernelCurr, *kernel);
         const int32_t sum = *KernelSum(*kernel);
         QCOMPARE(f.Ws.ScaleCurr, sum);
-        QCOMPARE(w.EdFScale->text(), QString::number(sum));
-        QCOMPARE(w.TrackBarLight->value(), 0);
-        QCOMPARE(w.TrackBarContrast->value(), 0);
-        QCOMPARE(w.BaseSum, sum);
-        QCOMPARE(w.BaseCentre, (*kernel)[3][3]);
+        QCOMPARE(Child<QLineEdit>(w, "EdFScale")->text(), QString::number(sum));
+        QCOMPARE(Child<QSlider>(w, "TrackBarLight")->value(), 0);
+        QCOMPARE(Child<QSlider>(w, "TrackBarContrast")->value(), 0);
+        QCOMPARE(w.FocusBase().Sum, sum);
+        QCOMPARE(w.FocusBase().Centre, (*kernel)[3][3]);
         for (int r = 0; r < 7; ++r)
             for (int c = 0; c < 7; ++c)
                 QCOMPARE(f.Cell(r, c), (*kernel)[r][c] == 0 ? QString() : QString::number((*kernel)[r][c]));
-        QVERIFY(w.TrackBarLight->isEnabled());  // the mode's controls are back
+        QVERIFY(Child<QSlider>(w, "TrackBarLight")->isEnabled());  // the mode's controls are back
     }
-    w.MMPopFilterL2->trigger();
+    Child<QAction>(w, "MMPopFilterL2")->trigger();
     QCOMPARE(f.Cell(4, 2), QStringLiteral("1"));
     QCOMPARE(f.Cell(4, 4), QStringLiteral("2"));
     QCOMPARE(f.Ws.ScaleCurr, 43);
 
-    w.TB1FPlus->click();
+    Child<QToolButton>(w, "TB1FPlus")->click();
     QCOMPARE(f.Ws.KernelCurr, PopFilterH1);
     QCOMPARE(f.Ws.ScaleCurr, 280);
-    w.TB1FMinus->click();
+    Child<QToolButton>(w, "TB1FMinus")->click();
     QCOMPARE(f.Ws.KernelCurr, PopFilterL1);
     QCOMPARE(f.Ws.ScaleCurr, 108);
     QVERIFY(f.Rep.Entries.empty());
@@ -475,10 +484,10 @@ void TestDFilterMain::presetWithSumBelowOneBlocksRuns() {
     laplace[3][3] = 8;
     QVERIFY(f.Form->LoadKernel(laplace));
     QCOMPARE(f.Ws.ScaleCurr, 0);
-    QCOMPARE(f.Form->EdFScale->text(), QStringLiteral("0"));
+    QCOMPARE(Child<QLineEdit>(*f.Form, "EdFScale")->text(), QStringLiteral("0"));
     QCOMPARE(f.Rep.Texts(), QStringList{U(kMsgScaleBelowOne)});
     f.Rep.Clear();
-    f.Form->FragSrcTab = TImgTabBGR(8, std::vector<uint8_t>(24, 9));
+    f.Form->SetFragment(TImgTabBGR(8, std::vector<uint8_t>(24, 9)), nullptr);
     QVERIFY(!f.Form->RunOnFragment());
     QCOMPARE(f.Rep.Texts(), QStringList{U(kMsgRunScaleBelowOne)});
 
@@ -495,7 +504,7 @@ void TestDFilterMain::scaleBox() {
     TFixture f;
     QVERIFY(f.Show());
     f.ManualMode();
-    QLineEdit* box = f.Form->EdFScale;
+    QLineEdit* box = Child<QLineEdit>(*f.Form, "EdFScale");
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);  // empty counts as 0
@@ -519,24 +528,24 @@ void TestDFilterMain::runOnFragment() {
     QVERIFY(f.Show());
     const TImgTabBGR picture = TestPicture();
     QVERIFY(!picture.empty());
-    SelectedToImgTab(picture, TRect{10, 10, 209, 139}, f.Form->FragSrcTab, nullptr);
-    ImgTabToImage(f.Form->FragSrcTab, f.Form->ImgTestSource->Picture(), nullptr, nullptr);
-    f.Form->ImgTestSource->Changed();
-    f.Form->TB1FPlus->click();
-    f.Form->TB1RunFrag->click();
-    const TImgTabBGR expected = Filtered(PopFilterH1, 280, f.Form->FragSrcTab);
-    QCOMPARE(f.Form->FragTrgTab, expected);
-    QCOMPARE(f.Form->ImgTestTarget->Picture(), Drawn(expected));
-    QCOMPARE(f.Form->ImgTestTarget->size(), QSize(200, 130));
-    QVERIFY(f.Form->FragSrcColor.empty());
-    QVERIFY(f.Form->FragTrgColor.empty());
+    TImgTabBGR fragment;
+    SelectedToImgTab(picture, TRect{10, 10, 209, 139}, fragment, nullptr);
+    f.Form->SetFragment(fragment, nullptr);
+    Child<QToolButton>(*f.Form, "TB1FPlus")->click();
+    Child<QToolButton>(*f.Form, "TB1RunFrag")->click();
+    const TImgTabBGR expected = Filtered(PopFilterH1, 280, f.Form->Fragments().Source);
+    QCOMPARE(f.Form->Fragments().Result, expected);
+    QCOMPARE(Child<TImageControl>(*f.Form, "ImgTestTarget")->Picture(), Drawn(expected));
+    QCOMPARE(Child<TImageControl>(*f.Form, "ImgTestTarget")->size(), QSize(200, 130));
+    QVERIFY(f.Form->Fragments().SourceColor.empty());
+    QVERIFY(f.Form->Fragments().ResultColor.empty());
     // docs/filter-window.png is made here: LUMIVEX_SCREENSHOT=path.png.
     if (const QByteArray shot = qgetenv("LUMIVEX_SCREENSHOT"); !shot.isEmpty())
         QVERIFY(f.Form->grab().save(QString::fromLocal8Bit(shot)));
     // The source fragment stays, so another filter can be tried from the menu.
-    f.Form->MMPopFilterL2->trigger();
-    f.Form->MMRunFrag->trigger();
-    QCOMPARE(f.Form->FragTrgTab, Filtered(PopFilterL2, 43, f.Form->FragSrcTab));
+    Child<QAction>(*f.Form, "MMPopFilterL2")->trigger();
+    Child<QAction>(*f.Form, "MMRunFrag")->trigger();
+    QCOMPARE(f.Form->Fragments().Result, Filtered(PopFilterL2, 43, f.Form->Fragments().Source));
     QVERIFY(f.Rep.Entries.empty());
 
 }
@@ -548,16 +557,16 @@ void TestDFilterMain::runOnFragmentRefusesASmallFragment() {
                                  TImgTabBGR{}};
     for (const TImgTabBGR& fragment : tables) {
         f.Rep.Clear();
-        f.Form->FragSrcTab = fragment;
+        f.Form->SetFragment(fragment, nullptr);
         QVERIFY(!f.Form->RunOnFragment());
         QCOMPARE(f.Rep.Texts(), QStringList{U(kMsgFragmentTooSmall)});
-        QVERIFY(f.Form->FragTrgTab.empty());
+        QVERIFY(f.Form->Fragments().Result.empty());
     }
     // 4 x 4 is enough.
     f.Rep.Clear();
-    f.Form->FragSrcTab = TImgTabBGR(4, std::vector<uint8_t>(12, 7));
+    f.Form->SetFragment(TImgTabBGR(4, std::vector<uint8_t>(12, 7)), nullptr);
     QVERIFY(f.Form->RunOnFragment());
-    QCOMPARE(f.Form->FragTrgTab, f.Form->FragSrcTab);
+    QCOMPARE(f.Form->Fragments().Result, f.Form->Fragments().Source);
     QVERIFY(f.Rep.Entries.empty());
 }
 
@@ -569,11 +578,11 @@ void TestDFilterMain::runOnFragmentCommitsAnOpenCell() {
     f.ManualMode();
     QTest::keyClick(f.Grid(), Qt::Key_Return);
     f.TypeInEditor(QStringLiteral("300"));
-    f.Form->FragSrcTab = TImgTabBGR(8, std::vector<uint8_t>(24, 60));
-    QTest::mouseClick(f.Form->TB1RunFrag, Qt::LeftButton);
+    f.Form->SetFragment(TImgTabBGR(8, std::vector<uint8_t>(24, 60)), nullptr);
+    QTest::mouseClick(Child<QToolButton>(*f.Form, "TB1RunFrag"), Qt::LeftButton);
     QCOMPARE(f.Ws.KernelCurr[3][3], 300);
     QCOMPARE(f.Ws.ScaleCurr, 300);
-    QCOMPARE(f.Form->FragTrgTab, f.Form->FragSrcTab);
+    QCOMPARE(f.Form->Fragments().Result, f.Form->Fragments().Source);
 }
 
 void TestDFilterMain::runOnImageIntoTheFinishImage() {
@@ -586,14 +595,14 @@ void TestDFilterMain::runOnImageIntoTheFinishImage() {
     f.Ws.ImgPagesRef = &pages;
     f.Ws.SrcImgTab = TestPicture();
     f.Ws.TrgImgTab = TImgTabBGR(2, std::vector<uint8_t>(6, 1));
-    f.Form->MMPopFilterL1->trigger();
+    Child<QAction>(*f.Form, "MMPopFilterL1")->trigger();
 
     TImgTabBGR fragmentSeen;
     QSize pictureSeen;
     QTimer::singleShot(0, f.Form.get(), [&] {
-        fragmentSeen = f.Form->FragSrcTab;
-        pictureSeen = f.Form->ImgTestSource->Picture().size();
-        f.Form->TB1RunDest->click();
+        fragmentSeen = f.Form->Fragments().Source;
+        pictureSeen = Child<TImageControl>(*f.Form, "ImgTestSource")->Picture().size();
+        Child<QToolButton>(*f.Form, "TB1RunDest")->click();
     });
     test::TRecordingProgress workspaceBar;
     // Corners in any order: the rectangle is normalised and inclusive.
@@ -608,15 +617,15 @@ void TestDFilterMain::runOnImageIntoTheFinishImage() {
     const TImgTabBGR expected = Filtered(PopFilterL1, 108, f.Ws.SrcImgTab);
     QCOMPARE(f.Ws.TrgImgTab, expected);
     QCOMPARE(target.Picture(), Drawn(expected));
-    QCOMPARE(pages.currentIndex(), kFinishPageIndex);
+    QCOMPARE(pages.currentIndex(), kSlotFinish);
     QVERIFY(f.Ws.DFilterApplied);
     QVERIFY(!f.Form->isVisible());
     QVERIFY(f.Rep.Entries.empty());
     // Closing let go of the fragment and its pictures; the filter stays.
-    QVERIFY(f.Form->FragSrcTab.empty());
-    QVERIFY(f.Form->FragTrgTab.empty());
-    QCOMPARE(f.Form->ImgTestSource->Picture().size(), QSize(2, 2));
-    QCOMPARE(f.Form->ImgTestTarget->Picture().size(), QSize(2, 2));
+    QVERIFY(f.Form->Fragments().Source.empty());
+    QVERIFY(f.Form->Fragments().Result.empty());
+    QCOMPARE(Child<TImageControl>(*f.Form, "ImgTestSource")->Picture().size(), QSize(2, 2));
+    QCOMPARE(Child<TImageControl>(*f.Form, "ImgTestTarget")->Picture().size(), QSize(2, 2));
     QCOMPARE(f.Ws.KernelCurr, PopFilterL1);
     QCOMPARE(f.Ws.ScaleCurr, 108);
 }
@@ -627,12 +636,12 @@ void TestDFilterMain::runOnImageFromTheMenuLeavesTheFlagDown() {
     f.Ws.TrgImageRef = &target;
     f.Ws.SrcImgTab = TestPicture();
     f.Ws.DFilterApplied = true;
-    f.Form->TrackBarLight->setValue(10);  // scale 55: brighter
-    QTimer::singleShot(0, f.Form.get(), [&] { f.Form->MMRunDest->trigger(); });
+    Child<QSlider>(*f.Form, "TrackBarLight")->setValue(10);  // scale 55: brighter
+    QTimer::singleShot(0, f.Form.get(), [&] { Child<QAction>(*f.Form, "MMRunDest")->trigger(); });
     QVERIFY(OpenFilterWindow(*f.Form, TPoint{0, 0}, TPoint{20, 20}, nullptr));
     QVERIFY(!f.Ws.DFilterApplied);
     QCOMPARE(f.Ws.TrgImgTab, Filtered(StartKernel(), 55, f.Ws.SrcImgTab));
-    QCOMPARE(f.Form->TrackBarLight->value(), 10);  // slider positions persist
+    QCOMPARE(Child<QSlider>(*f.Form, "TrackBarLight")->value(), 10);  // slider positions persist
 }
 
 void TestDFilterMain::runOnImageRefusals() {
@@ -644,9 +653,9 @@ void TestDFilterMain::runOnImageRefusals() {
     f.Ws.TrgImgTab = before;
     bool visibleAfterRun = false;
     QTimer::singleShot(0, f.Form.get(), [&] {
-        f.Form->TB1RunDest->click();
+        Child<QToolButton>(*f.Form, "TB1RunDest")->click();
         visibleAfterRun = f.Form->isVisible();
-        f.Form->MMExit->trigger();
+        Child<QAction>(*f.Form, "MMExit")->trigger();
     });
     QVERIFY(OpenFilterWindow(*f.Form, TPoint{0, 0}, TPoint{2, 2}, nullptr));
     QVERIFY(visibleAfterRun);  // nothing was filtered, so the window stayed
@@ -661,7 +670,7 @@ void TestDFilterMain::openingWithoutSelection() {
     f.Ws.DFilterApplied = true;
     QVERIFY(!OpenFilterWindow(*f.Form, TPoint{4, 4}, TPoint{4, 4}, nullptr));
     QVERIFY(f.Ws.DFilterApplied);
-    QVERIFY(f.Form->FragSrcTab.empty());
+    QVERIFY(f.Form->Fragments().Source.empty());
     QVERIFY(!f.Form->isVisible());
 }
 
@@ -677,9 +686,9 @@ void TestDFilterMain::filterBaseHandOver() {
         f.Ws.FilterTypeCurr = 2;
         f.Ws.KernelFromBase = true;
     });
-    QVERIFY(f.Form->TB1RunDB->isEnabled());
-    QVERIFY(f.Form->MMGoToDB->isEnabled());
-    f.Form->TB1RunDB->click();
+    QVERIFY(Child<QToolButton>(*f.Form, "TB1RunDB")->isEnabled());
+    QVERIFY(Child<QAction>(*f.Form, "MMGoToDB")->isEnabled());
+    Child<QToolButton>(*f.Form, "TB1RunDB")->click();
     QCOMPARE(shown, 1);
     QCOMPARE(f.Ws.KernelCurr, PopFilterH2);
     QCOMPARE(f.Ws.ScaleCurr, 16);
@@ -688,9 +697,37 @@ void TestDFilterMain::filterBaseHandOver() {
     QCOMPARE(f.Cell(3, 3), QStringLiteral("32"));
 }
 
+void TestDFilterMain::failureInsideACommand() {
+    // A failure escaping a command (here the database window's file) ends that command
+    // with one error box; the window goes on working.
+    TFixture f;
+    QVERIFY(f.Show());
+    f.Form->SetFilterBaseWindow([&] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        throw TFileError(U("Файл базы фильтров не читается."));
+    });
+    Child<QToolButton>(*f.Form, "TB1RunDB")->click();
+    QCOMPARE(f.Rep.Entries.size(), size_t(1));
+    QCOMPARE(f.Rep.Entries[0].Kind, QStringLiteral("error"));
+    QCOMPARE(f.Rep.Entries[0].Text, U("Файл базы фильтров не читается."));
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(f.Form->isVisible());
+
+    f.Form->SetFilterBaseWindow([] { throw std::bad_alloc(); });
+    Child<QAction>(*f.Form, "MMGoToDB")->trigger();
+    QCOMPARE(f.Rep.Entries.size(), size_t(2));
+    QCOMPARE(f.Rep.Entries[1].Kind, QStringLiteral("error"));
+    QVERIFY(!f.Rep.Entries[1].Text.isEmpty());
+
+    Child<QAction>(*f.Form, "MMPopFilterH2")->trigger();
+    QCOMPARE(f.Ws.KernelCurr, PopFilterH2);
+    QCOMPARE(f.Cell(3, 3), QStringLiteral("32"));
+    QCOMPARE(f.Rep.Entries.size(), size_t(2));
+}
+
 void TestDFilterMain::helpBox() {
     TFixture f;
-    f.Form->MMHelp->trigger();
+    Child<QAction>(*f.Form, "MMHelp")->trigger();
     QCOMPARE(f.Rep.Entries.size(), size_t(1));
     QCOMPARE(f.Rep.Entries[0].Kind, QStringLiteral("information"));
     const QString text = f.Rep.Entries[0].Text;

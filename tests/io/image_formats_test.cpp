@@ -12,6 +12,7 @@
 #include <jpeglib.h>
 
 #include "ImageFormats.h"
+#include "Recorders.h"
 
 using namespace lumivex;
 
@@ -142,15 +143,23 @@ TEST(BmpSuite, SourceFormatsComeFromTheHeader) {
 
 // Questionable files: shown or refused with a message, never a crash.
 TEST(BmpSuite, QuestionableFilesAreShownOrRefused) {
-    for (const QString& name : QDir(kData + "/bmpsuite/q").entryList({"*.bmp"}, QDir::Files)) {
+    const QStringList names = QDir(kData + "/bmpsuite/q").entryList({"*.bmp"}, QDir::Files);
+    int shown = 0, refused = 0;
+    for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         try {
             const QImage img = DecodeBmp(Bytes("bmpsuite/q/" + name));
             EXPECT_EQ(img.size(), QSize(127, 64));
+            ++shown;
         } catch (const TFileError& e) {
             EXPECT_FALSE(e.Message().isEmpty());
+            ++refused;
         }
     }
+    // The suite's folder has dozens of such files; an empty or missing one proves nothing.
+    EXPECT_GE(names.size(), 30);
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(refused, 0);
 }
 
 // Bad files and a file of another kind: every one is refused with a message.
@@ -158,6 +167,7 @@ TEST(BmpSuite, BadFilesAreRefused) {
     QStringList files;
     for (const QString& n : QDir(kData + "/bmpsuite/b").entryList({"*.bmp"}, QDir::Files)) files << "bmpsuite/b/" + n;
     files << "bmpsuite/x/ba-bm.bmp";
+    ASSERT_GT(files.size(), 20);  // the suite's folder of bad files is there
     for (const QString& f : files) {
         SCOPED_TRACE(f.toStdString());
         EXPECT_THROW(DecodeBmp(Bytes(f)), TFileError);
@@ -193,6 +203,7 @@ TEST(Bmp, TruncatedAndLyingFiles) {
 
 TEST(Bmp, WriterRoundTripsOddWidths) {
     for (int w : {1, 2, 3, 4, 5, 127}) {
+        SCOPED_TRACE(w);
         QImage img(w, 3, QImage::Format_BGR888);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < w; ++x) img.setPixelColor(x, y, QColor((x * 37) & 255, y * 80, (x * y) & 255));
@@ -261,18 +272,23 @@ TEST(Jpeg, DamagedFilesAreErrors) {
 
 TEST(Jpeg, EncoderWritesBaselineQuality100AndReportsProgress) {
     const QImage src = DecodeJpeg(Bytes("jpeg/testorig.jpg"));
-    struct Rec : IJpegProgress {
-        std::vector<std::pair<Stage, int>> calls;
-        void JPEGProgress(Stage s, int p) override { calls.push_back({s, p}); }
-    } rec;
+    test::TRecordingProgress rec;
     const QByteArray out = EncodeJpeg(src, 100, false, &rec);
     ASSERT_TRUE(LooksLikeJpeg(out));
     EXPECT_GE(out.indexOf(QByteArray("\xFF\xC0", 2)), 0);  // baseline frame
     EXPECT_LT(out.indexOf(QByteArray("\xFF\xC2", 2)), 0);  // not progressive
-    ASSERT_GE(rec.calls.size(), 3u);
-    EXPECT_EQ(rec.calls.front().first, IJpegProgress::Starting);
-    EXPECT_EQ(rec.calls.back().first, IJpegProgress::Ending);
-    EXPECT_EQ(rec.calls[rec.calls.size() - 2], std::make_pair(IJpegProgress::Running, 100));
+    // 0..100 set first, every percentage rising to 100, then back to rest.
+    const auto& calls = rec.Calls;
+    ASSERT_GE(calls.size(), 5u);
+    EXPECT_EQ(calls[0], std::make_pair('n', 0));
+    EXPECT_EQ(calls[1], std::make_pair('x', 100));
+    EXPECT_EQ(calls.back(), std::make_pair('p', 0));
+    EXPECT_EQ(calls[calls.size() - 2], std::make_pair('p', 100));
+    for (size_t i = 3; i + 1 < calls.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(calls[i].first, 'p');
+        EXPECT_GT(calls[i].second, calls[i - 1].second);
+    }
     // Quality 100 keeps the picture within a level on average.
     EXPECT_LT(MeanDifference(DecodeJpeg(out), src), 1.0);
 }

@@ -227,17 +227,27 @@ TEST(TxtFileToImgTab, FilesOnDisk) {
         EXPECT_THROW(ImgTabToTxtFile(tab, ";", bad, nullptr), TFileError) << bad.toStdString();
 }
 
+// The positions a run shows once its range is set: one step a row, then back to rest.
+std::vector<int> PositionsAfterRange(const TRecordingProgress& bar) {
+    std::vector<int> positions;
+    for (const auto& [kind, value] : bar.Calls) {
+        if (kind == 'x') positions.clear();
+        else if (kind == 'p') positions.push_back(value);
+    }
+    return positions;
+}
+
 TEST(TextImage, Progress) {
     TRecordingProgress bar;
     ImgTabToTxtBytes({{1}, {2}, {3}}, ";", &bar);
     EXPECT_EQ(bar.Max, 2);
-    EXPECT_EQ(bar.Calls, (std::vector<std::pair<char, int>>{{'p', 0}, {'x', 2}, {'p', 0}, {'p', 1}, {'p', 2}, {'p', 0}}));
+    EXPECT_EQ(PositionsAfterRange(bar), (std::vector<int>{0, 1, 2, 0}));
 
     TRecordingProgress readBar;
     TImgTabBGR tab;
     TxtBytesToImgTab(tab, ";", "1;\r\n2;\r\n", &readBar);
     EXPECT_EQ(readBar.Max, 2);
-    EXPECT_EQ(readBar.Calls, (std::vector<std::pair<char, int>>{{'p', 0}, {'x', 2}, {'p', 0}, {'p', 1}, {'p', 0}}));
+    EXPECT_EQ(PositionsAfterRange(readBar), (std::vector<int>{0, 1, 0}));
 }
 
 TEST(ChooseSeparator, FromTheRadioGroupAndTheEdit) {

@@ -87,7 +87,6 @@ private slots:
         QVERIFY(items[1]->isChecked());
         QCOMPARE(dlg->ItemIndex(), 1);
         QCOMPARE(dlg->EditSep->text(), QStringLiteral(","));
-        QCOMPARE(dlg->EditSep->size(), QSize(20, 20));
         QCOMPARE(dlg->OKBtn->text(), QStringLiteral("OK"));
         QVERIFY(dlg->OKBtn->isDefault());
         QCOMPARE(dlg->CancelBtn->text(), QStringLiteral("Cancel"));

@@ -303,9 +303,9 @@ private slots:
             auto* form = qobject_cast<TFormDFilter*>(QApplication::activeModalWidget());
             shown = form == app_->FormDFilter;
             if (!form) return;
-            fragment = form->FragSrcTab;
-            form->MMPopFilterL2->trigger();
-            QTest::mouseClick(form->TB1RunDest, Qt::LeftButton);  // filter the whole image and close
+            fragment = form->Fragments().Source;
+            form->findChild<QAction*>(QStringLiteral("MMPopFilterL2"))->trigger();
+            QTest::mouseClick(form->findChild<QToolButton*>(QStringLiteral("TB1RunDest")), Qt::LeftButton);  // filter the whole image and close
         });
         Action("MMDFilter")->trigger();
         QVERIFY(shown);
@@ -344,13 +344,22 @@ private slots:
         QTest::addColumn<QString>("warning");  // empty: accepted
         QTest::addColumn<bool>("rotates");
         const QString range = QString::fromUtf8(kAngleRangeWarning);
+        // The angle is typed with the system's decimal separator, whatever the locale
+        // the tests run under; the other separator is not a number.
+        const QString point = QLocale::system().decimalPoint();
+        const QString other = point == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
+        const auto local = [&](QString t) { return t.replace(QLatin1Char('.'), point); };
+        const auto notANumber = [](const QString& t) {
+            return QString::fromUtf8(" Введенный Вами текст : ") + t + QString::fromUtf8("\r\n Не является действительным числом.");
+        };
         QTest::newRow("0") << "0" << QString() << false;
         QTest::newRow("empty") << "" << QString() << false;
-        QTest::newRow("89.9") << "89.9" << QString() << true;
-        QTest::newRow("-89.9") << "-89.9" << QString() << true;
+        QTest::newRow("89.9") << local("89.9") << QString() << true;
+        QTest::newRow("-89.9") << local("-89.9") << QString() << true;
         QTest::newRow("90") << "90" << range << false;
-        QTest::newRow("-89.91") << "-89.91" << range << false;
-        QTest::newRow("text") << "abc" << QString::fromUtf8(" Введенный Вами текст : abc\r\n Не является действительным числом.") << false;
+        QTest::newRow("-89.91") << local("-89.91") << range << false;
+        QTest::newRow("text") << "abc" << notANumber(QStringLiteral("abc")) << false;
+        QTest::newRow("other separator") << "12" + other + "5" << notANumber("12" + other + "5") << false;
     }
     void angleWarnings() {
         QFETCH(QString, text);

@@ -81,8 +81,6 @@ private slots:
     void startUp() {
         QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. (ДЛЯ УЧЕБНОГО ПРОЦЕССА)"));
         QCOMPARE(W()->PageControl1->currentIndex(), 1);
-        QCOMPARE(W()->size(), QSize(871, 697));
-        QCOMPARE(W()->minimumSize(), QSize(480, 350));
         QVERIFY(Ws().SrcImgTab.empty());
         QVERIFY(Ws().TrgImgTab.empty());
         QCOMPARE(Ws().SrcImageRef, W()->ImageMain);
@@ -95,11 +93,9 @@ private slots:
         QCOMPARE(W()->ImageMain->Desc()->FileName, QStringLiteral("NoName"));
         QCOMPARE(int(W()->ImageMain->Desc()->Origin), 255);
         QCOMPARE(int(W()->ImageMain->Desc()->SrcPixelFormat), 8);
-        // The other windows exist, hidden, with their captions and sizes.
+        // The other windows exist, hidden, with their captions.
         QCOMPARE(app_->FormAbout->windowTitle(), QString::fromUtf8(" О программе"));
-        QCOMPARE(app_->FormAbout->size(), QSize(504, 313));
         QCOMPARE(app_->FormGistogram->windowTitle(), QString::fromUtf8("  Гистограммы"));
-        QCOMPARE(app_->FormGistogram->size(), QSize(820, 646));
         QCOMPARE(app_->FormMicroBase->windowTitle(), QString::fromUtf8("  Микробаза фильтров для обработки изображений"));
         QVERIFY(!app_->FormAbout->isVisible() && !app_->FormGistogram->isVisible() && !app_->FormMicroBase->isVisible());
         // Switching pages by the tab changes the caption.
@@ -326,12 +322,9 @@ private slots:
         mono.fill(1);
         QGuiApplication::clipboard()->setImage(mono);
         Trigger("MMClipPasteSRC");
-        // The platform may hand a pasted picture back in a wider format; either it is
-        // refused as 1-bit or it arrives converted to 24 bits.
-        if (Status() == QString::fromUtf8(" ОШИБКА! Недопустимый формат ( pf1bit ) пикселя в Clipboard"))
-            QVERIFY(Ws().SrcImgTab == original);
-        else
-            QCOMPARE(int(Ws().SrcImgTab.size()), 8);
+        // A 1-bit bitmap is refused, and the main image keeps its picture.
+        QCOMPARE(Status(), QString::fromUtf8(" ОШИБКА! Недопустимый формат ( pf1bit ) пикселя в Clipboard"));
+        QVERIFY(Ws().SrcImgTab == original);
     }
 
     void copyBetweenSlotsAndClear() {

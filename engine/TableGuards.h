@@ -1,0 +1,47 @@
+#pragma once
+// What the table routines share: the limits of their 16-bit counters, the failure
+// that empties the target and tells the user, and the progress-bar steps.
+#include <QString>
+#include <stdexcept>
+
+#include "Reporter.h"
+#include "Tables.h"
+
+namespace lumivex {
+
+// Thrown inside a table routine when a table is beyond the counters; the routine's
+// own catch turns it into its message.
+struct TTableLimitError : std::runtime_error {
+    TTableLimitError() : std::runtime_error("table beyond the row or pixel limit") {}
+};
+
+inline void CheckTableLimits(size_t rows, size_t rowBytes) {
+    if (rows > kMaxTableRows || rowBytes / 3 > kMaxRowPixels) throw TTableLimitError();
+}
+
+inline void CheckTableLimits(const TImgTabBGR& tab) {
+    if (tab.size() > kMaxTableRows) throw TTableLimitError();
+    for (const auto& row : tab)
+        if (row.size() / 3 > kMaxRowPixels) throw TTableLimitError();
+}
+
+// A failed routine leaves an empty target and says so.
+template <class Table>
+void EmptyAndWarn(Table& dst, IReporter* rep, const char* message) {
+    dst.clear();
+    dst.shrink_to_fit();
+    Warn(rep, QString::fromUtf8(message));
+}
+
+inline void StartBar(IProgress* bar, int max) {
+    if (!bar) return;
+    bar->SetMin(0);
+    bar->SetMax(max);
+    bar->SetPosition(0);
+}
+
+inline void SetPos(IProgress* bar, int v) {
+    if (bar) bar->SetPosition(v);
+}
+
+}  // namespace lumivex
