@@ -25,21 +25,13 @@ const char* const kMsgXErrors = "Ошибки входной яркости  - "
 const char* const kMsgYErrors = "Ошибки выходной яркости - ";
 const char* const kMsgLoadCancelled = "ЗАГРУЗКА ФАЙЛА ОТМЕНЕНА";
 
-// Spaces, tabs and every other control character go from both ends.
-QByteArray Strip(const QByteArray& text) {
-    qsizetype b = 0, e = text.size();
-    while (b < e && uint8_t(text[b]) <= ' ') ++b;
-    while (e > b && uint8_t(text[e - 1]) <= ' ') --e;
-    return text.mid(b, e - b);
-}
-
 // An optional sign and decimal digits, within 32 bits. The number reader would stop at
 // a NUL byte, which in a field is damage.
-bool ParseField(const QByteArray& field, int32_t& value) {
-    return !field.contains('\0') && TextToInt(QString::fromLatin1(field), value);
+bool ParseField(const QString& field, int32_t& value) {
+    return !field.contains(QChar(0)) && TextToInt(field, value);
 }
 
-bool IsDataLine(const QByteArray& stripped) { return !stripped.isEmpty() && stripped[0] != '/'; }
+bool IsDataLine(const QString& stripped) { return !stripped.isEmpty() && stripped[0] != QLatin1Char('/'); }
 
 int32_t Clamp255(int32_t v) { return std::clamp(v, 0, 255); }
 
@@ -69,19 +61,20 @@ bool TFunctionFileReader::ReadBytes(const QByteArray& bytes, char separator) {
     if (text.empty()) return false;
     size_t next = 0;  // the next line of the file to look at
     for (TFuncFileLine& record : Lines) {
-        QByteArray line;
+        // Single-byte text: each byte one character, so every byte above 127 is kept.
+        QString line;
         while (next < text.size()) {
-            QByteArray candidate = Strip(text[next++]);
+            QString candidate = TrimBlanks(QString::fromLatin1(text[next++]));
             if (IsDataLine(candidate)) {
                 line = std::move(candidate);
                 break;
             }
         }
         if (line.isEmpty()) break;  // the end of the file: the rest stay invalid
-        const qsizetype tab = line.indexOf(separator);
+        const qsizetype tab = line.indexOf(QLatin1Char(separator));
         if (tab < 0) continue;
-        const QByteArray xField = Strip(line.left(tab));
-        const QByteArray yField = Strip(line.mid(tab + 1));
+        const QString xField = TrimBlanks(line.left(tab));
+        const QString yField = TrimBlanks(line.mid(tab + 1));
         if (!xField.isEmpty() && !ParseField(xField, record.X)) {
             record.Faulty = true;
             ++XErrors;
