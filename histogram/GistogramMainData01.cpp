@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <new>
+
+#include "TableGuards.h"
 
 namespace lumivex {
 
@@ -81,7 +82,7 @@ bool CalculateChanels(const TImgTabBGR& table, TGistogramData& data, IProgress* 
             bar->SetPosition(0);
             bar->SetMax(int(std::min(table.size(), kMaxGistRows + 1)) - 1);
         }
-        if (!TableCountable(table)) throw std::length_error("histogram table limits");
+        if (!TableCountable(table)) throw TTableLimitError();
         auto sub = std::make_unique<TSubCounts>();
         std::fill(&sub->C[0][0][0], &sub->C[0][0][0] + 4 * 3 * kGistLevels, 0u);
         uint64_t total = 0;
@@ -89,7 +90,7 @@ bool CalculateChanels(const TImgTabBGR& table, TGistogramData& data, IProgress* 
             const auto& row = table[r];
             CountRow(row.data(), row.size() / 3, *sub);
             total += row.size() / 3;
-            if (bar) bar->SetPosition(int(r));
+            SetPos(bar, int(r));
         }
         TGistogramData out = data;
         for (int level = 0; level < kGistLevels; ++level) {
@@ -114,7 +115,7 @@ bool CalculateChanels(const TImgTabBGR& table, TGistogramData& data, IProgress* 
     } catch (...) {
         Warn(rep, QString::fromUtf8(kMsgCalculateChanels));
     }
-    if (bar) bar->SetPosition(0);
+    SetPos(bar, 0);
     return done;
 }
 

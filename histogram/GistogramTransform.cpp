@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "EngineImgService01.h"
+#include "TableGuards.h"
 
 namespace lumivex {
 
@@ -160,18 +161,15 @@ void TBrightnessMap::TransformRow(const uint8_t* src, uint8_t* dst, size_t pixel
 bool ApplyFuncToTab(const TImgTabBGR& source, TImgTabBGR& target, const TPointArray& points, TFuncSegments& segments,
                     IProgress* bar, IReporter* rep) {
     if (source.empty()) return false;
-    if (bar) {
-        bar->SetMin(0);
-        bar->SetMax(int(std::min(source.size(), kMaxTransformRows + 1)));
-        bar->SetPosition(0);
-    }
+    StartBar(bar, int(std::min(source.size(), kMaxTransformRows + 1)));
     BuildSegmentTable(points, segments);
     if (segments.size() < 2) return false;
     bool done = false;
     try {
-        if (source.size() > kMaxTransformRows) throw std::length_error("transform rows");
+        if (source.size() > kMaxTransformRows) throw TTableLimitError();
+        // A row that is not whole pixels: its last pixel would be read past the row.
         for (const auto& row : source)
-            if (row.size() % 3 != 0) throw std::out_of_range("transform row length");
+            if (row.size() % 3 != 0) throw TTableLimitError();
         const auto map = std::make_unique<TBrightnessMap>(segments);
         target.resize(source.size());
         for (size_t r = 0; r < source.size(); ++r) {
@@ -179,15 +177,13 @@ bool ApplyFuncToTab(const TImgTabBGR& source, TImgTabBGR& target, const TPointAr
             auto& dst = target[r];
             dst.resize(src.size());
             map->TransformRow(src.data(), dst.data(), src.size() / 3);
-            if (bar) bar->SetPosition(int(r + 1));
+            SetPos(bar, int(r + 1));
         }
         done = true;
     } catch (...) {
-        target.clear();
-        target.shrink_to_fit();
-        Warn(rep, QString::fromUtf8(kMsgTabBRGtoTabBGR));
+        EmptyAndWarn(target, rep, kMsgTabBRGtoTabBGR);
     }
-    if (bar) bar->SetPosition(0);
+    SetPos(bar, 0);
     return done;
 }
 
