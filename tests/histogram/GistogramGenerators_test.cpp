@@ -73,6 +73,7 @@ TEST(GenerateSmooth, EveryListedChoiceGivesAFunctionInRange) {
     for (int kind = 0; kind < 6; ++kind)
         for (int pos = kUpDownXMin; pos <= kUpDownXMax; pos += kUpDownXIncrement)
             for (int item = 0; item < 4; ++item) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << ", position " << pos << ", item " << item);
                 const TPointArray p = Smooth(kind, XEndFromPosition(pos), PointCountFromItem(item));
                 ASSERT_EQ(p.size(), size_t(PointCountFromItem(item)));
                 EXPECT_EQ(p.front(), (TPoint{0, 0}));
@@ -123,6 +124,7 @@ TEST(GenerateSpecial, EveryChoice) {
     for (int type : {1, 2})
         for (int item = 0; item < 4; ++item)
             for (int g = kLGrateMin; g <= kLGrateMax; ++g) {
+                SCOPED_TRACE(testing::Message() << "type " << type << ", item " << item << ", width " << g);
                 const int s = SectionsFromItem(item);
                 const TPointArray p = Special(type, item, g);
                 ASSERT_EQ(p.size(), size_t(g > 0 ? 4 * s + 1 : 2 * s + 1));

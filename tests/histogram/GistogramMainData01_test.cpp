@@ -168,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CalculateChanels, CountsAgreeWithThePlainLoop) {
     std::mt19937 rng(7);
     for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
         TImgTabBGR t(size_t(rng() % 30));
         // Irregular rows, some empty, some of one colour (runs), some random.
         for (auto& row : t) {

@@ -110,6 +110,7 @@ TEST(Reader, OneRecordPerLineFilledByDataLines) {
 TEST(Reader, RandomBytesNeverBreakIt) {
     std::mt19937 rng(5);
     for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
         QByteArray bytes(int(rng() % 3000), '\0');
         for (auto& b : bytes) b = char(rng());
         TFunctionFileReader r;

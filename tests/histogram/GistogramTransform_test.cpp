@@ -231,6 +231,7 @@ TEST(ApplyFuncToTab, NothingToDo) {
 TEST(ApplyFuncToTab, FailuresEmptyTheTarget) {
     const QString warning = QString::fromUtf8("TabBRGtoTabBGR : Не могу скопировать массив.");
     for (const TImgTabBGR& src : {TImgTabBGR{{1, 2, 3}, {1, 2, 3, 4}}, TImgTabBGR(65537, std::vector<uint8_t>{7, 7, 7})}) {
+        SCOPED_TRACE(testing::Message() << src.size() << " rows");
         TImgTabBGR dst{{1, 2, 3}};
         TFuncSegments seg;
         TRecordingReporter rep;

@@ -138,6 +138,7 @@ private slots:
     void generatorsAndNegation();
     void temporarySave();
     void functionFiles();
+    void damagedFunctionFilesChangeNothing_data();
     void damagedFunctionFilesChangeNothing();
     void applyIntoTheFinishImage();
     void openedFromTheWorkspace();
@@ -383,50 +384,50 @@ void TestGistogramMain::functionFiles() {
     QVERIFY(f.Rep.Entries.empty());
 }
 
+void TestGistogramMain::damagedFunctionFilesChangeNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");  // %1: the file's path
+    const auto refusal = [](int x, int y) {
+        return U("ПРИ ЗАГРУЗКЕ ФАЙЛА ОБНАРУЖЕНЫ ОШИБКИ :\r\nОшибки входной яркости  - %1\r\nОшибки выходной яркости - %2\r\n"
+                 "ЗАГРУЗКА ФАЙЛА ОТМЕНЕНА")
+            .arg(x)
+            .arg(y);
+    };
+    QByteArray huge;
+    while (huge.size() <= kMaxFunctionFileBytes) huge += "1\t1\r\n";
+    QTest::newRow("errors") << QByteArray("0\t0\r\nabc\t7\r\n9\tx\r\n") << QStringLiteral("warning") << refusal(1, 1);
+    QTest::newRow("absurd number") << QByteArray("0\t0\r\n1\t99999999999999\r\n") << QStringLiteral("warning")
+                                   << refusal(0, 1);
+    QTest::newRow("random bytes") << QByteArray("\x13\t\xff\x80\r\n\x01z\tq\t7\r\n5\t\xff", 17)
+                                  << QStringLiteral("warning") << refusal(1, 2);
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("warning") << refusal(0, 0);
+    QTest::newRow("huge") << huge << QStringLiteral("error")
+                          << U("Файл слишком велик для функции преобразования (больше 1 Мбайт).\r\n"
+                               "ЗАГРУЗКА ФАЙЛА ОТМЕНЕНА\r\n%1");
+}
+
 void TestGistogramMain::damagedFunctionFilesChangeNothing() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
     TFixture f;
     QVERIFY(f.Show());
     f.ToFunctionsTab();
     f.Editor()->SetPoints(kSquare);
     f.Click("TB1Save");
     const QStringList memo = f.Memo();
-    const auto write = [&](const char* name, const QByteArray& bytes) {
-        QFile file(f.Dir.filePath(QString::fromLatin1(name)));
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        return file.fileName();
-    };
-    QByteArray huge;
-    while (huge.size() <= kMaxFunctionFileBytes) huge += "1\t1\r\n";
-    struct Case {
-        QString Path;
-        QString Kind;
-        QString Text;
-    };
-    const QList<Case> cases = {
-        {write("errors.fcc", "0\t0\r\nabc\t7\r\n9\tx\r\n"), QStringLiteral("warning"),
-         U("ПРИ ЗАГРУЗКЕ ФАЙЛА ОБНАРУЖЕНЫ ОШИБКИ :\r\nОшибки входной яркости  - 1\r\nОшибки выходной яркости - 1\r\n"
-           "ЗАГРУЗКА ФАЙЛА ОТМЕНЕНА")},
-        {write("absurd.fcc", "0\t0\r\n1\t99999999999999\r\n"), QStringLiteral("warning"),
-         U("ПРИ ЗАГРУЗКЕ ФАЙЛА ОБНАРУЖЕНЫ ОШИБКИ :\r\nОшибки входной яркости  - 0\r\nОшибки выходной яркости - 1\r\n"
-           "ЗАГРУЗКА ФАЙЛА ОТМЕНЕНА")},
-        {write("noise.fcc", QByteArray("\x13\t\xff\x80\r\n\x01z\tq\t7\r\n5\t\xff", 17)), QStringLiteral("warning"),
-         U("ПРИ ЗАГРУЗКЕ ФАЙЛА ОБНАРУЖЕНЫ ОШИБКИ :\r\nОшибки входной яркости  - 1\r\nОшибки выходной яркости - 2\r\n"
-           "ЗАГРУЗКА ФАЙЛА ОТМЕНЕНА")},
-        {write("huge.fcc", huge), QStringLiteral("error"),
-         U("Файл слишком велик для функции преобразования (больше 1 Мбайт).\r\nЗАГРУЗКА ФАЙЛА ОТМЕНЕНА\r\n") +
-             f.Dir.filePath(QStringLiteral("huge.fcc"))},
-    };
-    for (const Case& c : cases) {
-        f.Rep.Clear();
-        f.Dialogs.Queue(c.Path, 1);
-        f.Click("TB1LoadFromFile");
-        QCOMPARE(f.Rep.Entries.size(), size_t(1));
-        QCOMPARE(f.Rep.Entries[0].Kind, c.Kind);
-        QCOMPARE(f.Rep.Last(), c.Text);
-        QCOMPARE(f.Editor()->GetPoints(), kSquare);
-        QCOMPARE(f.Memo(), memo);
-    }
+    QFile file(f.Dir.filePath(QStringLiteral("damaged.fcc")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    f.Dialogs.Queue(file.fileName(), 1);
+    f.Click("TB1LoadFromFile");
+    QCOMPARE(f.Rep.Entries.size(), size_t(1));
+    QCOMPARE(f.Rep.Entries[0].Kind, kind);
+    QCOMPARE(f.Rep.Last(), text.contains(QLatin1String("%1")) ? text.arg(file.fileName()) : text);
+    QCOMPARE(f.Editor()->GetPoints(), kSquare);
+    QCOMPARE(f.Memo(), memo);
 }
 
 void TestGistogramMain::applyIntoTheFinishImage() {
