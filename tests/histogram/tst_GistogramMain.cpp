@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -314,7 +315,7 @@ void TestGistogramMain::generatorsAndNegation() {
     Shoot(f.Form.get(), "histogram-curve-editor.png");
     // Another range gives the same points, and shows the range.
     QTest::mouseClick(f.Get<QToolButton>("UpDownXUp"), Qt::LeftButton);
-    QCOMPARE(f.Get<QLineEdit>("EdXE")->text(), QStringLiteral("1.1"));
+    QCOMPARE(f.Get<QLineEdit>("EdXE")->text(), QStringLiteral("1") + QLocale::system().decimalPoint() + QStringLiteral("1"));
     QCOMPARE(f.Editor()->GetPoints(), kSquare);
     f.Click("TB1Neg");
     QCOMPARE(f.Memo(), Report("Точки инвертированы по Y", {{0, 255}, {85, 227}, {170, 142}, {255, 0}}));
