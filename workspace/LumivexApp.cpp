@@ -37,6 +37,7 @@ TLumivexWindows::TLumivexWindows(IReporter* reporter, IFileDialogs* dialogs) {
     FormLumivex->SetAboutBox(FormAbout);
     FormLumivex->SetFilterWindow(FormDFilter);
     FormLumivex->SetGistogramWindow(FormGistogram);
+    FormDFilter->SetFilterBaseWindow([form = FormMicroBase] { form->exec(); });
     FormLumivex->SetTextDialogs(ImportTxtDialog, ExportTxtDialog);
 }
 
