@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "EngineImgService01.h"
 #include "FileError.h"
+#include "ImageFormats.h"
 
 namespace lumivex {
 
@@ -127,10 +127,7 @@ QByteArray FunctionFileBytes(const TPointArray& points, char separator) {
 
 void WriteFunctionFile(const QString& path, const TPointArray& points, char separator) {
     if (points.empty()) return;
-    const QByteArray bytes = FunctionFileBytes(points, separator);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw TFileError(QString::fromUtf8("Не могу записать файл %1: %2").arg(path, file.errorString()));
+    WriteWholeFile(path, FunctionFileBytes(points, separator));
 }
 
 QString FunctionsDir(const QString& programDir) {
