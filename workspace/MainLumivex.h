@@ -24,6 +24,7 @@ class TRegionSelector;
 class TImportTxtDialog;
 class TExportTxtDialog;
 class TFormDFilter;
+class TFormGistogram;
 }
 
 namespace lumivex {
@@ -47,6 +48,7 @@ extern const char* const kUndoMirror;
 extern const char* const kUndoTurn;
 extern const char* const kUndoCrop;
 extern const char* const kUndoFilter;
+extern const char* const kUndoCurve;
 
 // Pop-up hints for the whole application: while off, no window shows any.
 // The status readout of the selection's start point and its colour, and the width
@@ -76,6 +78,7 @@ public:
     // Windows created after this one that its commands show.
     void SetAboutBox(QDialog* about) { aboutBox_ = about; }
     void SetFilterWindow(TFormDFilter* form) { filterWindow_ = form; }
+    void SetGistogramWindow(TFormGistogram* form) { gistogramWindow_ = form; }
     void SetTextDialogs(TImportTxtDialog* import, TExportTxtDialog* exportDialog) {
         importDialog_ = import;
         exportDialog_ = exportDialog;
@@ -115,6 +118,7 @@ public:
     void MMDFilterClick();
     void MMUndoClick();
     void MMRedoClick();
+    void MMGistogramClick();
 
     // The view, the selection and the rotation panel.
     void MMCroppingClick();
@@ -210,6 +214,7 @@ private:
     TImportTxtDialog* importDialog_ = nullptr;
     TExportTxtDialog* exportDialog_ = nullptr;
     TFormDFilter* filterWindow_ = nullptr;
+    TFormGistogram* gistogramWindow_ = nullptr;
     std::unique_ptr<TRegionSelector> selector_;
     bool switchingPage_ = false;
 };

@@ -17,6 +17,7 @@ const char* const kUndoMirror = "Отражение";
 const char* const kUndoTurn = "Поворот";
 const char* const kUndoCrop = "Обрезка";
 const char* const kUndoFilter = "Фильтр";
+const char* const kUndoCurve = "Кривая";
 
 TImgTabBGR& TFormLumivex::SlotTable(int slot) { return slot == kSlotMain ? ws_.SrcImgTab : ws_.TrgImgTab; }
 TImageControl* TFormLumivex::SlotImage(int slot) const { return slot == kSlotMain ? ImageMain : TargetImage; }
