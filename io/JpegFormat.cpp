@@ -15,12 +15,14 @@ struct ErrorMgr {
     jpeg_error_mgr pub;
     jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    int code = 0;  // the library's message code, for the Russian text
     bool fatalWarning = false;
 };
 
 void OnError(j_common_ptr cinfo) {
     auto* err = reinterpret_cast<ErrorMgr*>(cinfo->err);
     (*cinfo->err->format_message)(cinfo, err->message);
+    err->code = cinfo->err->msg_code;
     longjmp(err->jump, 1);
 }
 
@@ -32,12 +34,56 @@ void OnMessage(j_common_ptr cinfo, int level) {
     if (cinfo->err->msg_code == JWRN_EXTRANEOUS_DATA) return;
     if (!err->fatalWarning) {
         (*cinfo->err->format_message)(cinfo, err->message);
+        err->code = cinfo->err->msg_code;
         err->fatalWarning = true;
     }
 }
 
-QString JpegFailure(const char* what, const char* detail) {
-    return QString::fromUtf8("%1: %2").arg(QString::fromUtf8(what), QString::fromLocal8Bit(detail));
+// The library's common messages in the student's language; the library's own text
+// stays in parentheses for the teacher.
+const char* JpegMessageText(int code) {
+    switch (code) {
+    case JWRN_JPEG_EOF:
+    case JERR_INPUT_EOF:
+    case JERR_INPUT_EMPTY:
+        return "файл обрезан, данные изображения кончаются раньше времени";
+    case JWRN_HIT_MARKER:
+    case JWRN_MUST_RESYNC:
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_BOGUS_PROGRESSION:
+    case JERR_BAD_HUFF_TABLE:
+    case JERR_HUFF_MISSING_CODE:
+    case JERR_SOF_NO_SOS:
+    case JERR_SOS_NO_SOF:
+    case JERR_SOF_DUPLICATE:
+    case JERR_EOI_EXPECTED:
+    case JERR_BAD_COMPONENT_ID:
+    case JERR_BAD_LENGTH:
+    case JERR_NO_HUFF_TABLE:
+    case JERR_NO_QUANT_TABLE:
+    case JERR_BAD_MCU_SIZE:
+    case JERR_BAD_SAMPLING:
+    case JERR_EMPTY_IMAGE:
+    case JERR_COMPONENT_COUNT:
+        return "данные изображения повреждены";
+    case JERR_BAD_PRECISION:
+        return "неподдерживаемая точность данных, читаются только JPEG с 8 битами на канал";
+    case JERR_NO_SOI:
+    case JERR_NO_IMAGE:
+        return "файл не является изображением JPEG";
+    case JERR_OUT_OF_MEMORY:
+        return "недостаточно памяти";
+    case JERR_IMAGE_TOO_BIG:
+        return "изображение слишком велико";
+    default:
+        return "ошибка библиотеки JPEG";
+    }
+}
+
+QString JpegFailure(const char* what, const ErrorMgr& err) {
+    return QString::fromUtf8("%1: %2 (%3)")
+        .arg(QString::fromUtf8(what), QString::fromUtf8(JpegMessageText(err.code)), QString::fromLocal8Bit(err.message));
 }
 
 struct Monitor {
@@ -85,7 +131,7 @@ QImage DecodeJpeg(const QByteArray& bytes, IProgress* progress) {
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
         if (progress) progress->SetPosition(0);
-        throw TFileError(JpegFailure("Ошибка чтения JPEG", err.message));
+        throw TFileError(JpegFailure("Ошибка чтения JPEG", err));
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
@@ -138,7 +184,7 @@ QImage DecodeJpeg(const QByteArray& bytes, IProgress* progress) {
     if (!err.fatalWarning) jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     if (progress) progress->SetPosition(0);
-    if (err.fatalWarning) throw TFileError(JpegFailure("Файл JPEG повреждён", err.message));
+    if (err.fatalWarning) throw TFileError(JpegFailure("Файл JPEG повреждён", err));
     return img;
 }
 
@@ -157,7 +203,7 @@ QByteArray EncodeJpeg(const QImage& source, int quality, bool progressive, IProg
         jpeg_destroy_compress(&cinfo);
         free(buffer);
         if (progress) progress->SetPosition(0);
-        throw TFileError(JpegFailure("Ошибка записи JPEG", err.message));
+        throw TFileError(JpegFailure("Ошибка записи JPEG", err));
     }
     jpeg_create_compress(&cinfo);
     jpeg_mem_dest(&cinfo, &buffer, &size);
@@ -173,6 +219,12 @@ QByteArray EncodeJpeg(const QImage& source, int quality, bool progressive, IProg
     cinfo.in_color_space = JCS_EXT_BGR;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, std::clamp(quality, 1, 100), TRUE);
+    // Full colour resolution (4:4:4): the default halves it both ways, which blurs
+    // coloured edges even at quality 100.
+    for (int i = 0; i < cinfo.num_components; ++i) {
+        cinfo.comp_info[i].h_samp_factor = 1;
+        cinfo.comp_info[i].v_samp_factor = 1;
+    }
     if (progressive) jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {

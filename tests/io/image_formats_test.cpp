@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <jpeglib.h>
 
@@ -291,4 +292,77 @@ TEST(Jpeg, EncoderWritesBaselineQuality100AndReportsProgress) {
     }
     // Quality 100 keeps the picture within a level on average.
     EXPECT_LT(MeanDifference(DecodeJpeg(out), src), 1.0);
+}
+
+// Peak signal-to-noise ratio over the three channels, in dB.
+double Psnr(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_BGR888), y = b.convertToFormat(QImage::Format_BGR888);
+    double sum = 0;
+    for (int r = 0; r < x.height(); ++r) {
+        const uchar* p = x.constScanLine(r);
+        const uchar* q = y.constScanLine(r);
+        for (int i = 0; i < x.width() * 3; ++i) sum += double(p[i] - q[i]) * double(p[i] - q[i]);
+    }
+    const double mse = sum / (double(x.width()) * x.height() * 3);
+    return mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+TEST(Jpeg, Quality100KeepsFullColourResolution) {
+    const QImage src = QImage(kData + "/bmpsuite/g/rgb24.bmp").convertToFormat(QImage::Format_BGR888);
+    ASSERT_FALSE(src.isNull());
+    const QByteArray out = EncodeJpeg(src, 100, false);
+    // One baseline frame, every component sampled 1x1 (4:4:4).
+    EXPECT_GE(out.indexOf(QByteArray("\xFF\xC0", 2)), 0);
+    EXPECT_LT(out.indexOf(QByteArray("\xFF\xC2", 2)), 0);
+    jpeg_decompress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(out.constData()), (unsigned long)out.size());
+    ASSERT_EQ(jpeg_read_header(&cinfo, TRUE), JPEG_HEADER_OK);
+    ASSERT_EQ(cinfo.num_components, 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cinfo.comp_info[i].h_samp_factor, 1);
+        EXPECT_EQ(cinfo.comp_info[i].v_samp_factor, 1);
+    }
+    jpeg_destroy_decompress(&cinfo);
+    // Subsampled 2x2 this picture comes back at about 33 dB; at 4:4:4 above 45.
+    const QImage back = DecodeJpeg(out);
+    ASSERT_EQ(back.size(), src.size());
+    EXPECT_GT(Psnr(back, src), 45.0);
+}
+
+TEST(Jpeg, LibraryMessagesReachTheUserInRussian) {
+    const QByteArray good = Bytes("jpeg/testorig.jpg");
+    QByteArray damaged = good;
+    // Garbage in the middle of the entropy-coded data.
+    for (qsizetype i = good.size() / 2; i < good.size() / 2 + 64; ++i) damaged[i] = char(0xFF);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* russian;
+    } cases[] = {
+        {"cut in half", good.left(good.size() / 2), "файл обрезан"},
+        {"12-bit samples", Bytes("jpeg/monkey12.jpg"), "неподдерживаемая точность"},
+        {"damaged data", damaged, "повреждены"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            DecodeJpeg(c.bytes);
+            ADD_FAILURE() << "accepted";
+        } catch (const TFileError& e) {
+            const QString m = e.Message();
+            EXPECT_TRUE(m.contains(QString::fromUtf8(c.russian))) << m.toStdString();
+            // The library's own English text follows in parentheses.
+            const qsizetype open = m.indexOf(QLatin1Char('('));
+            ASSERT_GT(open, 0) << m.toStdString();
+            EXPECT_TRUE(m.endsWith(QLatin1Char(')'))) << m.toStdString();
+            // No English before it but the format's name.
+            const QString russianPart = m.left(open).remove(QStringLiteral("JPEG"));
+            for (QChar ch : russianPart)
+                EXPECT_FALSE(ch.isLetter() && ch.unicode() < 0x400) << "Latin letter in: " << m.toStdString();
+        }
+    }
 }

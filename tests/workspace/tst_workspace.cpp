@@ -1,5 +1,6 @@
 // The main window driven through its menu commands with scripted file dialogs.
 #include <QApplication>
+#include <algorithm>
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
@@ -207,7 +208,12 @@ private slots:
         LoadMain(Write(name, bytes), filter);
         QCOMPARE(int(rep_.Entries.size()), 1);
         QCOMPARE(rep_.Entries[0].Kind, QStringLiteral("error"));
-        QVERIFY(!rep_.Entries[0].Text.isEmpty());
+        // The student reads Russian; the library's own words at most in parentheses.
+        const QString shown = rep_.Entries[0].Text;
+        const QString ownWords = shown.left(shown.indexOf(QLatin1Char('(')));
+        QVERIFY2(std::any_of(ownWords.begin(), ownWords.end(), [](QChar c) { return c.unicode() >= 0x400 && c.unicode() < 0x500; }),
+                 qPrintable(shown));
+        if (name == "cut.jpg") QVERIFY2(shown.contains(QString::fromUtf8("файл обрезан")), qPrintable(shown));
         QVERIFY(Ws().SrcImgTab == before);
         QCOMPARE(W()->ImageMain->Picture(), picture);
         QCOMPARE(W()->ImageMain->Desc()->FileName, Suite("g/rgb24.bmp"));
