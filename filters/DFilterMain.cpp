@@ -120,10 +120,10 @@ void TFormDFilter::Guard(Sender* sender, Signal signal, void (TFormDFilter::*han
 void TFormDFilter::BuildMenu() {
     MainMenu = new QMenuBar(this);
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
-    QMenu* files = MainMenu->addMenu(Tr("Файлы"));
-    MMExit = MakeAction(files, "MMExit", "Выход");
+    QMenu* files = MainMenu->addMenu(Tr("&Файлы"));
+    MMExit = MakeAction(files, "MMExit", "&Выход");
 
-    QMenu* filters = MainMenu->addMenu(Tr("Фильтры"));
+    QMenu* filters = MainMenu->addMenu(Tr("Ф&ильтры"));
     QMenu* sharp = filters->addMenu(Tr("Обостряющий"));
     MMPopFilterH1 = MakeAction(sharp, "MMPopFilterH1", "Широкий");
     MMPopFilterH2 = MakeAction(sharp, "MMPopFilterH2", "Нормальный");
@@ -135,12 +135,13 @@ void TFormDFilter::BuildMenu() {
     filters->addSeparator();
     MMGoToDB = MakeAction(filters, "MMGoToDB", "База фильтров");
 
-    QMenu* operations = MainMenu->addMenu(Tr("Операции"));
+    QMenu* operations = MainMenu->addMenu(Tr("&Операции"));
     MMRunFrag = MakeAction(operations, "MMRunFrag", "Применить фильтр к фрагменту");
     MMRunDest = MakeAction(operations, "MMRunDest", "Применить фильтр к изображению");
 
-    MMHelp = MainMenu->addAction(Tr("Помощь"));
+    MMHelp = MainMenu->addAction(Tr("&Помощь"));
     MMHelp->setObjectName(QStringLiteral("MMHelp"));
+    MMHelp->setShortcuts(QKeySequence::HelpContents);
 }
 
 void TFormDFilter::BuildLayout() {

@@ -741,6 +741,11 @@ void TestDFilterMain::helpBox() {
     QVERIFY(text.contains(U("Прэтт")));
     QVERIFY(text.contains(U("Техносфера, 2005")));
     QVERIFY(text.contains(U("Мир, 1982")));
+    // The platform's help key asks the same.
+    QVERIFY(f.Show());
+    f.Rep.Clear();
+    QTest::keySequence(f.Form.get(), QKeySequence::HelpContents);
+    QCOMPARE(f.Rep.Texts(), QStringList{text});
 }
 
 QTEST_MAIN(TestDFilterMain)
