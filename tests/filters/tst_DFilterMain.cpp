@@ -108,6 +108,13 @@ struct TFixture {
         if (!text.isEmpty()) QTest::keyClicks(editor, text);
     }
     bool CurrentIs(int r, int c) const { return Grid()->currentRow() == r && Grid()->currentColumn() == c; }
+    // Leaves the open cell: Enter in its editor, a click on cell (6, 6), or a click
+    // on the scale box.
+    void LeaveCell(const QString& how) {
+        if (how == QLatin1String("enter")) QTest::keyClick(Editor(), Qt::Key_Return);
+        else if (how == QLatin1String("click")) ClickCell(6, 6);
+        else QTest::mouseClick(Child<QLineEdit>(*Form, "EdFScale"), Qt::LeftButton);
+    }
 };
 
 }  // namespace
@@ -243,14 +250,8 @@ void TestDFilterMain::gridEntries() {
     QVERIFY(Child<TKernelGridEditor>(*f.Form, "GridEditor")->EditorOpen());
     f.TypeInEditor(typed);
     QCOMPARE(f.Cell(row, col), typed);  // the cell follows the typing
-    if (leave == QLatin1String("enter")) {
-        QTest::keyClick(f.Editor(), Qt::Key_Return);
-    } else if (leave == QLatin1String("click")) {
-        f.ClickCell(6, 6);
-    } else {
-        QTest::mouseClick(Child<QLineEdit>(*f.Form, "EdFScale"), Qt::LeftButton);
-        QVERIFY(Child<QLineEdit>(*f.Form, "EdFScale")->hasFocus());
-    }
+    f.LeaveCell(leave);
+    if (leave == QLatin1String("exit")) QVERIFY(Child<QLineEdit>(*f.Form, "EdFScale")->hasFocus());
     QTRY_VERIFY(!Child<TKernelGridEditor>(*f.Form, "GridEditor")->EditorOpen());
 
     QCOMPARE(f.Ws.KernelCurr[row][col], coef);
@@ -803,13 +804,7 @@ void TestDFilterMain::refusedCellAnsweredInARealBox() {
         }
     });
     answerer.start(10);
-    if (leave == QLatin1String("enter")) {
-        QTest::keyClick(f.Editor(), Qt::Key_Return);
-    } else if (leave == QLatin1String("click")) {
-        f.ClickCell(6, 6);
-    } else {
-        QTest::mouseClick(Child<QLineEdit>(*f.Form, "EdFScale"), Qt::LeftButton);
-    }
+    f.LeaveCell(leave);
     QTRY_VERIFY(!Child<TKernelGridEditor>(*f.Form, "GridEditor")->EditorOpen());
     QTest::qWait(50);  // events the box left behind reach the view
     answerer.stop();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -224,6 +225,22 @@ private slots:
         QCOMPARE(Action("MMUndo")->text(), U("Отменить: Отражение"));
         // The bound is shown to the user.
         QVERIFY(Action("MMUndoLimit")->text().contains(QStringLiteral("20")));
+
+        // docs/edit-menu-undo.png is made here: LUMIVEX_SCREENSHOT=path.png.
+        if (const QByteArray shot = qgetenv("LUMIVEX_SCREENSHOT"); !shot.isEmpty()) {
+            Click("TBRRot90Plus");
+            W()->resize(640, 420);
+            auto* edit = W()->findChild<QMenu*>(QStringLiteral("MMEdit"));
+            const QRect title = W()->menuBar()->actionGeometry(edit->menuAction());
+            edit->popup(W()->menuBar()->mapToGlobal(title.bottomLeft()));
+            QTest::qWait(100);
+            QImage window = W()->grab().toImage();
+            QPainter painter(&window);
+            painter.drawPixmap(W()->mapFromGlobal(edit->pos()), edit->grab());
+            painter.end();
+            edit->hide();
+            QVERIFY(window.save(QString::fromLocal8Bit(shot)));
+        }
     }
 
     void commandsThatChangeNothingLeaveNoStep() {
