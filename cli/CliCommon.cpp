@@ -39,20 +39,25 @@ TImgTabBGR LoadTable(const QString& path) {
     const TKind kind = KindOf(path);
     if (kind == TKind::Unknown)
         throw TCliUsage{QString::fromUtf8("unsupported image extension: %1 (expected .bmp, .jpg or .jpeg)").arg(path)};
-    QImage bitmap;
-    const QByteArray bytes = ReadWholeFile(path);
+    QByteArray bytes = ReadWholeFile(path);
+    TImgTabBGR table;
     if (kind == TKind::Bmp) {
         const TBmpInfo info = ReadBmpInfo(bytes);
         if (!IsAcceptedPixelFormat(info.PixelFormat))
             throw TCliFailure{RefusedFormatStatus(info.PixelFormat, false)};
-        bitmap = DecodeBmp(bytes);
+        if (!BitmapFitsTable(info.Width, info.Height)) {
+            // Through the bitmap, which fails with the conversion's own message.
+            TCliReporter rep;
+            ImageToImgTab(DecodeBmp(bytes), table, nullptr, &rep);
+            rep.Check();
+            return table;
+        }
+        table = DecodeBmpToTable(bytes);
     } else {
-        bitmap = DecodeJpeg(bytes);
+        table = DecodeJpegToTable(bytes);
+        if (!BitmapFitsTable(TableWidth(table), TableHeight(table)))
+            throw TCliFailure{QString::fromUtf8(kMsgBitMapToImgTab)};
     }
-    TImgTabBGR table;
-    TCliReporter rep;
-    ImageToImgTab(bitmap, table, nullptr, &rep);
-    rep.Check();
     return table;
 }
 
@@ -61,12 +66,18 @@ void SaveTable(const TImgTabBGR& table, const QString& path) {
     if (kind == TKind::Unknown)
         throw TCliUsage{QString::fromUtf8("unsupported output extension: %1 (expected .bmp, .jpg or .jpeg)").arg(path)};
     if (table.empty()) throw TCliFailure{QString::fromUtf8("the result is empty: nothing to write")};
-    QImage bitmap;
-    TCliReporter rep;
-    ImgTabToImage(table, bitmap, nullptr, &rep);
-    rep.Check();
-    if (bitmap.isNull()) throw TCliFailure{QString::fromUtf8("the result is empty: nothing to write")};
-    WriteWholeFile(path, kind == TKind::Bmp ? EncodeBmp(bitmap) : EncodeJpeg(bitmap, 100, false));
+    if (!TableFitsBitmap(table)) {
+        // The bitmap conversion says why it cannot draw the table.
+        QImage bitmap;
+        TCliReporter rep;
+        ImgTabToImage(table, bitmap, nullptr, &rep);
+        rep.Check();
+        throw TCliFailure{QString::fromUtf8("the result is empty: nothing to write")};
+    }
+    // The encoded rows go straight into the temporary file.
+    WriteFileThrough(path, [&](QIODevice& out) {
+        return kind == TKind::Bmp ? WriteBmpOfTable(table, out) : WriteJpegOfTable(table, 100, false, out);
+    });
 }
 
 bool ParseCliInt(const QString& text, long long& value) {

@@ -52,10 +52,14 @@ QByteArray ReadWholeFile(const QString& path) {
     return bytes;
 }
 
-void WriteWholeFile(const QString& path, const QByteArray& bytes) {
+void WriteFileThrough(const QString& path, const std::function<bool(QIODevice&)>& write) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit())
         throw TFileError(QString::fromUtf8("Не могу записать файл %1: %2").arg(path, file.errorString()));
+}
+
+void WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    WriteFileThrough(path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); });
 }
 
 }  // namespace lumivex
