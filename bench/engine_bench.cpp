@@ -53,6 +53,7 @@ void CountPixels(benchmark::State& state, double pixels = double(kWidth) * kHeig
 
 template <typename F>
 void Run(benchmark::State& state, F op) {
+    Bitmap();  // made once, before any timing
     for (auto _ : state) {
         op();
         benchmark::ClobberMemory();
@@ -114,6 +115,7 @@ void BM_RotateAngle(benchmark::State& s) {
 }
 // The central quarter of the picture.
 void BM_Crop(benchmark::State& s) {
+    Picture();
     TImgTabBGR dst;
     const TRect rect{kWidth / 4, kHeight / 4, 3 * kWidth / 4 - 1, 3 * kHeight / 4 - 1};
     for (auto _ : s) {

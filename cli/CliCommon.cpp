@@ -39,7 +39,8 @@ TImgTabBGR LoadTable(const QString& path) {
     const TKind kind = KindOf(path);
     if (kind == TKind::Unknown)
         throw TCliUsage{QString::fromUtf8("unsupported image extension: %1 (expected .bmp, .jpg or .jpeg)").arg(path)};
-    QByteArray bytes = ReadWholeFile(path);
+    const TFileBytes file(path);
+    const QByteArray& bytes = file.Bytes();
     TImgTabBGR table;
     if (kind == TKind::Bmp) {
         const TBmpInfo info = ReadBmpInfo(bytes);

@@ -39,17 +39,43 @@ uint8_t PixelFormatOfImage(const QImage& image) {
     }
 }
 
-QByteArray ReadWholeFile(const QString& path) {
-    QFile file(path);
+namespace {
+
+// Opens the file for reading as both readers do, with their messages.
+void OpenForReading(QFile& file, const QString& path) {
     if (!QFileInfo(path).isFile()) throw TFileError(QString::fromUtf8("Файл не найден: %1").arg(path));
     if (!file.open(QIODevice::ReadOnly))
         throw TFileError(QString::fromUtf8("Не могу открыть файл %1: %2").arg(path, file.errorString()));
     // Nothing this program reads is anywhere near this big; refuse before reading it all.
     if (file.size() > (qint64(1) << 31)) throw TFileError(QString::fromUtf8("Файл слишком велик: %1").arg(path));
+}
+
+QByteArray ReadOpenFile(QFile& file, const QString& path) {
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw TFileError(QString::fromUtf8("Ошибка чтения файла %1: %2").arg(path, file.errorString()));
     return bytes;
+}
+
+}  // namespace
+
+QByteArray ReadWholeFile(const QString& path) {
+    QFile file(path);
+    OpenForReading(file, path);
+    return ReadOpenFile(file, path);
+}
+
+TFileBytes::TFileBytes(const QString& path) : file_(path) {
+    OpenForReading(file_, path);
+    const qint64 size = file_.size();
+    if (size > 0) map_ = file_.map(0, size);
+    if (map_) bytes_ = QByteArray::fromRawData(reinterpret_cast<const char*>(map_), qsizetype(size));
+    else bytes_ = ReadOpenFile(file_, path);
+}
+
+TFileBytes::~TFileBytes() {
+    bytes_ = QByteArray();
+    if (map_) file_.unmap(map_);
 }
 
 void WriteFileThrough(const QString& path, const std::function<bool(QIODevice&)>& write) {

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing BMP and JPEG images, without any window.
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <QImage>
 #include <QString>
@@ -60,6 +61,23 @@ bool WriteBmpOfTable(const TImgTabBGR& tab, QIODevice& out);
 bool WriteJpegOfTable(const TImgTabBGR& tab, int quality, bool progressive, QIODevice& out);
 
 QByteArray ReadWholeFile(const QString& path);
+
+// A file's bytes for one reading, mapped into memory where the system allows (no copy,
+// no fresh pages), read whole otherwise. Checked and refused as ReadWholeFile does.
+class TFileBytes {
+public:
+    explicit TFileBytes(const QString& path);
+    ~TFileBytes();
+    TFileBytes(const TFileBytes&) = delete;
+    TFileBytes& operator=(const TFileBytes&) = delete;
+    // Valid while this object lives.
+    const QByteArray& Bytes() const { return bytes_; }
+
+private:
+    QFile file_;
+    uchar* map_ = nullptr;
+    QByteArray bytes_;
+};
 // Writes through a temporary file, so an existing file is replaced only by a whole one.
 void WriteWholeFile(const QString& path, const QByteArray& bytes);
 // The same with bytes that Write puts into the temporary file; Write returns false

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -643,4 +644,47 @@ TEST(RotateForTabBGR, EqualsThePolarFormulaFarFromTheCentre) {
             ASSERT_EQ(Difference(got, want), "");
             ASSERT_EQ(gotRep.Texts(), wantRep.Texts());
         }
+}
+
+// ---- Targets that already hold a table ----
+
+TEST(Transforms, TargetHoldingATableEndsAsAFreshTargetWould) {
+    const TImgTabBGR src = Table(7, 5);
+    // Leftovers of every shape: longer and shorter rows, more and fewer rows, ragged.
+    const TImgTabBGR leftovers[] = {
+        {},
+        TImgTabBGR(9, std::vector<uint8_t>(40, 0xEE)),
+        TImgTabBGR(2, std::vector<uint8_t>(3, 0xEE)),
+        {std::vector<uint8_t>(50, 0xEE), {}, std::vector<uint8_t>(4, 0xEE)},
+    };
+    struct Op {
+        const char* name;
+        std::function<void(const TImgTabBGR&, TImgTabBGR&)> run;
+    } ops[] = {
+        {"mirror H", [](const TImgTabBGR& s, TImgTabBGR& d) { MirrorToTrgArr(s, 'H', d, nullptr, nullptr); }},
+        {"mirror V", [](const TImgTabBGR& s, TImgTabBGR& d) { MirrorToTrgArr(s, 'V', d, nullptr, nullptr); }},
+        {"turn +", [](const TImgTabBGR& s, TImgTabBGR& d) { Rotate90PlusMinus(s, '+', d, nullptr, nullptr); }},
+        {"turn -", [](const TImgTabBGR& s, TImgTabBGR& d) { Rotate90PlusMinus(s, '-', d, nullptr, nullptr); }},
+        {"fill", [](const TImgTabBGR& s, TImgTabBGR& d) { SetAndCrearTabBGR(s, 0x112233, d, nullptr, nullptr); }},
+        {"turn 30", [](const TImgTabBGR& s, TImgTabBGR& d) {
+             RotateForTabBGR(s, 2, 3, 30, 0x112233, d, nullptr, nullptr);
+         }},
+    };
+    for (const auto& op : ops) {
+        TImgTabBGR fresh;
+        op.run(src, fresh);
+        ASSERT_FALSE(fresh.empty());
+        for (size_t k = 0; k < std::size(leftovers); ++k) {
+            SCOPED_TRACE(testing::Message() << op.name << ", leftover " << k);
+            TImgTabBGR dst = leftovers[k];
+            op.run(src, dst);
+            EXPECT_EQ(dst, fresh);
+        }
+        // The source as its own target (the turns have never taken that).
+        if (std::string(op.name).rfind("turn", 0) == 0) continue;
+        SCOPED_TRACE(op.name);
+        TImgTabBGR same = src;
+        op.run(same, same);
+        EXPECT_EQ(same, fresh);
+    }
 }
