@@ -3,10 +3,8 @@
 // The filter has its own file (filters_bench).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
-#include <random>
 
+#include "BenchPicture.h"
 #include "EngineImgService01.h"
 #include "EngineImgService02.h"
 #include "ImageFormats.h"
@@ -15,23 +13,17 @@ namespace {
 
 using namespace lumivex;
 
-constexpr int kWidth = 4000;
-constexpr int kHeight = 3000;
+using bench::kHeight;
+using bench::kWidth;
 
-// Photograph-like content, so that JPEG works as hard as on a real picture.
 const TImgTabBGR& Picture() {
     static const TImgTabBGR picture = [] {
-        std::mt19937 rng(42);
-        std::normal_distribution<double> noise(0, 6);
         TImgTabBGR t(kHeight, std::vector<uint8_t>(size_t(kWidth) * 3));
-        for (int r = 0; r < kHeight; ++r)
-            for (int c = 0; c < kWidth; ++c) {
-                const double shade = 128 + 70 * std::sin(r * 0.003) * std::cos(c * 0.002);
-                const double texture = 30 * std::sin(r * 0.11 + c * 0.07) * std::sin(c * 0.05);
-                for (int k = 0; k < 3; ++k)
-                    t[r][3 * c + k] =
-                        uint8_t(std::clamp(shade * (0.8 + 0.17 * k) + texture + noise(rng), 0.0, 255.0));
-            }
+        bench::MakePicture([&t](int r, int c, uint8_t b, uint8_t g, uint8_t red) {
+            t[r][3 * c] = b;
+            t[r][3 * c + 1] = g;
+            t[r][3 * c + 2] = red;
+        });
         return t;
     }();
     return picture;
@@ -74,6 +66,32 @@ void BM_JpegDecode(benchmark::State& s) {
 }
 void BM_JpegEncode(benchmark::State& s) {
     Run(s, [&] { benchmark::DoNotOptimize(EncodeJpeg(Bitmap(), 100, false)); });
+}
+
+// The forms lumivex-cli uses: rows straight into the table, and from it to the file.
+class TNullDevice final : public QIODevice {
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 len) override { return len; }
+};
+
+void BM_BmpDecodeToTable(benchmark::State& s) {
+    const QByteArray bytes = EncodeBmp(Bitmap());
+    Run(s, [&] { benchmark::DoNotOptimize(DecodeBmpToTable(bytes)); });
+}
+void BM_BmpWriteOfTable(benchmark::State& s) {
+    TNullDevice out;
+    out.open(QIODevice::WriteOnly);
+    Run(s, [&] { WriteBmpOfTable(Picture(), out); });
+}
+void BM_JpegDecodeToTable(benchmark::State& s) {
+    const QByteArray bytes = EncodeJpeg(Bitmap(), 100, false);
+    Run(s, [&] { benchmark::DoNotOptimize(DecodeJpegToTable(bytes)); });
+}
+void BM_JpegWriteOfTable(benchmark::State& s) {
+    TNullDevice out;
+    out.open(QIODevice::WriteOnly);
+    Run(s, [&] { WriteJpegOfTable(Picture(), 100, false, out); });
 }
 
 void BM_BitMapToImgTab(benchmark::State& s) {
@@ -129,6 +147,10 @@ BENCHMARK(BM_BmpDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BmpEncode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegEncode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BmpDecodeToTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BmpWriteOfTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegDecodeToTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegWriteOfTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BitMapToImgTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImgTabToBitMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TabBRGtoTabColor)->Unit(benchmark::kMillisecond);

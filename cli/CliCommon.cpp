@@ -1,6 +1,16 @@
 #include "CliCommon.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include <QFileInfo>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "EngineImgService01.h"
 #include "EngineMainData01.h"
@@ -21,6 +31,35 @@ TKind KindOf(const QString& path) {
     if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) return TKind::Jpeg;
     return TKind::Unknown;
 }
+// Fresh memory is paid for page by page when it is first touched, and on virtual
+// machines a 4 KB page can cost more than the work done on its pixels. The tables'
+// rows come from the heap: grown once by Bytes and marked for 2 MB pages, it takes
+// the tables of a command with a few hundred faults instead of tens of thousands.
+// Only address space is reserved; untouched pages cost nothing. Without the C
+// library's heap, or where the system offers no large pages, nothing changes.
+void PrepareHeapForTables(size_t bytes) {
+#if defined(__GLIBC__)
+    static bool prepared = false;
+    if (prepared) return;
+    prepared = true;
+    constexpr size_t kLargePage = size_t(2) << 20;
+    constexpr int kMaxHeapChunk = 32 << 20;  // the C library's largest non-mapped request
+    bytes = std::min<size_t>(bytes, size_t(1) << 31);
+    mallopt(M_MMAP_THRESHOLD, kMaxHeapChunk);
+    mallopt(M_TRIM_THRESHOLD, int(std::min<size_t>(bytes, INT_MAX)));
+    mallopt(M_TOP_PAD, int(std::min<size_t>(bytes, INT_MAX)));
+    const auto start = reinterpret_cast<uintptr_t>(sbrk(0));
+    // One request beyond the free top of the heap grows it by the pad as well.
+    void* probe = malloc(size_t(kMaxHeapChunk) - 4096);
+    free(probe);
+    const auto end = reinterpret_cast<uintptr_t>(sbrk(0));
+    const uintptr_t from = (start + kLargePage - 1) & ~(kLargePage - 1);
+    if (probe && end > from + kLargePage) madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
+#else
+    (void)bytes;
+#endif
+}
+
 }  // namespace
 
 TCliRegistrar::TCliRegistrar(const TCliCommand& command) { Registry().push_back(command); }
@@ -41,6 +80,8 @@ TImgTabBGR LoadTable(const QString& path) {
         throw TCliUsage{QString::fromUtf8("unsupported image extension: %1 (expected .bmp, .jpg or .jpeg)").arg(path)};
     const TFileBytes file(path);
     const QByteArray& bytes = file.Bytes();
+    // Room for the picture's table, a result and the filter's working tables.
+    PrepareHeapForTables(size_t(bytes.size()) * 5);
     TImgTabBGR table;
     if (kind == TKind::Bmp) {
         const TBmpInfo info = ReadBmpInfo(bytes);

@@ -89,6 +89,18 @@ QByteArray CmykJpeg(int w, int h, std::array<uchar, 4> inkInverted) {
     return out;
 }
 
+// A grayscale JPEG, quality 100, of a ramp rising by Step a column.
+QByteArray GrayJpeg(int w, int h, int step) {
+    QImage gray(w, h, QImage::Format_Grayscale8);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) gray.setPixel(x, y, qRgb(x * step, x * step, x * step));
+    QByteArray g;
+    QBuffer buf(&g);
+    buf.open(QIODevice::WriteOnly);
+    if (!gray.save(&buf, "JPG", 100)) return {};
+    return g;
+}
+
 }  // namespace
 
 // Good files: every accepted one decodes to exactly the reference picture;
@@ -234,15 +246,8 @@ TEST(Jpeg, DecodesTheReferenceFiles) {
 }
 
 TEST(Jpeg, GrayscaleAndCmykBecomeTwentyFourBit) {
-    QImage gray(16, 8, QImage::Format_Grayscale8);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 16; ++x) gray.setPixel(x, y, qRgb(x * 16, x * 16, x * 16));
-    QByteArray g;
-    {
-        QBuffer buf(&g);
-        buf.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(gray.save(&buf, "JPG", 100));
-    }
+    const QByteArray g = GrayJpeg(16, 8, 16);
+    ASSERT_FALSE(g.isEmpty());
     const QImage fromGray = DecodeJpeg(g);
     ASSERT_EQ(fromGray.format(), QImage::Format_BGR888);
     EXPECT_NEAR(qRed(fromGray.pixel(15, 4)), 240, 3);
@@ -361,15 +366,7 @@ TEST(TableCodecs, BmpDecodesIntoTheTableTheBitmapWouldGive) {
 }
 
 TEST(TableCodecs, JpegDecodesIntoTheTableTheBitmapWouldGive) {
-    QImage gray(17, 9, QImage::Format_Grayscale8);
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 17; ++x) gray.setPixel(x, y, qRgb(x * 15, x * 15, x * 15));
-    QByteArray g;
-    {
-        QBuffer buf(&g);
-        buf.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(gray.save(&buf, "JPG", 100));
-    }
+    const QByteArray g = GrayJpeg(17, 9, 15);
     const std::pair<const char*, QByteArray> cases[] = {
         {"colour", Bytes("jpeg/testorig.jpg")},
         {"colour, integer DCT", Bytes("jpeg/testimgint.jpg")},
