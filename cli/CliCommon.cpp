@@ -1,8 +1,13 @@
 #include "CliCommon.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <limits>
 
 #include "EngineImgService01.h"
+#include "DFilterPopular.h"
+#include "KernelMatrix.h"
 #include "EngineMainData01.h"
 #include "ImageFormats.h"
 
@@ -21,6 +26,31 @@ TKind KindOf(const QString& path) {
     if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) return TKind::Jpeg;
     return TKind::Unknown;
 }
+// A kernel file holds 49 numbers; anything much bigger is not one.
+constexpr qint64 kMaxKernelFileBytes = 64 * 1024;
+
+TKernelMatrix KernelFromFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TCliFailure{QStringLiteral("KERNEL '%1' is neither a preset (H1, H2, H3, L1, L2, L3) nor a readable file")
+                              .arg(path)};
+    if (file.size() > kMaxKernelFileBytes)
+        throw TCliFailure{QStringLiteral("kernel file '%1' is too big for 49 numbers").arg(path)};
+    const QString text = QString::fromUtf8(file.readAll());
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (words.size() != kKernelSize * kKernelSize)
+        throw TCliFailure{QStringLiteral("kernel file '%1' holds %2 numbers, not 49").arg(path).arg(words.size())};
+    TKernelMatrix kernel{};
+    for (int i = 0; i < words.size(); ++i) {
+        long long v = 0;
+        if (!ParseCliInt(words[i], v) || v < std::numeric_limits<int32_t>::min() ||
+            v > std::numeric_limits<int32_t>::max())
+            throw TCliFailure{QStringLiteral("kernel file '%1': '%2' is not a 32-bit integer").arg(path, words[i])};
+        kernel[size_t(i / kKernelSize)][size_t(i % kKernelSize)] = int32_t(v);
+    }
+    return kernel;
+}
+
 }  // namespace
 
 TCliRegistrar::TCliRegistrar(const TCliCommand& command) { Registry().push_back(command); }
@@ -67,6 +97,12 @@ void SaveTable(const TImgTabBGR& table, const QString& path) {
     rep.Check();
     if (bitmap.isNull()) throw TCliFailure{QString::fromUtf8("the result is empty: nothing to write")};
     WriteWholeFile(path, kind == TKind::Bmp ? EncodeBmp(bitmap) : EncodeJpeg(bitmap, 100, false));
+}
+
+TKernelMatrix KernelFromArg(const QString& arg) {
+    const QByteArray name = arg.toLatin1();
+    const TKernelMatrix* preset = arg.size() == 2 ? PopFilterByName(name.constData()) : nullptr;
+    return preset ? *preset : KernelFromFile(arg);
 }
 
 bool ParseCliInt(const QString& text, long long& value) {

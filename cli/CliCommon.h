@@ -58,6 +58,10 @@ public:
     QStringList Messages;
 };
 
+// KERNEL of the command line: a preset name (H1, H2, H3, L1, L2, L3) or a file of 49
+// whitespace-separated integers, row 0 first. Throws TCliFailure.
+TKernelMatrix KernelFromArg(const QString& arg);
+
 // Numbers on the command line always use '.' as the decimal separator.
 bool ParseCliInt(const QString& text, long long& value);
 bool ParseCliReal(const QString& text, long double& value);

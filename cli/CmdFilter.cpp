@@ -1,7 +1,5 @@
 // filter: the filter window's run on the whole main image, with a preset or a kernel
 // read from a file, into the finish image.
-#include <QFile>
-#include <QRegularExpression>
 #include <limits>
 
 #include "CliCommon.h"
@@ -12,36 +10,9 @@
 namespace lumivex::cli {
 namespace {
 
-// A kernel file holds 49 numbers; anything much bigger is not one.
-constexpr qint64 kMaxKernelFileBytes = 64 * 1024;
-
-TKernelMatrix KernelFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TCliFailure{QStringLiteral("KERNEL '%1' is neither a preset (H1, H2, H3, L1, L2, L3) nor a readable file")
-                              .arg(path)};
-    if (file.size() > kMaxKernelFileBytes)
-        throw TCliFailure{QStringLiteral("kernel file '%1' is too big for 49 numbers").arg(path)};
-    const QString text = QString::fromUtf8(file.readAll());
-    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    if (words.size() != kKernelSize * kKernelSize)
-        throw TCliFailure{QStringLiteral("kernel file '%1' holds %2 numbers, not 49").arg(path).arg(words.size())};
-    TKernelMatrix kernel{};
-    for (int i = 0; i < words.size(); ++i) {
-        long long v = 0;
-        if (!ParseCliInt(words[i], v) || v < std::numeric_limits<int32_t>::min() ||
-            v > std::numeric_limits<int32_t>::max())
-            throw TCliFailure{QStringLiteral("kernel file '%1': '%2' is not a 32-bit integer").arg(path, words[i])};
-        kernel[size_t(i / kKernelSize)][size_t(i % kKernelSize)] = int32_t(v);
-    }
-    return kernel;
-}
-
 int Filter(const QStringList& args) {
     ExpectArgs(args, 4);
-    const QByteArray name = args[0].toLatin1();
-    const TKernelMatrix* preset = args[0].size() == 2 ? PopFilterByName(name.constData()) : nullptr;
-    const TKernelMatrix kernel = preset ? *preset : KernelFromFile(args[0]);
+    const TKernelMatrix kernel = KernelFromArg(args[0]);
     // The window refuses such kernels before they reach the engine.
     if (!KernelInRange(kernel)) throw TCliFailure{QString::fromUtf8(kMsgKernelTooLarge)};
 

@@ -1,12 +1,567 @@
 #include "MbMain.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Dialogs.h"
+#include "ErrorHandler.h"
+#include "FileError.h"
+#include "MbSelector01.h"
+#include "MbServiceDb01.h"
+#include "Reporter.h"
+#include "SGridEdit01.h"
+#include "Workspace.h"
+
 namespace lumivex {
+
+namespace {
+
+const char* const kCaptionDesigned = "  Микробаза фильтров для обработки изображений";
+const char* const kCaptionNoBase = "  НЕОБХОДИМО ОТКРЫТЬ БАЗУ ДАННЫХ!";
+const char* const kCaptionCurrent = "  Текущая база : ";
+const char* const kCaptionClosed = "  Текущая база : (Closed)";
+const char* const kStatWorking = "Выборка рабочих записей";
+const char* const kStatDeleted = "Выборка удаленных записей";
+const char* const kOpenDesigned = "База (Open/Close)";
+const char* const kOpenOpen = "База (Open)";
+const char* const kOpenClosed = "База (Close)";
+const char* const kMsgSelectFirst = "Вначале выберите некоторую запись селектором записей ...";
+const char* const kAskOpenNew = "Открыть созданную базу с именем :\r\n";
+const char* const kAskOpenSaved = "Открыть сохраненную базу с именем :\r\n";
+const char* const kRequestNames[kFilterTypeCount] = {"Все фильтры", "Сглаживающие", "Обостряющие", "Специальные"};
+
+QString Tr(const char* text) { return QString::fromUtf8(text); }
+
+QToolButton* MakeButton(QWidget* parent, const char* name, const char* hint, QStyle::StandardPixmap icon) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(Tr(hint));
+    if (icon != QStyle::SP_CustomBase) button->setIcon(parent->style()->standardIcon(icon));
+    button->setIconSize(QSize(20, 20));
+    button->setAutoRaise(true);
+    return button;
+}
+
+// A die showing five: the random kernel.
+QIcon DiceIcon() {
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 1.2));
+    p.setBrush(QColor(250, 250, 240));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 17, 17), 3.5, 3.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(180, 30, 30));
+    for (const QPointF c : {QPointF(6, 6), QPointF(14, 6), QPointF(10, 10), QPointF(6, 14), QPointF(14, 14)})
+        p.drawEllipse(c, 1.8, 1.8);
+    return QIcon(pixmap);
+}
+
+QAction* MakeAction(QMenu* menu, const char* name, const char* text) {
+    QAction* action = menu->addAction(Tr(text));
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QComboBox* MakeCombo(QWidget* parent, const char* name, const char* const (&items)[kFilterTypeCount]) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    for (const char* item : items) box->addItem(Tr(item));
+    return box;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* text) { return new QLabel(Tr(text), parent); }
+
+QFrame* MakePanel(QWidget* parent, const char* name) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return panel;
+}
+
+// A small coloured indicator square.
+QLabel* MakeIndicator(QWidget* parent, const char* name, const char* hint) {
+    auto* mark = new QLabel(parent);
+    mark->setObjectName(QString::fromLatin1(name));
+    if (hint) mark->setToolTip(Tr(hint));
+    mark->setFixedSize(14, 14);
+    mark->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    mark->setAutoFillBackground(true);
+    return mark;
+}
+
+void Paint(QLabel* mark, const QColor& color) {
+    QPalette p = mark->palette();
+    p.setColor(QPalette::Window, color);
+    mark->setPalette(p);
+}
+
+}  // namespace
 
 TFormMicroBase::TFormMicroBase(TWorkspace& workspace, QWidget* parent) : QDialog(parent), ws_(workspace) {
     setObjectName(QStringLiteral("FormMicroBase"));
-    setWindowTitle(QString::fromUtf8("  Микробаза фильтров для обработки изображений"));
-    resize(780, 560);
+    setWindowTitle(Tr(kCaptionDesigned));
     setModal(true);
+    BuildMenu();
+    auto* root = new QHBoxLayout(this);
+    root->setMenuBar(mainMenu_);
+    root->setContentsMargins(4, 2, 4, 4);
+    auto* left = MakePanel(this, "PanelRecSelector");
+    auto* right = MakePanel(this, "Panel1");
+    BuildSelectorPanel(left);
+    BuildRecordPanel(right);
+    root->addWidget(left);
+    root->addWidget(right, 1);
+    resize(760, 520);
+    ConnectHandlers();
+    FormCreate();
+}
+
+TFormMicroBase::~TFormMicroBase() = default;
+
+IReporter* TFormMicroBase::Rep() const { return ws_.Reporter; }
+
+bool TFormMicroBase::BaseIsOpen() const { return IsBaseOpen(microBase_.get()); }
+
+void TFormMicroBase::BuildMenu() {
+    mainMenu_ = new QMenuBar(this);
+    mainMenu_->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* files = mainMenu_->addMenu(Tr("Файлы"));
+    MMNewDB = MakeAction(files, "MMNewDB", "Новая база");
+    MMOpenDB = MakeAction(files, "MMOpenDB", "Открыть базу");
+    MMSaveDB = MakeAction(files, "MMSaveDB", "Сохранить базу как ...");
+    files->addSeparator();
+    MMClose = MakeAction(files, "MMClose", "Выход");
+}
+
+void TFormMicroBase::BuildSelectorPanel(QWidget* panel) {
+    panel->setFixedWidth(250);
+    auto* box = new QVBoxLayout(panel);
+    box->setContentsMargins(6, 6, 6, 6);
+    STextStat = MakeLabel(panel, "Режим выборки");
+    STextStat->setObjectName(QStringLiteral("STextStat"));
+    STextStat->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    STextStat->setAlignment(Qt::AlignCenter);
+    box->addWidget(STextStat);
+
+    box->addWidget(MakeLabel(panel, "Тип фильтров"));
+    CbBoxRqFilterType = MakeCombo(panel, "CbBoxRqFilterType", kRequestNames);
+    box->addWidget(CbBoxRqFilterType);
+
+    box->addWidget(MakeLabel(panel, "Селектор (Навигатор) записей "));
+    CheckBoxSorted = new QCheckBox(Tr("Сортировать"), panel);
+    CheckBoxSorted->setObjectName(QStringLiteral("CheckBoxSorted"));
+    CheckBoxSorted->setChecked(true);
+    box->addWidget(CheckBoxSorted, 0, Qt::AlignRight);
+
+    LBoxSelector = new QListWidget(panel);
+    LBoxSelector->setObjectName(QStringLiteral("LBoxSelector"));
+    LBoxSelector->setSelectionMode(QAbstractItemView::SingleSelection);
+    box->addWidget(LBoxSelector, 1);
+
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(MakeLabel(panel, "Число записей в выборке"));
+    EdNumRec = new QLineEdit(panel);
+    EdNumRec->setObjectName(QStringLiteral("EdNumRec"));
+    EdNumRec->setReadOnly(true);
+    EdNumRec->setFixedWidth(60);
+    countRow->addWidget(EdNumRec);
+    box->addLayout(countRow);
+
+    PanelCtrlDB = MakePanel(panel, "PanelCtrlDB");
+    auto* dbRow = new QHBoxLayout(PanelCtrlDB);
+    dbRow->setContentsMargins(4, 2, 4, 2);
+    STextOpenID = MakeIndicator(PanelCtrlDB, "STextOpenID", nullptr);
+    LbOpenID = MakeLabel(PanelCtrlDB, kOpenDesigned);
+    LbOpenID->setObjectName(QStringLiteral("LbOpenID"));
+    ToolBarAcsessDB = new QToolBar(PanelCtrlDB);
+    ToolBarAcsessDB->setObjectName(QStringLiteral("ToolBarAcsessDB"));
+    TB1NewDB = MakeButton(ToolBarAcsessDB, "TB1NewDB", "Создать и открыть новую базу данных", QStyle::SP_FileDialogNewFolder);
+    TB1OpenDB = MakeButton(ToolBarAcsessDB, "TB1OpenDB", "Выбрать файл базы данных в диалоге", QStyle::SP_DialogOpenButton);
+    TB1SaveDB = MakeButton(ToolBarAcsessDB, "TB1SaveDB", "Сохранить текущую базу данных как ...", QStyle::SP_DialogSaveButton);
+    for (QToolButton* b : {TB1NewDB, TB1OpenDB, TB1SaveDB}) ToolBarAcsessDB->addWidget(b);
+    dbRow->addWidget(STextOpenID);
+    dbRow->addWidget(LbOpenID, 1);
+    dbRow->addWidget(ToolBarAcsessDB);
+    box->addWidget(PanelCtrlDB);
+}
+
+void TFormMicroBase::BuildRecordPanel(QWidget* panel) {
+    auto* box = new QVBoxLayout(panel);
+    box->setContentsMargins(6, 6, 6, 6);
+
+    auto* indexRow = new QHBoxLayout;
+    indexRow->addWidget(MakeLabel(panel, "Индекс"));
+    STextRecIndx = new QLabel(panel);
+    STextRecIndx->setObjectName(QStringLiteral("STextRecIndx"));
+    STextRecIndx->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    STextRecIndx->setMinimumWidth(60);
+    indexRow->addWidget(STextRecIndx);
+    indexRow->addStretch(1);
+    box->addLayout(indexRow);
+
+    box->addWidget(MakeLabel(panel, "Наименование фильтра"));
+    auto* nameRow = new QHBoxLayout;
+    EditFilterName = new QLineEdit(panel);
+    EditFilterName->setObjectName(QStringLiteral("EditFilterName"));
+    stxtChangeID = MakeIndicator(panel, "stxtChangeID", "В полях записи присутствуют несохраненные изменения");
+    nameRow->addWidget(EditFilterName, 1);
+    nameRow->addWidget(stxtChangeID);
+    box->addLayout(nameRow);
+
+    auto* middle = new QHBoxLayout;
+    SGridEd = new QTableWidget(panel);
+    SGridEd->setObjectName(QStringLiteral("SGridEd"));
+    middle->addWidget(SGridEd, 0, Qt::AlignTop);
+
+    auto* fields = new QVBoxLayout;
+    auto* PanelFiedRec = MakePanel(panel, "PanelFiedRec");
+    auto* fieldBox = new QVBoxLayout(PanelFiedRec);
+    fieldBox->addWidget(MakeLabel(PanelFiedRec, "Тип фильтра"));
+    CBoxFilterType = MakeCombo(PanelFiedRec, "CBoxFilterType", kFilterTypeNames);
+    fieldBox->addWidget(CBoxFilterType);
+    fieldBox->addWidget(MakeLabel(PanelFiedRec, "Масштаб"));
+    EditScale = new QLineEdit(PanelFiedRec);
+    EditScale->setObjectName(QStringLiteral("EditScale"));
+    fieldBox->addWidget(EditScale);
+    auto* ToolBarFields = new QToolBar(PanelFiedRec);
+    ToolBarFields->setObjectName(QStringLiteral("ToolBarFields"));
+    TB3Scale = MakeButton(ToolBarFields, "TB3Scale", "Пересчитать масштаб текущего фильтра", QStyle::SP_BrowserReload);
+    TB3Clean = MakeButton(ToolBarFields, "TB3Clean", "Очистка полей текущего фильтра", QStyle::SP_DialogResetButton);
+    TB3Random = MakeButton(ToolBarFields, "TB3Random", "Сгенерировать случайный фильтр", QStyle::SP_CustomBase);
+    TB3Random->setIcon(DiceIcon());
+    for (QToolButton* b : {TB3Scale, TB3Clean, TB3Random}) ToolBarFields->addWidget(b);
+    fieldBox->addWidget(ToolBarFields);
+    fields->addWidget(PanelFiedRec);
+
+    auto* PanelExpImp = MakePanel(panel, "PanelExpImp");
+    auto* exchange = new QVBoxLayout(PanelExpImp);
+    sbtnImport = new QToolButton(PanelExpImp);
+    sbtnImport->setObjectName(QStringLiteral("sbtnImport"));
+    sbtnImport->setText(Tr("Импорт фильтра"));
+    sbtnExport = new QToolButton(PanelExpImp);
+    sbtnExport->setObjectName(QStringLiteral("sbtnExport"));
+    sbtnExport->setText(Tr("Экспорт фильтра"));
+    for (QToolButton* b : {sbtnImport, sbtnExport}) {
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        exchange->addWidget(b);
+    }
+    fields->addWidget(PanelExpImp);
+    fields->addStretch(1);
+    middle->addLayout(fields, 1);
+    box->addLayout(middle);
+
+    box->addWidget(MakeLabel(panel, "Комментарий к фильтру "));
+    Memo1 = new QPlainTextEdit(panel);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setMinimumHeight(60);
+    box->addWidget(Memo1, 1);
+
+    auto* bottom = new QHBoxLayout;
+    PanelCtrlRec = MakePanel(panel, "PanelCtrlRec");
+    auto* recRow = new QHBoxLayout(PanelCtrlRec);
+    recRow->setContentsMargins(4, 2, 4, 2);
+    recRow->addWidget(MakeLabel(PanelCtrlRec, "Управление записями"));
+    ToolBarAccessREC = new QToolBar(PanelCtrlRec);
+    ToolBarAccessREC->setObjectName(QStringLiteral("ToolBarAccessREC"));
+    TB2RecAdd = MakeButton(ToolBarAccessREC, "TB2RecAdd", "Добавить запись в базу", QStyle::SP_FileIcon);
+    TB2RecRefresh = MakeButton(ToolBarAccessREC, "TB2RecRefresh", "Обновить текущую запись ", QStyle::SP_DialogApplyButton);
+    TB2RecDelete = MakeButton(ToolBarAccessREC, "TB2RecDelete", "Удалить текущую запись", QStyle::SP_TrashIcon);
+    for (QToolButton* b : {TB2RecAdd, TB2RecRefresh, TB2RecDelete}) ToolBarAccessREC->addWidget(b);
+    recRow->addWidget(ToolBarAccessREC);
+    bottom->addWidget(PanelCtrlRec);
+    bottom->addStretch(1);
+    sbtnStatMain = MakeButton(panel, "sbtnStatMain", "Режим работы с основными записями базы", QStyle::SP_FileDialogListView);
+    sbtnStatRestore = MakeButton(panel, "sbtnStatRestore", "Режим восстановления удаленных записей", QStyle::SP_FileDialogDetailedView);
+    for (QToolButton* b : {sbtnStatMain, sbtnStatRestore}) {
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        b->setAutoRaise(false);
+    }
+    sbtnStatMain->setChecked(true);
+    sbtnRecRestore = MakeButton(panel, "sbtnRecRestore", "Восстановить удаленную запись", QStyle::SP_ArrowBack);
+    bottom->addWidget(sbtnRecRestore);
+    bottom->addWidget(sbtnStatMain);
+    bottom->addWidget(sbtnStatRestore);
+    box->addLayout(bottom);
+}
+
+template <typename Sender, typename Signal>
+void TFormMicroBase::Guard(Sender* sender, Signal signal, void (TFormMicroBase::*handler)()) {
+    ConnectGuarded(sender, signal, this, [this] { return Rep(); }, nullptr,
+                   [this, handler](auto&&...) { (this->*handler)(); });
+}
+
+void TFormMicroBase::ConnectHandlers() {
+    Guard(TB1NewDB, &QToolButton::clicked, &TFormMicroBase::TB1NewDBClick);
+    Guard(TB1OpenDB, &QToolButton::clicked, &TFormMicroBase::TB1OpenDBClick);
+    Guard(TB1SaveDB, &QToolButton::clicked, &TFormMicroBase::TB1SaveDBClick);
+    Guard(MMNewDB, &QAction::triggered, &TFormMicroBase::MMNewDBClick);
+    Guard(MMOpenDB, &QAction::triggered, &TFormMicroBase::MMOpenDBClick);
+    Guard(MMSaveDB, &QAction::triggered, &TFormMicroBase::MMSaveDBClick);
+    Guard(MMClose, &QAction::triggered, &TFormMicroBase::MMCloseClick);
+    Guard(sbtnStatMain, &QToolButton::clicked, &TFormMicroBase::sbtnStatMainClick);
+    Guard(sbtnStatRestore, &QToolButton::clicked, &TFormMicroBase::sbtnStatRestoreClick);
+    Guard(CbBoxRqFilterType, &QComboBox::activated, &TFormMicroBase::CbBoxRqFilterTypeClick);
+    Guard(CheckBoxSorted, &QCheckBox::clicked, &TFormMicroBase::CheckBoxSortedClick);
+    Guard(LBoxSelector, &QListWidget::itemSelectionChanged, &TFormMicroBase::LBoxSelectorClick);
+    Guard(TB2RecAdd, &QToolButton::clicked, &TFormMicroBase::TB2RecAddClick);
+    Guard(TB2RecRefresh, &QToolButton::clicked, &TFormMicroBase::TB2RecRefreshClick);
+    Guard(TB2RecDelete, &QToolButton::clicked, &TFormMicroBase::TB2RecDeleteClick);
+    Guard(sbtnRecRestore, &QToolButton::clicked, &TFormMicroBase::sbtnRecRestoreClick);
+    Guard(EditFilterName, &QLineEdit::textChanged, &TFormMicroBase::EditFilterNameChange);
+    Guard(CBoxFilterType, &QComboBox::activated, &TFormMicroBase::CBoxFilterTypeClick);
+    Guard(EditScale, &QLineEdit::textChanged, &TFormMicroBase::EditScaleChange);
+    Guard(TB3Scale, &QToolButton::clicked, &TFormMicroBase::TB3ScaleClick);
+    Guard(TB3Clean, &QToolButton::clicked, &TFormMicroBase::TB3CleanClick);
+    Guard(TB3Random, &QToolButton::clicked, &TFormMicroBase::TB3RandomClick);
+    Guard(sbtnImport, &QToolButton::clicked, &TFormMicroBase::sbtnImportClick);
+    Guard(sbtnExport, &QToolButton::clicked, &TFormMicroBase::sbtnExportClick);
+}
+
+void TFormMicroBase::FormCreate() {
+    microBase_ = std::make_unique<TMicroBase>(kFilterRecSize, Rep());
+    SetupEditor();
+    UpdateControls();
+    // Creation runs at start-up, outside any command: a failure here is shown like one.
+    RunCommandGuarded(
+        [this] {
+            if (FindDefaultBase(ws_.ProgramDir, names_, Rep())) OpenBaseFile(names_.CurrentBaseName);
+            else setWindowTitle(Tr(kCaptionNoBase));
+        },
+        Rep(), nullptr);
+}
+
+void TFormMicroBase::UpdateControls() {
+    const QColor face = palette().color(QPalette::Button);
+    if (baseState_ != TBaseState::AsDesigned) {
+        const bool open = baseState_ == TBaseState::Open;
+        Paint(STextOpenID, open ? QColor(Qt::green) : face);
+        LbOpenID->setText(Tr(open ? kOpenOpen : kOpenClosed));
+        TB1SaveDB->setVisible(open);
+    } else {
+        Paint(STextOpenID, face);
+    }
+    PanelCtrlRec->setVisible(ctrlRecVisible_);
+    ToolBarAccessREC->setEnabled(recToolsEnabled_);
+    sbtnRecRestore->setVisible(recRestoreVisible_);
+    Paint(stxtChangeID, changed_ ? QColor(Qt::yellow) : face);
+}
+
+void TFormMicroBase::SetChanged(bool changed) {
+    changed_ = changed;
+    UpdateControls();
+}
+
+void TFormMicroBase::done(int result) {
+    if (gridEditor_) gridEditor_->DiscardEdit();
+    QDialog::done(result);
+}
+
+// ---- Base files ----
+
+void TFormMicroBase::OpenBaseFile(const QString& fileName) {
+    if (!microBase_) return;
+    if (microBase_->BaseOpen()) {
+        try {
+            microBase_->CloseBase();
+        } catch (const TFileError&) {
+            ShowBaseState(false, fileName);  // the store counts as closed
+            throw;
+        }
+    }
+    const bool open = microBase_->OpenBase(fileName);
+    if (open) {
+        const QSignalBlocker silent(sbtnStatMain);
+        sbtnStatMain->setChecked(true);
+    }
+    ShowBaseState(open, fileName);
+    if (open) {
+        FillSelector(kRecWorking, 0);
+        STextStat->setText(Tr(kStatWorking));
+    }
+}
+
+void TFormMicroBase::ShowBaseState(bool open, const QString& fileName) {
+    setWindowTitle(open ? Tr(kCaptionCurrent) + QFileInfo(fileName).fileName() : Tr(kCaptionClosed));
+    baseState_ = open ? TBaseState::Open : TBaseState::Closed;
+    ctrlRecVisible_ = open;
+    UpdateControls();
+}
+
+void TFormMicroBase::OpenBaseDialog() {
+    TFileRequest request;
+    request.InitialDir = BaseDirOf(ws_.ProgramDir);
+    request.Filters = QStringList{Tr(kOpenDialogFilter)};
+    if (!ws_.Dialogs || !ws_.Dialogs->AskOpenFile(request)) return;
+    names_.CurrentBaseName = request.FileName;
+    if (!QFileInfo::exists(names_.CurrentBaseName)) names_.CurrentBaseName = names_.DefaultBaseName;
+    OpenBaseFile(names_.CurrentBaseName);
+}
+
+void TFormMicroBase::NewBase() {
+    if (ws_.Dialogs) OfferToOpen(NewBaseFile(*ws_.Dialogs, ws_.ProgramDir, names_.CurrentBaseName, Rep()), kAskOpenNew);
+}
+
+void TFormMicroBase::SaveBase() {
+    if (ws_.Dialogs)
+        OfferToOpen(SaveBaseAs(microBase_.get(), *ws_.Dialogs, ws_.ProgramDir, names_.CurrentBaseName, Rep()),
+                    kAskOpenSaved);
+}
+
+void TFormMicroBase::OfferToOpen(const QString& file, const char* question) {
+    if (file.isEmpty() || !QFileInfo::exists(file)) return;
+    if (!Rep() || !Rep()->Question(Tr(question) + QFileInfo(file).fileName() + QStringLiteral(" ?"))) return;
+    OpenBaseFile(file);
+    names_.CurrentBaseName = file;
+}
+
+void TFormMicroBase::TB1NewDBClick() { NewBase(); }
+void TFormMicroBase::MMNewDBClick() { NewBase(); }
+void TFormMicroBase::TB1OpenDBClick() { OpenBaseDialog(); }
+void TFormMicroBase::MMOpenDBClick() { OpenBaseDialog(); }
+void TFormMicroBase::TB1SaveDBClick() { SaveBase(); }
+void TFormMicroBase::MMSaveDBClick() { SaveBase(); }
+void TFormMicroBase::MMCloseClick() { close(); }
+
+// ---- The selector ----
+
+void TFormMicroBase::FillSelector(uint8_t status, int typeRequest) {
+    std::vector<TSelectorEntry> entries = SelectRecords(*microBase_, status, typeRequest);
+    if (CheckBoxSorted->isChecked()) SortByName(entries);
+    {
+        const QSignalBlocker silent(LBoxSelector);
+        LBoxSelector->clear();
+        for (const TSelectorEntry& e : entries) {
+            auto* item = new QListWidgetItem(e.Name, LBoxSelector);
+            item->setData(Qt::UserRole, e.Position);
+        }
+        if (!entries.empty()) LBoxSelector->setCurrentRow(0);
+    }
+    EdNumRec->setText(QString::number(entries.size()));
+    if (entries.empty()) MakeEmptyRec(editRec_, CbBoxRqFilterType->currentIndex());
+    else LoadRec(SelectedRecIndex());
+    RecToFields(editRec_);
+}
+
+void TFormMicroBase::RefreshSelector() {
+    const bool working = sbtnStatMain->isChecked() && !sbtnStatRestore->isChecked();
+    FillSelector(working ? kRecWorking : kRecDeleted, CbBoxRqFilterType->currentIndex());
+}
+
+int32_t TFormMicroBase::SelectedRecIndex() const {
+    const QListWidgetItem* item = LBoxSelector->currentItem();
+    return item && item->isSelected() ? item->data(Qt::UserRole).toInt() : -1;
+}
+
+void TFormMicroBase::LoadRec(int32_t n) {
+    if (n < 0 || !microBase_) return;
+    // A record that cannot be read (the file shrank under the program) is not shown:
+    // the buffer would still hold another record, which an update would then write
+    // over this one.
+    if (!microBase_->ReadRec(n)) return;
+    TFilterRecBytes bytes{};
+    if (microBase_->GetRecData(bytes.data())) {
+        editRec_ = DecodeFilterRec(bytes.data());
+        STextRecIndx->setText(QString::number(microBase_->RecIndex()));
+        RecToFields(editRec_);
+    }
+    SetChanged(false);
+}
+
+bool TFormMicroBase::StoreRec(int32_t n, uint8_t status) {
+    if (!microBase_ || n < 0 || (status != kRecDeleted && status != kRecWorking)) return false;
+    const TFilterRecBytes bytes = EncodeFilterRec(editRec_);
+    return microBase_->PutRecData(bytes.data()) && microBase_->WriteRec(status, n);
+}
+
+bool TFormMicroBase::SelectionForCommand() {
+    if (LBoxSelector->count() == 0 || SelectedRecIndex() < 0) {
+        Warn(Rep(), Tr(kMsgSelectFirst));
+        return false;
+    }
+    return true;
+}
+
+void TFormMicroBase::EnterMode(bool working) {
+    QToolButton* button = working ? sbtnStatMain : sbtnStatRestore;
+    if (!BaseIsOpen() || !button->isChecked()) return;
+    FillSelector(working ? kRecWorking : kRecDeleted, CbBoxRqFilterType->currentIndex());
+    STextStat->setText(Tr(working ? kStatWorking : kStatDeleted));
+    ctrlRecVisible_ = working;
+    recToolsEnabled_ = working;
+    recRestoreVisible_ = !working;
+    UpdateControls();
+}
+
+void TFormMicroBase::sbtnStatMainClick() { EnterMode(true); }
+void TFormMicroBase::sbtnStatRestoreClick() { EnterMode(false); }
+
+void TFormMicroBase::CbBoxRqFilterTypeClick() { RefreshSelector(); }
+void TFormMicroBase::CheckBoxSortedClick() { RefreshSelector(); }
+void TFormMicroBase::LBoxSelectorClick() { LoadRec(SelectedRecIndex()); }
+
+// ---- Record commands ----
+
+void TFormMicroBase::TB2RecAddClick() {
+    if (!microBase_) return;
+    FieldsToRec(editRec_);
+    const TFilterRecBytes bytes = EncodeFilterRec(editRec_);
+    if (!microBase_->PutRecData(bytes.data())) return;
+    microBase_->AddRec();
+    SetChanged(false);
+    FillSelector(kRecWorking, CbBoxRqFilterType->currentIndex());
+    if (LBoxSelector->count() > 0) {
+        {
+            const QSignalBlocker silent(LBoxSelector);
+            LBoxSelector->setCurrentRow(LBoxSelector->count() - 1);
+        }
+        LoadRec(SelectedRecIndex());
+    }
+}
+
+void TFormMicroBase::TB2RecRefreshClick() {
+    if (!SelectionForCommand()) return;
+    const int32_t n = SelectedRecIndex();
+    FieldsToRec(editRec_);
+    if (!StoreRec(n, kRecWorking)) return;
+    LBoxSelector->currentItem()->setText(EditFilterName->text());
+    SetChanged(false);
+}
+
+void TFormMicroBase::TB2RecDeleteClick() {
+    if (!SelectionForCommand()) return;
+    const int32_t n = SelectedRecIndex();
+    FieldsToRec(editRec_);
+    if (StoreRec(n, kRecDeleted)) SetChanged(false);
+    FillSelector(kRecWorking, CbBoxRqFilterType->currentIndex());
+}
+
+void TFormMicroBase::sbtnRecRestoreClick() {
+    if (sbtnStatMain->isChecked() || !sbtnStatRestore->isChecked()) return;
+    const int32_t n = SelectedRecIndex();
+    if (n < 0) return;
+    FieldsToRec(editRec_);
+    if (StoreRec(n, kRecWorking)) FillSelector(kRecDeleted, CbBoxRqFilterType->currentIndex());
 }
 
 }  // namespace lumivex

@@ -96,7 +96,8 @@ private slots:
         // The other windows exist, hidden, with their captions.
         QCOMPARE(app_->FormAbout->windowTitle(), QString::fromUtf8(" О программе"));
         QCOMPARE(app_->FormGistogram->windowTitle(), QString::fromUtf8("  Гистограммы"));
-        QCOMPARE(app_->FormMicroBase->windowTitle(), QString::fromUtf8("  Микробаза фильтров для обработки изображений"));
+        // The database window has opened its default base beside the program.
+        QCOMPARE(app_->FormMicroBase->windowTitle(), QString::fromUtf8("  Текущая база : FilterBase.fdb"));
         QVERIFY(!app_->FormAbout->isVisible() && !app_->FormGistogram->isVisible() && !app_->FormMicroBase->isVisible());
         // Switching pages by the tab changes the caption.
         QTest::mouseClick(W()->PageControl1->tabBar(), Qt::LeftButton, {}, W()->PageControl1->tabBar()->tabRect(0).center());
