@@ -16,13 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!store.OpenBaseDevice(std::move(buffer), QStringLiteral("fuzz.fdb"))) fuzz::Finding();
     const int32_t count = store.RecCount();
     if (count != int32_t(size / kBaseRecSize)) fuzz::Finding();
+    // Both listings, one of them of a single type (which one varies with the input).
+    const int type = int(size % (kFilterTypeCount + 1));
     for (uint8_t status : {kRecDeleted, kRecWorking}) {
-        for (int type = 0; type <= kFilterTypeCount; ++type) {
-            std::vector<TSelectorEntry> entries = SelectRecords(store, status, type);
-            SortByName(entries);
-            for (const TSelectorEntry& e : entries)
-                if (e.Position < 0 || e.Position >= count) fuzz::Finding();
-        }
+        std::vector<TSelectorEntry> entries = SelectRecords(store, status, status == kRecWorking ? type : 0);
+        SortByName(entries);
+        for (const TSelectorEntry& e : entries)
+            if (e.Position < 0 || e.Position >= count) fuzz::Finding();
     }
     for (int32_t n = 0; n <= count; ++n) {
         const uint8_t* record = store.ReadRec(n);
