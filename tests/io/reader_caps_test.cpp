@@ -6,12 +6,11 @@
 #include <QImage>
 #include <QtEndian>
 
-#include <cstdio>
 #include <functional>
-#include <jpeglib.h>
 #include <vector>
 
 #include "ImageFormats.h"
+#include "JpegTestWriter.h"
 
 using namespace lumivex;
 
@@ -58,32 +57,15 @@ QByteArray ProgressiveGrey(int scans) {
             script.push_back({1, {0, 0, 0, 0}, k, k, 0, 0});
         }
     }
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr err{};
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buf = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buf, &size);
-    cinfo.image_width = 16;
-    cinfo.image_height = 16;
-    cinfo.input_components = 1;
-    cinfo.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&cinfo);
-    cinfo.scan_info = script.data();
-    cinfo.num_scans = int(script.size());
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<JSAMPLE> row(16);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        for (int x = 0; x < 16; ++x) row[size_t(x)] = JSAMPLE((x * 37 + cinfo.next_scanline * 91) & 255);
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&cinfo, &r, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    QByteArray out(reinterpret_cast<const char*>(buf), qsizetype(size));
-    jpeg_destroy_compress(&cinfo);
-    free(buf);
-    return out;
+    return test::WriteTestJpeg(
+        16, 16, 1, JCS_GRAYSCALE,
+        [](int y, JSAMPLE* row) {
+            for (int x = 0; x < 16; ++x) row[x] = JSAMPLE((x * 37 + y * 91) & 255);
+        },
+        [&](jpeg_compress_struct& cinfo) {
+            cinfo.scan_info = script.data();
+            cinfo.num_scans = int(script.size());
+        });
 }
 
 int CountScans(const QByteArray& jpeg) { return int(jpeg.count(QByteArray("\xFF\xDA", 2))); }
