@@ -1,20 +1,169 @@
 #pragma once
+// The histogram window: the red, green, blue and Light charts of either image with
+// the counts under the pointer, and the brightness function: drawn in the point
+// editor, generated, negated, kept in a temporary save, saved to and loaded from
+// .fcc files, and applied to the main image into the finish image.
 #include <QDialog>
+#include <functional>
 
+#include "GistogramGenerators.h"
+#include "GistogramMainData01.h"
+#include "GistogramService01.h"
+#include "GistogramTransform.h"
 #include "Workspace.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class QWidget;
+class QFrame;
 
 namespace lumivex {
 
-// The histogram window. Its charts and function editor come with the histogram
-// work; until then it is created at start-up with its caption and size only,
-// and no command shows it.
+class IProgress;
+class TImageControl;
+class TPointEditor;
+class TProgressBarSink;
+class TUpDown;
+
+extern const char* const kCaptionGistogram;     // "  Гистограммы"
+extern const char* const kCaptionGistSrc;       // "   Гистограммы : ОСНОВНОЕ изображение"
+extern const char* const kCaptionGistTrg;       // "   Гистограммы : ФИНИШНОЕ изображение"
+extern const char* const kTitleNewFunction;     // "Новая функция преобразования"
+extern const char* const kTitleSaved;           // "Выполнено временное сохранение"
+extern const char* const kTitleLoaded;          // "Загружено временное сохранение"
+extern const char* const kTitleInverted;        // "Точки инвертированы по Y"
+extern const char* const kTitlePointAdded;      // "Добавлена новая точка"
+extern const char* const kTitlePointDeleted;    // "Одна из точек удалена"
+extern const char* const kTitlePointMoved;      // "Выбранная точка сдвинута"
+
+// The point report: " Число точек : " N, " Список точек в координатах яркости :", then
+// " X = " X, a tab, " Y = " Y for each point.
+QStringList PointsReport(const TPointArray& points);
+
 class TFormGistogram : public QDialog {
     Q_OBJECT
 public:
     explicit TFormGistogram(TWorkspace& workspace, QWidget* parent = nullptr);
+    ~TFormGistogram() override;
+
+    // Empties the four charts; the workspace calls it before each showing.
+    void ClearGistograms();
+
+    // Reactions.
+    void SpBttGistSrcClick();
+    void SpBttGistTrgClick();
+    void ImageGistLightMouseMove(int x);
+    void TB1NewClick();
+    void TB1NegClick();
+    void TB1RunClick();
+    void TB1LoadClick();
+    void TB1SaveClick();
+    void TB1LoadFromFileClick();
+    void TB1SaveToFileClick();
+    void PointEditorChange(uint8_t kind);
+    void cbBoxFuncFormulaClick();
+    void UpDownXClick();
+    void cbBoxMaxXNumbClick();
+    void cbBoxFuncTypeClick();
+    void cbBoxSectionNumbClick();
+    void UpDnLGrateClick();
+
+    // The last computation's counts and charts.
+    const TGistogramData& Gistograms() const { return data_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildLayout();
+    QWidget* BuildGistPage();
+    QWidget* BuildStatPanel(QWidget* parent);
+    QWidget* BuildConvPage();
+    void BuildToolBar(QWidget* parent);
+    QWidget* BuildSmoothTab();
+    QWidget* BuildSpecialTab();
+    void ConnectHandlers();
+    void FormCreate();
+    static void FixControlSize(QWidget* control, int w, int h);
+    void ArrangeGistPanel(QFrame* panel, TImageControl* chart, TImageControl* strip, char letter);
+    void ArrangeConvPanel(QFrame* panel, TImageControl* vScale, TImageControl* editor, TImageControl* hScale);
+    void InitUpDowns();
+    void DrawCharts();
+    void CalculateFor(const TImgTabBGR& table, const char* caption);
+    void GenerateSmooth(int kind);
+    void GenerateSpecial();
+    void ShowGenerated(const TPointArray& points);
+    void RefreshReport(const QString& title);
+    void ShowPointsReport(const TPointArray& points);
+    IReporter* Rep() const { return ws_.Reporter; }
+    IProgress* Bar() const;
+    // Connects a signal to a handler run under the general error handler.
+    template <typename Sender, typename Signal>
+    void Guard(Sender* sender, Signal signal, void (TFormGistogram::*handler)());
+
     TWorkspace& ws_;
+    TGistogramData data_;
+    TPointArray savedPoints_;
+    TFuncSegments funcSegments_;
+    TFunctionFileReader fileReader_;
+    long double xEnd_ = 1;
+    int pointCount_ = kPointCountStart;
+    TPointEditor* pointEditor_ = nullptr;
+    TProgressBarSink* progress_ = nullptr;
+
+    QTabWidget* PageControl1 = nullptr;
+    QFrame* PanelRed = nullptr;
+    QFrame* PanelGreen = nullptr;
+    QFrame* PanelBlue = nullptr;
+    QFrame* PanelLight = nullptr;
+    TImageControl* ImageGistR = nullptr;
+    TImageControl* ImageGistG = nullptr;
+    TImageControl* ImageGistB = nullptr;
+    TImageControl* ImageGistLight = nullptr;
+    TImageControl* ImageGRed = nullptr;
+    TImageControl* ImageGGreen = nullptr;
+    TImageControl* ImageGBlue = nullptr;
+    TImageControl* ImageGLight = nullptr;
+    QLabel* stTextNumAll = nullptr;
+    QLabel* stTextLLmp = nullptr;
+    QLabel* stTextLLevel = nullptr;
+    QLabel* stTextNumR = nullptr;
+    QLabel* stTextNumG = nullptr;
+    QLabel* stTextNumB = nullptr;
+    QPushButton* SpBttGistSrc = nullptr;
+    QPushButton* SpBttGistTrg = nullptr;
+    QFrame* PanelConv = nullptr;
+    TImageControl* ImageLTrg = nullptr;
+    TImageControl* ImageConv = nullptr;
+    TImageControl* ImageLSrc = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* TB1New = nullptr;
+    QToolButton* TB1Neg = nullptr;
+    QToolButton* TB1Run = nullptr;
+    QToolButton* TB1Load = nullptr;
+    QToolButton* TB1LoadFromFile = nullptr;
+    QToolButton* TB1Save = nullptr;
+    QToolButton* TB1SaveToFile = nullptr;
+    QPlainTextEdit* MemoRep = nullptr;
+    QTabWidget* PageControlFunc = nullptr;
+    QComboBox* cbBoxFuncFormula = nullptr;
+    QLineEdit* EdXB = nullptr;
+    QLineEdit* EdXE = nullptr;
+    TUpDown* UpDownX = nullptr;
+    QComboBox* cbBoxMaxXNumb = nullptr;
+    QComboBox* cbBoxFuncType = nullptr;
+    QComboBox* cbBoxSectionNumb = nullptr;
+    QLineEdit* EdLGrate = nullptr;
+    TUpDown* UpDnLGrate = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
 };
 
 }  // namespace lumivex

@@ -36,6 +36,7 @@ TLumivexWindows::TLumivexWindows(IReporter* reporter, IFileDialogs* dialogs) {
     FormMicroBase = new TFormMicroBase(Workspace, FormLumivex);
     FormLumivex->SetAboutBox(FormAbout);
     FormLumivex->SetFilterWindow(FormDFilter);
+    FormLumivex->SetGistogramWindow(FormGistogram);
     FormDFilter->SetFilterBaseWindow([form = FormMicroBase] { form->exec(); });
     FormLumivex->SetTextDialogs(ImportTxtDialog, ExportTxtDialog);
 }

@@ -15,6 +15,7 @@
 #include "EngineImgSelector01.h"
 #include "EngineImgService01.h"
 #include "EngineImportDlg01.h"
+#include "GistogramMain.h"
 #include "ImageDesc.h"
 
 namespace lumivex {
@@ -165,7 +166,7 @@ void TFormLumivex::BuildMenu() {
 
     QMenu* ops = bar->addMenu(QString::fromUtf8("Операции"));
     ops->setObjectName(QStringLiteral("MMOperations"));
-    AddCommand(ops, "MMGistogram", QString::fromUtf8("Гистограммы"), nullptr)->setEnabled(false);
+    AddCommand(ops, "MMGistogram", QString::fromUtf8("Гистограммы"), &TFormLumivex::MMGistogramClick);
     AddCommand(ops, "MMDFilter", QString::fromUtf8("Фильтры"), &TFormLumivex::MMDFilterClick);
 
     QAction* about = bar->addAction(QString::fromUtf8("О программе"));
@@ -333,6 +334,17 @@ void TFormLumivex::MMDFilterClick() {
     SelStart = SelFinish;
     ClearStatus();
     if (ws_.DFilterApplied) MarkUnnamed(TargetImage);
+    ShowSlot(kSlotFinish);
+}
+
+void TFormLumivex::MMGistogramClick() {
+    ws_.GistogramApplied = false;
+    ClearStatus();
+    if (gistogramWindow_) {
+        gistogramWindow_->ClearGistograms();
+        gistogramWindow_->exec();
+    }
+    if (ws_.GistogramApplied) MarkUnnamed(TargetImage);
     ShowSlot(kSlotFinish);
 }
 

@@ -23,6 +23,7 @@ class TRegionSelector;
 class TImportTxtDialog;
 class TExportTxtDialog;
 class TFormDFilter;
+class TFormGistogram;
 }
 
 namespace lumivex {
@@ -59,6 +60,7 @@ public:
     // Windows created after this one that its commands show.
     void SetAboutBox(QDialog* about) { aboutBox_ = about; }
     void SetFilterWindow(TFormDFilter* form) { filterWindow_ = form; }
+    void SetGistogramWindow(TFormGistogram* form) { gistogramWindow_ = form; }
     void SetTextDialogs(TImportTxtDialog* import, TExportTxtDialog* exportDialog) {
         importDialog_ = import;
         exportDialog_ = exportDialog;
@@ -96,6 +98,7 @@ public:
     void MMImportToSrcClick();
     void MMExportFromSrcClick();
     void MMDFilterClick();
+    void MMGistogramClick();
 
     // The view, the selection and the rotation panel.
     void MMCroppingClick();
@@ -174,6 +177,7 @@ private:
     TImportTxtDialog* importDialog_ = nullptr;
     TExportTxtDialog* exportDialog_ = nullptr;
     TFormDFilter* filterWindow_ = nullptr;
+    TFormGistogram* gistogramWindow_ = nullptr;
     std::unique_ptr<TRegionSelector> selector_;
     bool switchingPage_ = false;
 };

@@ -103,9 +103,7 @@ private slots:
         QTest::mouseClick(W()->PageControl1->tabBar(), Qt::LeftButton, {}, W()->PageControl1->tabBar()->tabRect(0).center());
         QCOMPARE(W()->PageControl1->currentIndex(), 0);
         QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. Файл основного изображения : NoName"));
-        // Commands of later work are there but disabled.
-        for (const char* name : {"MMGistogram"})
-            QVERIFY2(!W()->findChild<QAction*>(name)->isEnabled(), name);
+        QVERIFY(W()->findChild<QAction*>("MMGistogram")->isEnabled());
     }
 
     void loadBmpOfEachDepth_data() {

@@ -1,0 +1,131 @@
+// The histogram and the brightness transformation on a 4000 x 3000 picture, in
+// megapixels per second, beside a plain 256-entry lookup per channel as the mark.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "GistogramGenerators.h"
+#include "GistogramMainData01.h"
+#include "GistogramTransform.h"
+#include "PointEditorModel.h"
+
+namespace {
+
+using namespace lumivex;
+
+constexpr int kWidth = 4000;
+constexpr int kHeight = 3000;
+
+// Photograph-like content: smooth shading, some texture and a little noise.
+const TImgTabBGR& Picture() {
+    static const TImgTabBGR picture = [] {
+        std::mt19937 rng(42);
+        std::normal_distribution<double> noise(0, 6);
+        TImgTabBGR t(kHeight, std::vector<uint8_t>(size_t(kWidth) * 3));
+        for (int r = 0; r < kHeight; ++r)
+            for (int c = 0; c < kWidth; ++c) {
+                const double shade = 128 + 70 * std::sin(r * 0.003) * std::cos(c * 0.002);
+                const double texture = 30 * std::sin(r * 0.11 + c * 0.07) * std::sin(c * 0.05);
+                uint8_t* px = &t[size_t(r)][size_t(3 * c)];
+                const double tints[3] = {0.8, 1.0, 1.15};
+                for (int k = 0; k < 3; ++k)
+                    px[k] = uint8_t(std::clamp(shade * tints[k] + texture + noise(rng), 0.0, 255.0));
+            }
+        return t;
+    }();
+    return picture;
+}
+
+void Rate(benchmark::State& state) {
+    state.counters["MPix/s"] =
+        benchmark::Counter(double(state.iterations()) * kWidth * kHeight / 1e6, benchmark::Counter::kIsRate);
+}
+
+void BM_CalculateChanels(benchmark::State& state) {
+    const TImgTabBGR& src = Picture();
+    TGistogramData data;
+    for (auto _ : state) {
+        CalculateChanels(src, data, nullptr, nullptr);
+        benchmark::DoNotOptimize(data.CountR.data());
+    }
+    Rate(state);
+}
+BENCHMARK(BM_CalculateChanels)->Unit(benchmark::kMillisecond);
+
+// The function as the window applies it: through the 512 x 512 editor.
+TPointArray ThroughEditor(const TPointArray& points) {
+    TPointEditorModel editor(kPointEditorSide, kPointEditorSide);
+    editor.SetPoints(points);
+    return editor.GetPoints();
+}
+
+TPointArray Function(int which) {
+    TPointArray p;
+    switch (which) {
+    case 0: return ThroughEditor({{0, 255}, {255, 0}});  // negative: most pixels brighten and saturate
+    case 1: GenerateSmoothPoints(4, 1, 16, p); return ThroughEditor(p);  // X^2: darkens
+    case 2: GenerateSmoothPoints(3, 1, 16, p); return ThroughEditor(p);  // Sqrt: brightens
+    default: GenerateSpecialPoints(1, 2, 2, p); return ThroughEditor(p);  // step, 16 sections
+    }
+}
+
+void BM_ApplyFuncToTab(benchmark::State& state) {
+    const TImgTabBGR& src = Picture();
+    const TPointArray points = Function(int(state.range(0)));
+    TImgTabBGR dst;
+    TFuncSegments segments;
+    for (auto _ : state) {
+        ApplyFuncToTab(src, dst, points, segments, nullptr, nullptr);
+        benchmark::DoNotOptimize(dst.data());
+        benchmark::ClobberMemory();
+    }
+    Rate(state);
+}
+BENCHMARK(BM_ApplyFuncToTab)->ArgName("function")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The per-pixel reference form, for comparison.
+void BM_TransformPixelLiteral(benchmark::State& state) {
+    const TImgTabBGR& src = Picture();
+    TFuncSegments segments;
+    BuildSegmentTable(Function(int(state.range(0))), segments);
+    TImgTabBGR dst = src;
+    for (auto _ : state) {
+        for (size_t r = 0; r < src.size(); ++r) {
+            dst[r] = src[r];
+            for (size_t i = 0; i + 3 <= dst[r].size(); i += 3) TransformPixel(segments, dst[r].data() + i);
+        }
+        benchmark::DoNotOptimize(dst.data());
+        benchmark::ClobberMemory();
+    }
+    Rate(state);
+}
+BENCHMARK(BM_TransformPixelLiteral)->ArgName("function")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The mark: one 256-entry table per channel, applied to every byte.
+void BM_Lookup256(benchmark::State& state) {
+    const TImgTabBGR& src = Picture();
+    uint8_t lut[3][256];
+    for (int c = 0; c < 3; ++c)
+        for (int v = 0; v < 256; ++v) lut[c][v] = uint8_t(255 - v);
+    TImgTabBGR dst(src.size());
+    for (auto _ : state) {
+        for (size_t r = 0; r < src.size(); ++r) {
+            const auto& s = src[r];
+            auto& d = dst[r];
+            d.resize(s.size());
+            for (size_t i = 0; i + 3 <= s.size(); i += 3) {
+                d[i] = lut[0][s[i]];
+                d[i + 1] = lut[1][s[i + 1]];
+                d[i + 2] = lut[2][s[i + 2]];
+            }
+        }
+        benchmark::DoNotOptimize(dst.data());
+        benchmark::ClobberMemory();
+    }
+    Rate(state);
+}
+BENCHMARK(BM_Lookup256)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "GistogramDrawing.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cctype>
+
+namespace lumivex {
+
+namespace {
+
+// Writes one scale pixel in blue, green, red order; false for an unknown letter.
+bool ScalePixel(char letter, uint8_t value, uint8_t* px) {
+    switch (std::toupper(static_cast<unsigned char>(letter))) {
+    case 'B': px[0] = value, px[1] = 0, px[2] = 0; return true;
+    case 'G': px[0] = 0, px[1] = value, px[2] = 0; return true;
+    case 'R': px[0] = 0, px[1] = 0, px[2] = value; return true;
+    case 'L': px[0] = value, px[1] = value, px[2] = value; return true;
+    default: return false;
+    }
+}
+
+bool MakeScalePicture(QImage& picture, QSize size) {
+    if (size.width() <= 0 || size.height() <= 0) return false;
+    picture = QImage(size, QImage::Format_BGR888);
+    if (picture.isNull()) return false;
+    picture.fill(Qt::black);
+    return true;
+}
+
+}  // namespace
+
+void DrawGistogram(QImage& picture, const TLevelBars& values, const QColor& face) {
+    if (picture.isNull()) return;
+    picture.fill(face);
+    const int h = picture.height();
+    const int w = picture.width();
+    const QRgb black = qRgb(0, 0, 0);
+    for (int i = 0; i < kGistLevels && i < w; ++i) {
+        // From row H (outside) toward row H - v, which the line does not reach.
+        const int top = std::max(0, h - values[size_t(i)] + 1);
+        for (int y = h - 1; y >= top; --y) picture.setPixel(i, y, black);
+    }
+}
+
+void DrawVertScale(char letter, QImage& picture, QSize size) {
+    if (!MakeScalePicture(picture, size)) return;
+    const double step = 256.0 / size.height();
+    for (int row = 0; row < size.height(); ++row) {
+        const uint8_t value = uint8_t(255 - int(step * row));
+        uint8_t* line = picture.scanLine(row);
+        for (int col = 0; col < size.width(); ++col)
+            if (!ScalePixel(letter, value, line + 3 * col)) return;
+    }
+}
+
+void DrawHorzScale(char letter, QImage& picture, QSize size) {
+    if (!MakeScalePicture(picture, size)) return;
+    const double step = 256.0 / size.width();
+    for (int row = 0; row < size.height(); ++row) {
+        uint8_t* line = picture.scanLine(row);
+        for (int col = 0; col < size.width(); ++col)
+            if (!ScalePixel(letter, uint8_t(int(step * col)), line + 3 * col)) return;
+    }
+}
+
+}  // namespace lumivex

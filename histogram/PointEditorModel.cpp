@@ -1,0 +1,158 @@
+#include "PointEditorModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumivex {
+
+const char* const kMsgSkipPoint = "Пропуск точки X : ";
+
+namespace {
+// round(num / den) with halves to even; the product is formed before the division,
+// which is done in floating point.
+int32_t RoundDiv(int64_t num, int64_t den) {
+    return int32_t(std::nearbyint(double(num) / double(den)));
+}
+}  // namespace
+
+TPress ClassifyPress(bool doubleClick, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    if (modifiers != Qt::NoModifier) return TPress::None;
+    if (buttons == Qt::LeftButton) return doubleClick ? TPress::LeftDouble : TPress::Left;
+    if (buttons == Qt::RightButton && doubleClick) return TPress::RightDouble;
+    return TPress::None;
+}
+
+TPointEditorModel::TPointEditorModel(int width, int height, IReporter* rep) : TQueue2L(rep), w_(width), h_(height) {
+    NewFunction(false);
+}
+
+int32_t TPointEditorModel::XToBright(int32_t x) const { return w_ <= 0 ? 0 : RoundDiv(int64_t(255) * x, w_); }
+int32_t TPointEditorModel::BrightToX(int32_t b) const { return RoundDiv(int64_t(w_) * b, 255); }
+int32_t TPointEditorModel::YToBright(int32_t y) const { return h_ <= 0 ? 0 : 255 - RoundDiv(int64_t(255) * y, h_); }
+int32_t TPointEditorModel::BrightToY(int32_t b) const { return h_ - RoundDiv(int64_t(h_) * b, 255); }
+
+void TPointEditorModel::AddEndPoints(bool falling) {
+    const int32_t headY = falling ? 0 : h_;
+    const int32_t tailY = falling ? h_ : 0;
+    AddLE('H', nullptr, TRect{0, headY, 0, headY});
+    AddLE('T', nullptr, TRect{w_, tailY, w_, tailY});
+}
+
+void TPointEditorModel::NewFunction(bool falling) {
+    Selected = PrevElem = NextElem = Target = nullptr;
+    Dragging = false;
+    FreeQueue();
+    AddEndPoints(falling);
+}
+
+TPointArray TPointEditorModel::GetPoints() const {
+    TPointArray points;
+    points.reserve(size_t(Count()));
+    for (const TQueueLE* p = Head(); p; p = p->Next) points.push_back({XToBright(p->Data.Left), YToBright(p->Data.Top)});
+    return points;
+}
+
+void TPointEditorModel::SetPoints(const TPointArray& points) {
+    if (points.size() < 2) return;
+    const bool falling = !(points.front().X == 0 && points.front().Y == 0);
+    NewFunction(falling);
+    // While the points go in, the list stays ordered by column (each goes before the
+    // first point right of its column), so the point that LERightOf would find is the
+    // one after the last point at or left of the column. lastAt[c] is the last point
+    // of column c; this keeps loading a long function file linear.
+    std::vector<TQueueLE*> lastAt(size_t(std::max(w_, 0)) + 1, nullptr);
+    if (w_ >= 0) {
+        lastAt[0] = Head();
+        lastAt[size_t(w_)] = Tail();
+    }
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        const TPoint& pt = points[i];
+        if (pt.X < 0 || pt.X > 255 || pt.Y < 0 || pt.Y > 255) {
+            Inform(QString::fromUtf8(kMsgSkipPoint) + QString::number(pt.X));
+            continue;
+        }
+        const int32_t px = BrightToX(pt.X);
+        const int32_t py = BrightToY(pt.Y);
+        if (w_ < 0 || px < 0 || px > w_) continue;
+        int32_t c = px;
+        while (c > 0 && !lastAt[size_t(c)]) --c;
+        Target = lastAt[size_t(c)] ? lastAt[size_t(c)]->Next : nullptr;
+        if (!Target) continue;  // at the tail's column: dropped
+        if (TQueueLE* added = AddLE('P', Target, Marker(px, py))) lastAt[size_t(px)] = added;
+    }
+}
+
+void TPointEditorModel::InvertY() {
+    for (TQueueLE* p = Head(); p; p = p->Next) {
+        p->Data.Top = h_ - p->Data.Top;
+        p->Data.Bottom = p->Data.Top + MarkerSize;
+    }
+}
+
+void TPointEditorModel::MouseDown(TPress press, int32_t x, int32_t y) {
+    ChangeKind = kChangeNone;
+    Selected = nullptr;
+    Dragging = false;
+    switch (press) {
+    case TPress::LeftDouble:
+        Target = LERightOf(x);
+        if (Target) {
+            MarkerRect = Marker(x, y);
+            AddLE('P', Target, MarkerRect);
+            ChangeKind = kChangeAdded;
+        }
+        break;
+    case TPress::RightDouble:
+        Target = LEAtPoint(x, y);
+        // The end points stay, as they do for the drag: a function always runs from
+        // input brightness 0 to 255.
+        if (Target && !IsEndPoint(Target)) DelLE('C', Target);
+        ChangeKind = kChangeDeleted;
+        break;
+    case TPress::Left: {
+        TQueueLE* hit = LEAtPoint(x, y);
+        Target = hit;
+        if (!hit || IsEndPoint(hit)) break;
+        Selected = hit;
+        SelX = hit->Data.Left;
+        SelY = hit->Data.Top;
+        PrevElem = hit->Prev;
+        PrevX = PrevElem ? PrevElem->Data.Left : 0;
+        PrevY = PrevElem ? PrevElem->Data.Top : 0;
+        NextElem = hit->Next;
+        NextX = NextElem ? NextElem->Data.Left : 0;
+        NextY = NextElem ? NextElem->Data.Top : 0;
+        Dragging = true;
+        ChangeKind = kChangeMoved;
+        break;
+    }
+    case TPress::None:
+        break;
+    }
+}
+
+bool TPointEditorModel::CanMoveTo(int32_t x, int32_t y) const {
+    return Dragging && PrevX < x && x < NextX && 0 <= y && y < h_;
+}
+
+void TPointEditorModel::MoveTo(int32_t x, int32_t y) {
+    SelX = x;
+    SelY = y;
+}
+
+uint8_t TPointEditorModel::MouseUp(int32_t x, int32_t y) {
+    Dragging = false;
+    if (Selected) {
+        if (x < 0) SelX = 0;
+        if (y < 0) SelY = 0;
+        if (x > w_ - 2) SelX = w_ - 2;
+        if (y > h_ - 2) SelY = h_ - 2;
+        MarkerRect = Marker(SelX, SelY);
+        SetLERect(Selected, MarkerRect);
+        // The gesture is over: no later release may move the point again.
+        Selected = nullptr;
+    }
+    return ChangeKind;
+}
+
+}  // namespace lumivex
