@@ -169,6 +169,9 @@ inline void Put(QImage& img, int x, int y, QRgb c) {
     d[2] = uchar(qRed(c));
 }
 
+// Runs and absolute blocks that reach past the right edge are clipped at the row
+// end, as the common readers do: some writers pad every row with such runs. The
+// clipped part of an absolute block is still skipped in the stream.
 void DecodeRle(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, QImage& img) {
     const bool rle4 = h.compression == kBiRle4;
     const auto colour = [&](uint32_t index) {
@@ -183,13 +186,16 @@ void DecodeRle(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, 
     const auto need = [&](qint64 n) {
         if (!rd.Has(pos, n)) throw TFileError(Bad("данные RLE обрезаны"));
     };
+    // How many of n pixels from x fit in the row.
+    const auto inside = [&](uint32_t n) { return int(n) < h.width - x ? int(n) : h.width - x; };
     for (;;) {
         need(2);
         const uint32_t count = rd.data[pos], value = rd.data[pos + 1];
         pos += 2;
         if (count > 0) {
-            if (line >= h.height || x + int(count) > h.width) throw TFileError(Bad("ошибка в данных RLE"));
-            for (uint32_t i = 0; i < count; ++i) {
+            if (line >= h.height) throw TFileError(Bad("ошибка в данных RLE"));
+            const int n = inside(count);
+            for (int i = 0; i < n; ++i) {
                 const uint32_t idx = rle4 ? ((i & 1) ? (value & 0x0F) : (value >> 4)) : value;
                 Put(img, x++, row(), colour(idx));
             }
@@ -206,13 +212,13 @@ void DecodeRle(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, 
             line += rd.data[pos + 1];
             pos += 2;
             if (x > h.width || line > h.height) throw TFileError(Bad("ошибка в данных RLE"));
-        } else {  // absolute run
-            const uint32_t n = value;
-            const qint64 bytes = rle4 ? (n + 1) / 2 : n;
+        } else {  // absolute block
+            const qint64 bytes = rle4 ? (value + 1) / 2 : value;
             const qint64 padded = (bytes + 1) & ~qint64(1);
             need(padded);
-            if (line >= h.height || x + int(n) > h.width) throw TFileError(Bad("ошибка в данных RLE"));
-            for (uint32_t i = 0; i < n; ++i) {
+            if (line >= h.height) throw TFileError(Bad("ошибка в данных RLE"));
+            const int n = inside(value);
+            for (int i = 0; i < n; ++i) {
                 const uchar b = rd.data[pos + (rle4 ? i / 2 : i)];
                 const uint32_t idx = rle4 ? ((i & 1) ? (b & 0x0F) : (b >> 4)) : b;
                 Put(img, x++, row(), colour(idx));

@@ -25,6 +25,8 @@ uint8_t PixelFormatOfImage(const QImage& image);
 // Pictures larger than this are refused before anything is allocated for them.
 constexpr qint64 kMaxImagePixels = 120'000'000;
 constexpr int kMaxImageSide = 65535;
+// A JPEG file of more scans is refused (common encoders write at most a few dozen).
+constexpr int kMaxJpegScans = 100;
 
 // The header of a BMP file: enough to know its source format. Throws TFileError
 // when the bytes are not a sound BMP header.

@@ -46,10 +46,18 @@ struct Monitor {
     jpeg_progress_mgr pub;
     IProgress* sink = nullptr;
     int last = 0;  // StartProgress has shown 0 already
+    bool tooManyScans = false;
 };
 
 void OnProgress(j_common_ptr cinfo) {
     auto* m = reinterpret_cast<Monitor*>(cinfo->progress);
+    // Each scan of a progressive file may go over the whole picture again: a small
+    // file of many tiny scans would keep the reader busy for minutes.
+    if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxJpegScans) {
+        m->tooManyScans = true;
+        longjmp(reinterpret_cast<ErrorMgr*>(cinfo->err)->jump, 1);
+    }
+    if (!m->sink) return;
     const auto& p = m->pub;
     if (p.pass_limit <= 0 || p.total_passes <= 0) return;
     const double done = (p.completed_passes + double(p.pass_counter) / double(p.pass_limit)) / p.total_passes;
@@ -115,16 +123,16 @@ void Decompress(const QByteArray& bytes, IProgress* progress, Lines& lines) {
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
         if (progress) progress->SetPosition(0);
+        if (mon.tooManyScans)
+            throw TFileError(QString::fromUtf8("В файле JPEG больше %1 сканов, такой файл прочитать нельзя.").arg(kMaxJpegScans));
         throw TFileError(JpegFailure("Ошибка чтения JPEG", err.message));
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
-    if (progress) {
-        mon.pub.progress_monitor = OnProgress;
-        mon.sink = progress;
-        cinfo.progress = &mon.pub;
-        StartProgress(progress);
-    }
+    mon.pub.progress_monitor = OnProgress;
+    mon.sink = progress;
+    cinfo.progress = &mon.pub;
+    if (progress) StartProgress(progress);
     jpeg_read_header(&cinfo, TRUE);
     const qint64 pixels = qint64(cinfo.image_width) * cinfo.image_height;
     if (cinfo.image_width == 0 || cinfo.image_height == 0 || pixels > kMaxImagePixels) {

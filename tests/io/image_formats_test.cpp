@@ -15,6 +15,7 @@
 
 #include "EngineImgService01.h"
 #include "ImageFormats.h"
+#include "JpegTestWriter.h"
 #include "Recorders.h"
 
 using namespace lumivex;
@@ -61,32 +62,14 @@ QByteArray SmallBmp24(int w, int h) {
     return EncodeBmp(img);
 }
 
+// The defaults write the Adobe marker for CMYK.
 QByteArray CmykJpeg(int w, int h, std::array<uchar, 4> inkInverted) {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr err{};
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buf = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buf, &size);
-    cinfo.image_width = JDIMENSION(w);
-    cinfo.image_height = JDIMENSION(h);
-    cinfo.input_components = 4;
-    cinfo.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&cinfo);  // writes the Adobe marker for CMYK
-    jpeg_set_quality(&cinfo, 100, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<uchar> row(size_t(w) * 4);
-    for (int x = 0; x < w; ++x) std::copy(inkInverted.begin(), inkInverted.end(), row.begin() + 4 * x);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&cinfo, &r, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    QByteArray out(reinterpret_cast<const char*>(buf), qsizetype(size));
-    jpeg_destroy_compress(&cinfo);
-    free(buf);
-    return out;
+    return test::WriteTestJpeg(
+        w, h, 4, JCS_CMYK,
+        [&](int, JSAMPLE* row) {
+            for (int x = 0; x < w; ++x) std::copy(inkInverted.begin(), inkInverted.end(), row + 4 * x);
+        },
+        [](jpeg_compress_struct& cinfo) { jpeg_set_quality(&cinfo, 100, TRUE); });
 }
 
 // A grayscale JPEG, quality 100, of a ramp rising by Step a column.
