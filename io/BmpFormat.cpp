@@ -304,6 +304,9 @@ QImage DecodeBmp(const QByteArray& bytes, TBmpInfo* info) {
     if (rle && h.topDown) throw TFileError(Bad("сжатое изображение не может храниться сверху вниз"));
     std::vector<QRgb> pal;
     if (h.bitCount <= 8) pal = ReadPalette(rd, h);
+    // A short file is refused before its picture is allocated: a few bytes must not
+    // ask for hundreds of megabytes. (A short RLE stream may describe a large picture.)
+    if (!rle) PlainRowBytes(rd, h);
     QImage img(h.width, h.height, QImage::Format_BGR888);
     if (img.isNull()) throw TFileError(QString::fromUtf8("Недостаточно памяти для изображения %1 x %2.").arg(h.width).arg(h.height));
     if (rle) DecodeRle(rd, h, pal, img);
