@@ -2,6 +2,7 @@
 // views: magnified clicks land on the right pixel and explain the bytes shown.
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QToolButton>
@@ -57,6 +58,13 @@ struct TFixture {
     TZoomImage* Source() { return Child<TZoomImage>(*Form, "ImgTestSource"); }
     QString Explained() { return Child<QTextEdit>(*Form, "TxtExplain")->toPlainText(); }
 };
+
+// Screenshots for the documentation, when a folder is named.
+void Shoot(QWidget* w, const char* name) {
+    const QByteArray dir = qgetenv("LUMIVEX_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QVERIFY(w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(name)));
+}
 
 QString ResultLine(const TPixelBGR& p) {
     return QString::fromUtf8("Результат (B G R): %1  %2  %3").arg(p.B).arg(p.G).arg(p.R);
@@ -150,6 +158,42 @@ private slots:
             }
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(4, check->height() / 2));
         QCOMPARE(f.Target()->grab().toImage(), before);
+    }
+
+    // A real picture under the wide sharpening with a scale a quarter of its sum.
+    void RealPictureInspectedAndMapped() {
+        TFixture f;
+        f.Form->resize(1500, 640);
+        QImage image(QStringLiteral(LUMIVEX_TESTDATA "/jpeg/testorig.ppm"));
+        image = image.convertToFormat(QImage::Format_BGR888);
+        TImgTabBGR picture, fragment;
+        BitMapToImgTab(image, picture, nullptr, nullptr);
+        SelectedToImgTab(picture, TRect{60, 40, 119, 89}, fragment, nullptr);
+        f.Form->LoadKernel(PopFilterH1);
+        QTest::mouseClick(Child<QToolButton>(*f.Form, "SpBttNotAuto"), Qt::LeftButton);
+        Child<QLineEdit>(*f.Form, "EdFScale")->setText(QStringLiteral("200"));
+        QCOMPARE(f.Ws.ScaleCurr, 200);
+        f.Form->SetFragment(fragment, nullptr);
+        QVERIFY(f.Form->RunOnFragment());
+        Child<QSpinBox>(*f.Form, "SpinZoom")->setValue(4);
+        TImgTabColor color;
+        TabBRGtoTabColor(fragment, color, nullptr);
+        TCorrectionMap map;
+        FilterCorrectionMap(PopFilterH1, 200, color, map);
+        int row = -1, col = -1;
+        for (int r = 10; r < 40 && row < 0; ++r)
+            for (int c = 10; c < 50; ++c)
+                if (map[size_t(r)][size_t(c)] == TCorrection::Above) {
+                    row = r;
+                    col = c;
+                    break;
+                }
+        QVERIFY(row >= 0);
+        QTest::mouseClick(f.Target(), Qt::LeftButton, {}, QPoint(col * 4 + 1, row * 4 + 1));
+        QVERIFY(f.Explained().contains(QString::fromUtf8("выше 255")));
+        Shoot(f.Form.get(), "insight-inspector.png");
+        Child<QCheckBox>(*f.Form, "ChkRangeMap")->setChecked(true);
+        Shoot(f.Form.get(), "insight-range-map.png");
     }
 };
 
