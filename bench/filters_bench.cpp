@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "BenchPicture.h"
 #include "DFilterPopular.h"
 #include "DFilterService01.h"
 #include "KernelMatrix.h"
@@ -13,25 +14,13 @@ namespace {
 
 using namespace lumivex;
 
-constexpr int kWidth = 4000;
-constexpr int kHeight = 3000;
+using bench::kHeight;
+using bench::kWidth;
 
-// Photograph-like content: smooth shading, some texture and a little noise, so that
-// sharpening pushes a realistic share of pixels out of range.
 const TImgTabColor& Picture() {
     static const TImgTabColor picture = [] {
-        std::mt19937 rng(42);
-        std::normal_distribution<double> noise(0, 6);
         TImgTabColor t(kHeight, std::vector<TPixelBGR>(kWidth));
-        for (int r = 0; r < kHeight; ++r)
-            for (int c = 0; c < kWidth; ++c) {
-                const double shade = 128 + 70 * std::sin(r * 0.003) * std::cos(c * 0.002);
-                const double texture = 30 * std::sin(r * 0.11 + c * 0.07) * std::sin(c * 0.05);
-                const auto channel = [&](double tint) {
-                    return uint8_t(std::clamp(shade * tint + texture + noise(rng), 0.0, 255.0));
-                };
-                t[r][c] = {channel(0.8), channel(1.0), channel(1.15)};
-            }
+        bench::MakePicture([&t](int r, int c, uint8_t b, uint8_t g, uint8_t red) { t[r][c] = {b, g, red}; });
         return t;
     }();
     return picture;

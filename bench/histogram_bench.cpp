@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 
+#include "BenchPicture.h"
 #include "GistogramGenerators.h"
 #include "GistogramMainData01.h"
 #include "GistogramTransform.h"
@@ -15,28 +16,10 @@ namespace {
 
 using namespace lumivex;
 
-constexpr int kWidth = 4000;
-constexpr int kHeight = 3000;
+using bench::kHeight;
+using bench::kWidth;
 
-// Photograph-like content: smooth shading, some texture and a little noise.
-const TImgTabBGR& Picture() {
-    static const TImgTabBGR picture = [] {
-        std::mt19937 rng(42);
-        std::normal_distribution<double> noise(0, 6);
-        TImgTabBGR t(kHeight, std::vector<uint8_t>(size_t(kWidth) * 3));
-        for (int r = 0; r < kHeight; ++r)
-            for (int c = 0; c < kWidth; ++c) {
-                const double shade = 128 + 70 * std::sin(r * 0.003) * std::cos(c * 0.002);
-                const double texture = 30 * std::sin(r * 0.11 + c * 0.07) * std::sin(c * 0.05);
-                uint8_t* px = &t[size_t(r)][size_t(3 * c)];
-                const double tints[3] = {0.8, 1.0, 1.15};
-                for (int k = 0; k < 3; ++k)
-                    px[k] = uint8_t(std::clamp(shade * tints[k] + texture + noise(rng), 0.0, 255.0));
-            }
-        return t;
-    }();
-    return picture;
-}
+const TImgTabBGR& Picture() { return bench::TablePicture(); }
 
 void Rate(benchmark::State& state) {
     state.counters["MPix/s"] =

@@ -26,8 +26,7 @@ void BitMapToImgTab(const QImage& bitmap, TImgTabBGR& tab, IProgress* bar, IRepo
         bar->SetMax(height - 1);
     }
     try {
-        if (width > kMaxBitmapWidth) throw TTableLimitError();
-        CheckTableLimits(size_t(height), size_t(width) * 3);
+        if (!BitmapFitsTable(width, height)) throw TTableLimitError();
         tab.resize(size_t(height));
         const size_t rowBytes = size_t(width) * 3;
         for (int r = 0; r < height; ++r) {
@@ -72,6 +71,19 @@ void ImgTabToBitMap(QImage& bitmap, const TImgTabBGR& tab, IProgress* bar, IRepo
         Warn(rep, QString::fromUtf8(kMsgImgTabToBitMap));
     }
     SetPos(bar, 0);
+}
+
+bool BitmapFitsTable(int width, int height) {
+    return width <= kMaxBitmapWidth && size_t(height) <= kMaxTableRows && size_t(width) <= kMaxRowPixels;
+}
+
+bool TableFitsBitmap(const TImgTabBGR& tab) {
+    if (tab.empty() || tab.size() > kMaxTableRows) return false;
+    const size_t rowBytes = tab[0].size() / 3 * 3;
+    if (rowBytes == 0 || rowBytes / 3 > size_t(kMaxBitmapWidth)) return false;
+    for (const auto& row : tab)
+        if (!row.empty() && row.size() < rowBytes) return false;
+    return true;
 }
 
 void ImageToImgTab(const QImage& picture, TImgTabBGR& tab, IProgress* bar, IReporter* rep) {

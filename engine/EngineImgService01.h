@@ -24,6 +24,13 @@ inline bool Is24BitBitmap(const QImage& image) { return image.format() == kForma
 void BitMapToImgTab(const QImage& bitmap, TImgTabBGR& tab, IProgress* bar, IReporter* rep);
 void ImgTabToBitMap(QImage& bitmap, const TImgTabBGR& tab, IProgress* bar, IReporter* rep);
 
+// Whether BitMapToImgTab takes a bitmap of that size.
+bool BitmapFitsTable(int width, int height);
+// Whether ImgTabToBitMap draws the table whole into a non-empty bitmap. Such a bitmap
+// is the table's first row length wide; its row Y holds the first bytes of the table's
+// row Y, or white where that row is empty.
+bool TableFitsBitmap(const TImgTabBGR& tab);
+
 // The picture-level forms used by the windows: a picture that is not a non-empty
 // 24-bit bitmap leaves the table alone; drawing builds a new 24-bit bitmap (an empty
 // table gives an empty picture).

@@ -1,6 +1,8 @@
 #include "EngineImgService02.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "TableGuards.h"
@@ -20,43 +22,117 @@ constexpr long double kPi = 3.14159265358979323846264338327950288L;
 
 }  // namespace
 
+namespace {
+
+bool IsRegular(const TImgTabBGR& tab) {
+    for (const auto& row : tab)
+        if (row.size() != tab[0].size()) return false;
+    return true;
+}
+
+// Rows of equal length in whole pixels: the shape the fast loops take.
+bool IsPlainPicture(const TImgTabBGR& tab) {
+    return !tab.empty() && !tab[0].empty() && tab[0].size() % 3 == 0 && IsRegular(tab);
+}
+
+// Gives Dst rows rows of len bytes, keeping the memory it has: fresh pages cost far
+// more than the copy itself. The bytes are left as they were, to be overwritten.
+void ReshapeTable(TImgTabBGR& dst, size_t rows, size_t len) {
+    dst.resize(rows);
+    for (auto& row : dst) row.resize(len);
+}
+
+inline void CopyPixel(uint8_t* to, const uint8_t* from) {
+    to[0] = from[0];
+    to[1] = from[1];
+    to[2] = from[2];
+}
+
+void MirrorPlain(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress* bar) {
+    const size_t rows = src.size(), len = src[0].size();
+    ReshapeTable(dst, rows, len);
+    for (size_t i = 0; i < rows; ++i) {
+        const uint8_t* from = src[i].data();
+        if (mode == 'V') {
+            std::memcpy(dst[rows - 1 - i].data(), from, len);
+        } else {
+            uint8_t* to = dst[i].data() + len - 3;
+            for (size_t j = 0; j < len; j += 3, to -= 3) CopyPixel(to, from + j);
+        }
+        SetPos(bar, int(i + 1));
+    }
+}
+
+// Any table, row by row as it stands; rows that do not match fail.
+void MirrorRows(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress* bar) {
+    const size_t rows = src.size();
+    TImgTabBGR out(rows);
+    for (size_t i = 0; i < rows; ++i) out[i].resize(src[i].size());
+    for (size_t i = 0; i < rows; ++i) {
+        const auto& row = src[i];
+        const size_t len = row.size();
+        // A row shorter than one pixel is a broken table, not an empty one.
+        if (len < 3) throw TTableLimitError();
+        auto& target = mode == 'H' ? out[i] : out[rows - 1 - i];
+        for (size_t j = 0; j + 3 <= len; j += 3) {
+            const size_t to = mode == 'H' ? len - j - 3 : j;
+            if (to + 3 > target.size()) throw TTableLimitError();
+            CopyPixel(&target[to], &row[j]);
+        }
+        SetPos(bar, int(i + 1));
+    }
+    dst = std::move(out);
+}
+
+// A quarter turn of a plain picture into Dst (not Src itself), in square tiles so that
+// both tables are walked within the cache.
+void TurnPlain(const TImgTabBGR& src, char dir, TImgTabBGR& dst, IProgress* bar) {
+    constexpr size_t kTile = 32;
+    const size_t h = src.size(), w = src[0].size() / 3;
+    ReshapeTable(dst, w, 3 * h);
+    for (size_t i0 = 0; i0 < h; i0 += kTile) {
+        const size_t i1 = std::min(h, i0 + kTile);
+        for (size_t c0 = 0; c0 < w; c0 += kTile) {
+            const size_t c1 = std::min(w, c0 + kTile);
+            for (size_t c = c0; c < c1; ++c) {
+                uint8_t* target = dir == '+' ? dst[w - 1 - c].data() : dst[c].data();
+                for (size_t i = i0; i < i1; ++i)
+                    CopyPixel(target + (dir == '+' ? 3 * i : 3 * (h - 1 - i)), src[i].data() + 3 * c);
+            }
+        }
+        for (size_t i = i0; i < i1; ++i) SetPos(bar, int(i + 1));
+    }
+}
+
+}  // namespace
+
 void MirrorToTrgArr(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress* bar, IReporter* rep) {
     if (src.empty() || src[0].empty() || (mode != 'H' && mode != 'V')) return;
-    const size_t rows = src.size();
     try {
         CheckTableLimits(src);
-        TImgTabBGR out(rows);
-        for (size_t i = 0; i < rows; ++i) out[i].resize(src[i].size());
-        StartBar(bar, int(rows));
-        for (size_t i = 0; i < rows; ++i) {
-            const auto& row = src[i];
-            const size_t len = row.size();
-            // A row shorter than one pixel is a broken table, not an empty one.
-            if (len < 3) throw TTableLimitError();
-            auto& target = mode == 'H' ? out[i] : out[rows - 1 - i];
-            for (size_t j = 0; j + 3 <= len; j += 3) {
-                const size_t to = mode == 'H' ? len - j - 3 : j;
-                if (to + 3 > target.size()) throw TTableLimitError();
-                target[to] = row[j];
-                target[to + 1] = row[j + 1];
-                target[to + 2] = row[j + 2];
-            }
-            SetPos(bar, int(i + 1));
-        }
-        dst = std::move(out);
+        StartBar(bar, int(src.size()));
+        if (&src != &dst && IsPlainPicture(src)) MirrorPlain(src, mode, dst, bar);
+        else MirrorRows(src, mode, dst, bar);
     } catch (...) {
         EmptyAndWarn(dst, rep, kMsgMirrorToTrgArr);
     }
     SetPos(bar, 0);
 }
 
+namespace {
+
+// Whether the turned table stays within the table limits.
+bool TurnedFitsTable(const TImgTabBGR& src) {
+    const size_t w = src.empty() ? 0 : src[0].size() / 3;
+    return w <= kMaxTableRows && src.size() <= kMaxRowPixels;
+}
+
+}  // namespace
+
 bool Prepare90TrgArr(const TImgTabBGR& src, TImgTabBGR& dst, IReporter* rep) {
     try {
-        const size_t w = src.empty() ? 0 : src[0].size() / 3;
-        const size_t h = src.size();
-        // The turned table must itself stay within the table limits.
-        if (w > kMaxTableRows || h > kMaxRowPixels) throw TTableLimitError();
-        TImgTabBGR out(w, std::vector<uint8_t>(3 * h));
+        if (!TurnedFitsTable(src)) throw TTableLimitError();
+        TImgTabBGR out(src.empty() ? 0 : src[0].size() / 3, std::vector<uint8_t>(3 * src.size()));
         dst = std::move(out);
         return true;
     } catch (...) {
@@ -67,6 +143,21 @@ bool Prepare90TrgArr(const TImgTabBGR& src, TImgTabBGR& dst, IReporter* rep) {
 
 void Rotate90PlusMinus(const TImgTabBGR& src, char dir, TImgTabBGR& dst, IProgress* bar, IReporter* rep) {
     if (src.empty() || src[0].empty() || (dir != '+' && dir != '-')) return;
+    if (&src != &dst && IsPlainPicture(src)) {
+        // Every byte of the target is written: it need not be cleared first.
+        if (!TurnedFitsTable(src)) {
+            EmptyAndWarn(dst, rep, kMsgPrepare90TrgArr);
+            return;
+        }
+        StartBar(bar, int(src.size()));
+        try {
+            CheckTableLimits(src);
+            TurnPlain(src, dir, dst, bar);
+        } catch (...) {
+            EmptyAndWarn(dst, rep, kMsgRotate90PlusMinus);
+        }
+        return;
+    }
     if (!Prepare90TrgArr(src, dst, rep)) return;
     const size_t w = dst.size();
     const size_t h = src.size();
@@ -82,9 +173,7 @@ void Rotate90PlusMinus(const TImgTabBGR& src, char dir, TImgTabBGR& dst, IProgre
                 if (c >= w) throw TTableLimitError();
                 auto& target = dir == '+' ? dst[w - 1 - c] : dst[c];
                 const size_t to = dir == '+' ? 3 * i : 3 * (h - 1 - i);
-                target[to] = row[j];
-                target[to + 1] = row[j + 1];
-                target[to + 2] = row[j + 2];
+                CopyPixel(&target[to], &row[j]);
             }
             SetPos(bar, int(i + 1));
         }
@@ -110,20 +199,19 @@ bool SetAndCrearTabBGR(const TImgTabBGR& src, TColorValue color, TImgTabBGR& dst
     try {
         if (rows > kMaxTableRows) throw TTableLimitError();
         StartBar(bar, int(rows));
-        TImgTabBGR out(rows);
+        // The target's memory is reused unless the target is the source being read.
+        TImgTabBGR scratch;
+        TImgTabBGR& out = &src == &dst ? scratch : dst;
+        out.resize(rows);
         for (size_t i = 0; i < rows; ++i) {
             const size_t len = src[i].size();
             if (len % 3 != 0 || len / 3 > kMaxRowPixels) throw TTableLimitError();
             auto& row = out[i];
             row.resize(len);
-            for (size_t j = 0; j < len; j += 3) {
-                row[j] = px[0];
-                row[j + 1] = px[1];
-                row[j + 2] = px[2];
-            }
+            for (size_t j = 0; j < len; j += 3) CopyPixel(&row[j], px);
             SetPos(bar, int(i + 1));
         }
-        dst = std::move(out);
+        if (&out == &scratch) dst = std::move(scratch);
         return true;
     } catch (...) {
         EmptyAndWarn(dst, rep, kMsgSetAndCrearTabBGR);
@@ -131,61 +219,170 @@ bool SetAndCrearTabBGR(const TImgTabBGR& src, TColorValue color, TImgTabBGR& dst
     }
 }
 
+namespace {
+
+// Where target pixel (dx, dy) takes its source from, by the polar formula in extended
+// precision: Row is the source row, Byte the offset of its first byte. This order of
+// operations is the program's definition of the turn; every result must match it to
+// the last bit.
+struct TPolarSource {
+    long double Row;
+    long double Byte;
+};
+
+TPolarSource PolarSource(int64_t dxInt, int64_t dyInt, long double a, long double xcl, long double ycl,
+                         int64_t len) {
+    const long double dx = static_cast<long double>(dxInt);
+    const long double dy = static_cast<long double>(dyInt);
+    const long double r = std::sqrt(dx * dx + dy * dy);
+    long double ox, oy;
+    if (std::fabs(r) <= 0.1L) {
+        ox = dx;
+        oy = dy;
+    } else {
+        const long double phi0 = std::asin(std::fabs(dy) / r);
+        long double phi;
+        if (dy > 0 && dx > 0) phi = phi0;
+        else if (dy > 0) phi = kPi - phi0;
+        else if (dx > 0) phi = 2 * kPi - phi0;
+        else phi = kPi + phi0;
+        const long double theta = phi - a;
+        ox = r * std::cos(theta);
+        oy = r * std::sin(theta);
+    }
+    // nearbyint rounds halves to the even neighbour; pixels do land on .5.
+    return {std::nearbyint(ycl + oy), static_cast<long double>(len) - 3 * std::nearbyint(xcl + ox)};
+}
+
+// The fast path below evaluates the same map in its affine form,
+//   X = xc + dx cos a + dy sin a,   Y = yc + dy cos a - dx sin a,
+// in double, and must round every coordinate as the polar formula does.
+//
+// Error bounds, with |dx|, |dy| <= 2^17 (kFastReach) and |a| <= 64:
+// - fast path: cos a and sin a are rounded once to double (2^-53 relative), the
+//   product by the exact integer dx is rounded once, and two sums stay below 2^19 in
+//   magnitude, each rounded to half an ulp (2^-34). Altogether below 3e-10.
+// - polar path: r is correctly rounded; |dy|/r carries 2 ulps of 2^-64, which asin
+//   amplifies by r/|dx| <= 2^17.5 near the vertical (2^-46 rad); phi - a, cos, sin
+//   and the multiples of pi add a few ulps of 64 (2^-57 rad). Times r <= 2^17.5:
+//   below 4e-9.
+// So where the fast coordinate lies more than kHalfBand from a half, both round to
+// the same integer; a pixel with either coordinate inside the band takes the polar
+// path. Beyond that reach (centres far outside the picture) or for huge angles the
+// polar error grows with r^2 and every pixel takes the polar path.
+constexpr int64_t kFastReach = int64_t(1) << 17;
+constexpr long double kFastMaxRadians = 64.0L;
+constexpr double kHalfBand = 1e-6;
+
+// Round to nearest, halves to even, for |v| < 2^51: adding 1.5 * 2^52 leaves no
+// fraction bits, so the sum is rounded under the default mode, and the subtraction is
+// exact.
+inline double RoundHalfEven(double v) {
+    constexpr double kShift = 6755399441055744.0;
+    return (v + kShift) - kShift;
+}
+
+// Every pixel through the polar formula, for tables and arguments outside the
+// fast path's bounds. Irregular rows may be sampled beyond their end: that fails.
+void PolarTurn(const TImgTabBGR& src, int64_t xc, int64_t yc, long double a, TImgTabBGR& dst,
+               IProgress* bar) {
+    const int64_t len = int64_t(dst[0].size());
+    const int64_t lastRow = int64_t(src.size()) - 1;
+    const long double ycl = static_cast<long double>(yc);
+    const long double xcl = static_cast<long double>(xc);
+    for (size_t i = 0; i < dst.size(); ++i) {
+        auto& row = dst[i];
+        const int64_t dy = int64_t(i) - yc;
+        for (size_t j = 0; j < row.size(); j += 3) {
+            const int64_t x = (len - int64_t(j)) / 3;
+            const TPolarSource p = PolarSource(x - xc, dy, a, xcl, ycl, len);
+            const long double s = p.Row, b = p.Byte;
+            if (!(s >= 0 && s <= static_cast<long double>(lastRow) && b >= 0 &&
+                  b <= static_cast<long double>(len - 1)))
+                continue;
+            const auto& from = src[size_t(s)];
+            const size_t at = size_t(b);
+            if (at + 3 > from.size()) throw TTableLimitError();
+            row[j] = from[at];
+            row[j + 1] = from[at + 1];
+            row[j + 2] = from[at + 2];
+        }
+        SetPos(bar, int(i + 1));
+    }
+}
+
+// The affine form for a regular table within the reach (see the bounds above).
+// Target pixels whose source falls outside keep the background already in Dst.
+void AffineTurn(const TImgTabBGR& src, int64_t xc, int64_t yc, long double a, TImgTabBGR& dst,
+                IProgress* bar) {
+    // Bands of rows, walked in short column stretches: the source pixels one stretch
+    // fetches lie along a short line, and the next row's lie beside them in the cache.
+    constexpr int64_t kBand = 64, kStretch = 128;
+    const int64_t len = int64_t(dst[0].size());
+    const int64_t w = len / 3;
+    const int64_t h = int64_t(dst.size());
+    const long double ycl = static_cast<long double>(yc);
+    const long double xcl = static_cast<long double>(xc);
+    const double cosA = static_cast<double>(std::cos(a));
+    const double sinA = static_cast<double>(std::sin(a));
+    constexpr double kEdge = 0.5 - kHalfBand;
+    for (int64_t i0 = 0; i0 < h; i0 += kBand) {
+        const int64_t i1 = std::min(h, i0 + kBand);
+        for (int64_t c0 = 0; c0 < w; c0 += kStretch) {
+            const int64_t c1 = std::min(w, c0 + kStretch);
+            for (int64_t i = i0; i < i1; ++i) {
+                uint8_t* out = dst[size_t(i)].data() + 3 * c0;
+                const int64_t dyInt = i - yc;
+                const double dy = double(dyInt);
+                const double rowX = double(xc) + dy * sinA;
+                const double rowY = double(yc) + dy * cosA;
+                // Target column c counts x = w - c from the right edge: dx = w - c - xc.
+                int64_t dxInt = w - c0 - xc;
+                for (int64_t c = c0; c < c1; ++c, --dxInt, out += 3) {
+                    const double dx = double(dxInt);
+                    const double fx = rowX + dx * cosA;
+                    const double fy = rowY - dx * sinA;
+                    const double rx = RoundHalfEven(fx);
+                    const double ry = RoundHalfEven(fy);
+                    int64_t nx = int64_t(rx), ny = int64_t(ry);
+                    if (std::fabs(fx - rx) > kEdge || std::fabs(fy - ry) > kEdge) {
+                        const TPolarSource p = PolarSource(dxInt, dyInt, a, xcl, ycl, len);
+                        ny = int64_t(p.Row);
+                        nx = int64_t((static_cast<long double>(len) - p.Byte) / 3);
+                    }
+                    // The source byte offset is len - 3 nx: inside for 1 <= nx <= w.
+                    if (uint64_t(ny) >= uint64_t(h) || uint64_t(nx - 1) >= uint64_t(w)) continue;
+                    CopyPixel(out, src[size_t(ny)].data() + (len - 3 * nx));
+                }
+            }
+        }
+        for (int64_t i = i0; i < i1; ++i) SetPos(bar, int(i + 1));
+    }
+}
+
+}  // namespace
+
 void RotateForTabBGR(const TImgTabBGR& src, int32_t RRow, int32_t RCol, long double angle,
                      TColorValue backColor, TImgTabBGR& dst, IProgress* bar, IReporter* rep) {
     if (src.size() < 3) return;
     if (!SetAndCrearTabBGR(src, backColor, dst, bar, rep)) return;
 
-    // Kept in this order of operations: the results must match to the last bit.
     const long double a = angle * kPi / 180.0L;
     const int64_t len = int64_t(dst[0].size());
-    const int64_t lastRow = int64_t(src.size()) - 1;
+    const int64_t w = len / 3;
+    const int64_t h = int64_t(src.size());
     // Rotation coordinates: Y is the row, X counts pixels from the right edge
     // (the rightmost pixel has X = 1).
     const int64_t yc = RRow;
     const int64_t xc = (len - 3 * int64_t(RCol)) / 3;
-    const long double ycl = static_cast<long double>(yc);
-    const long double xcl = static_cast<long double>(xc);
+    const auto within = [](int64_t lo, int64_t hi) { return lo >= -kFastReach && hi <= kFastReach; };
+    const bool fast = IsRegular(src) && w > 0 && std::fabs(a) <= kFastMaxRadians &&
+                      within(1 - xc, w - xc) && within(-yc, h - 1 - yc);
 
     StartBar(bar, int(src.size()));
     try {
-        for (size_t i = 0; i < dst.size(); ++i) {
-            auto& row = dst[i];
-            const long double dy = static_cast<long double>(int64_t(i) - yc);
-            for (size_t j = 0; j < row.size(); j += 3) {
-                const int64_t x = (len - int64_t(j)) / 3;
-                const long double dx = static_cast<long double>(x - xc);
-                const long double r = std::sqrt(dx * dx + dy * dy);
-                long double ox, oy;
-                if (std::fabs(r) <= 0.1L) {
-                    ox = dx;
-                    oy = dy;
-                } else {
-                    const long double phi0 = std::asin(std::fabs(dy) / r);
-                    long double phi;
-                    if (dy > 0 && dx > 0) phi = phi0;
-                    else if (dy > 0) phi = kPi - phi0;
-                    else if (dx > 0) phi = 2 * kPi - phi0;
-                    else phi = kPi + phi0;
-                    const long double theta = phi - a;
-                    ox = r * std::cos(theta);
-                    oy = r * std::sin(theta);
-                }
-                // nearbyint rounds halves to the even neighbour; pixels do land on .5.
-                const long double s = std::nearbyint(ycl + oy);
-                const long double b = static_cast<long double>(len) - 3 * std::nearbyint(xcl + ox);
-                if (!(s >= 0 && s <= static_cast<long double>(lastRow) && b >= 0 &&
-                      b <= static_cast<long double>(len - 1)))
-                    continue;
-                const auto& from = src[size_t(s)];
-                const size_t at = size_t(b);
-                if (at + 3 > from.size()) throw TTableLimitError();
-                row[j] = from[at];
-                row[j + 1] = from[at + 1];
-                row[j + 2] = from[at + 2];
-            }
-            SetPos(bar, int(i + 1));
-        }
+        if (fast) AffineTurn(src, xc, yc, a, dst, bar);
+        else PolarTurn(src, xc, yc, a, dst, bar);
     } catch (...) {
         EmptyAndWarn(dst, rep, kMsgRotateForTabBGR);
     }

@@ -1,9 +1,11 @@
 // BMP reading and writing. Everything a header claims is checked against the bytes
 // actually present before anything is allocated or read.
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "EngineImgService01.h"
 #include "ImageFormats.h"
 
 namespace lumivex {
@@ -167,6 +169,9 @@ inline void Put(QImage& img, int x, int y, QRgb c) {
     d[2] = uchar(qRed(c));
 }
 
+// Runs and absolute blocks that reach past the right edge are clipped at the row
+// end, as the common readers do: some writers pad every row with such runs. The
+// clipped part of an absolute block is still skipped in the stream.
 void DecodeRle(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, QImage& img) {
     const bool rle4 = h.compression == kBiRle4;
     const auto colour = [&](uint32_t index) {
@@ -181,13 +186,16 @@ void DecodeRle(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, 
     const auto need = [&](qint64 n) {
         if (!rd.Has(pos, n)) throw TFileError(Bad("данные RLE обрезаны"));
     };
+    // How many of n pixels from x fit in the row.
+    const auto inside = [&](uint32_t n) { return int(n) < h.width - x ? int(n) : h.width - x; };
     for (;;) {
         need(2);
         const uint32_t count = rd.data[pos], value = rd.data[pos + 1];
         pos += 2;
         if (count > 0) {
-            if (line >= h.height || x + int(count) > h.width) throw TFileError(Bad("ошибка в данных RLE"));
-            for (uint32_t i = 0; i < count; ++i) {
+            if (line >= h.height) throw TFileError(Bad("ошибка в данных RLE"));
+            const int n = inside(count);
+            for (int i = 0; i < n; ++i) {
                 const uint32_t idx = rle4 ? ((i & 1) ? (value & 0x0F) : (value >> 4)) : value;
                 Put(img, x++, row(), colour(idx));
             }
@@ -204,13 +212,13 @@ void DecodeRle(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, 
             line += rd.data[pos + 1];
             pos += 2;
             if (x > h.width || line > h.height) throw TFileError(Bad("ошибка в данных RLE"));
-        } else {  // absolute run
-            const uint32_t n = value;
-            const qint64 bytes = rle4 ? (n + 1) / 2 : n;
+        } else {  // absolute block
+            const qint64 bytes = rle4 ? (value + 1) / 2 : value;
             const qint64 padded = (bytes + 1) & ~qint64(1);
             need(padded);
-            if (line >= h.height || x + int(n) > h.width) throw TFileError(Bad("ошибка в данных RLE"));
-            for (uint32_t i = 0; i < n; ++i) {
+            if (line >= h.height) throw TFileError(Bad("ошибка в данных RLE"));
+            const int n = inside(value);
+            for (int i = 0; i < n; ++i) {
                 const uchar b = rd.data[pos + (rle4 ? i / 2 : i)];
                 const uint32_t idx = rle4 ? ((i & 1) ? (b & 0x0F) : (b >> 4)) : b;
                 Put(img, x++, row(), colour(idx));
@@ -220,9 +228,15 @@ void DecodeRle(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, 
     }
 }
 
-void DecodePlain(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, QImage& img) {
+// The padded size of an uncompressed row, once the rows are known to be all there.
+qint64 PlainRowBytes(const Reader& rd, const Header& h) {
     const qint64 rowBytes = ((qint64(h.width) * h.bitCount + 31) / 32) * 4;
     if (!rd.Has(h.offBits, rowBytes * h.height)) throw TFileError(Bad("файл обрезан: данных изображения меньше, чем указано в заголовке"));
+    return rowBytes;
+}
+
+void DecodePlain(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, QImage& img) {
+    const qint64 rowBytes = PlainRowBytes(rd, h);
     Channel ch[3];
     if (h.bitCount == 16 || h.bitCount == 32) {
         uint32_t m[3];
@@ -269,17 +283,30 @@ TBmpInfo ReadBmpInfo(const QByteArray& bytes) {
     return TBmpInfo{h.width, h.height, FormatOf(h)};
 }
 
-QImage DecodeBmp(const QByteArray& bytes, TBmpInfo* info) {
-    const Reader rd{reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()};
+namespace {
+
+// The header of a file DecodeBmp takes, checked as DecodeBmp checks it.
+Header AcceptedHeader(const Reader& rd, TBmpInfo* info) {
     const Header h = ParseHeader(rd);
     const uint8_t format = FormatOf(h);
     if (info) *info = TBmpInfo{h.width, h.height, format};
     if (!IsAcceptedPixelFormat(format))
         throw TFileError(RefusedFormatStatus(format, false).trimmed());
+    return h;
+}
+
+}  // namespace
+
+QImage DecodeBmp(const QByteArray& bytes, TBmpInfo* info) {
+    const Reader rd{reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()};
+    const Header h = AcceptedHeader(rd, info);
     const bool rle = h.compression == kBiRle4 || h.compression == kBiRle8;
     if (rle && h.topDown) throw TFileError(Bad("сжатое изображение не может храниться сверху вниз"));
     std::vector<QRgb> pal;
     if (h.bitCount <= 8) pal = ReadPalette(rd, h);
+    // A short file is refused before its picture is allocated: a few bytes must not
+    // ask for hundreds of megabytes. (A short RLE stream may describe a large picture.)
+    if (!rle) PlainRowBytes(rd, h);
     QImage img(h.width, h.height, QImage::Format_BGR888);
     if (img.isNull()) throw TFileError(QString::fromUtf8("Недостаточно памяти для изображения %1 x %2.").arg(h.width).arg(h.height));
     if (rle) DecodeRle(rd, h, pal, img);
@@ -287,28 +314,92 @@ QImage DecodeBmp(const QByteArray& bytes, TBmpInfo* info) {
     return img;
 }
 
-QByteArray EncodeBmp(const QImage& source) {
-    const QImage img = source.format() == QImage::Format_BGR888 ? source : source.convertToFormat(QImage::Format_BGR888);
-    if (img.isNull()) throw TFileError(QString::fromUtf8("Нет изображения для сохранения."));
-    const qint64 rowBytes = ((qint64(img.width()) * 24 + 31) / 32) * 4;
-    const qint64 dataSize = rowBytes * img.height();
-    const qint64 fileSize = 54 + dataSize;
+TImgTabBGR DecodeBmpToTable(const QByteArray& bytes) {
+    const Reader rd{reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()};
+    const Header h = AcceptedHeader(rd, nullptr);
+    TImgTabBGR tab;
+    if (h.bitCount != 24 || h.compression != kBiRgb) {
+        // Palettes, masks and RLE are rare: they go through the bitmap.
+        BitMapToImgTab(DecodeBmp(bytes), tab, nullptr, nullptr);
+        return tab;
+    }
+    const qint64 rowBytes = PlainRowBytes(rd, h);
+    tab.resize(size_t(h.height));
+    for (int r = 0; r < h.height; ++r) {
+        const uchar* s = rd.data + h.offBits + rowBytes * r;
+        tab[size_t(h.topDown ? r : h.height - 1 - r)].assign(s, s + size_t(h.width) * 3);
+    }
+    return tab;
+}
+
+namespace {
+
+constexpr qint64 kBmpHeaderBytes = 54;
+
+// The file header of a 24-bit bottom-up BMP into P; returns the padded row size.
+qint64 PutBmpHeader24(int width, int height, uchar* p) {
+    const qint64 rowBytes = ((qint64(width) * 24 + 31) / 32) * 4;
+    const qint64 dataSize = rowBytes * height;
+    const qint64 fileSize = kBmpHeaderBytes + dataSize;
     if (fileSize > 0x7FFFFFFF) throw TFileError(QString::fromUtf8("Изображение слишком велико для файла BMP."));
-    QByteArray out(int(fileSize), '\0');
-    uchar* p = reinterpret_cast<uchar*>(out.data());
+    std::memset(p, 0, size_t(kBmpHeaderBytes));
     p[0] = 'B';
     p[1] = 'M';
     qToLittleEndian<uint32_t>(uint32_t(fileSize), p + 2);
-    qToLittleEndian<uint32_t>(54, p + 10);
+    qToLittleEndian<uint32_t>(uint32_t(kBmpHeaderBytes), p + 10);
     qToLittleEndian<uint32_t>(40, p + 14);
-    qToLittleEndian<int32_t>(img.width(), p + 18);
-    qToLittleEndian<int32_t>(img.height(), p + 22);
+    qToLittleEndian<int32_t>(width, p + 18);
+    qToLittleEndian<int32_t>(height, p + 22);
     qToLittleEndian<uint16_t>(1, p + 26);
     qToLittleEndian<uint16_t>(24, p + 28);
     qToLittleEndian<uint32_t>(uint32_t(dataSize), p + 34);
-    for (int y = 0; y < img.height(); ++y)
-        std::memcpy(p + 54 + rowBytes * (img.height() - 1 - y), img.constScanLine(y), size_t(img.width()) * 3);
+    return rowBytes;
+}
+
+}  // namespace
+
+QByteArray EncodeBmp(const QImage& source) {
+    const QImage img = source.format() == QImage::Format_BGR888 ? source : source.convertToFormat(QImage::Format_BGR888);
+    if (img.isNull()) throw TFileError(QString::fromUtf8("Нет изображения для сохранения."));
+    uchar header[kBmpHeaderBytes];
+    const qint64 rowBytes = PutBmpHeader24(img.width(), img.height(), header);
+    const size_t pixelBytes = size_t(img.width()) * 3;
+    // Every byte is written below: no need to clear the buffer first.
+    QByteArray out(qsizetype(kBmpHeaderBytes + rowBytes * img.height()), Qt::Uninitialized);
+    uchar* p = reinterpret_cast<uchar*>(out.data());
+    std::memcpy(p, header, sizeof header);
+    for (int y = 0; y < img.height(); ++y) {
+        uchar* d = p + kBmpHeaderBytes + rowBytes * (img.height() - 1 - y);
+        std::memcpy(d, img.constScanLine(y), pixelBytes);
+        std::memset(d + pixelBytes, 0, size_t(rowBytes) - pixelBytes);
+    }
     return out;
+}
+
+bool WriteBmpOfTable(const TImgTabBGR& tab, QIODevice& out) {
+    const int width = int(tab[0].size() / 3);
+    const int height = int(tab.size());
+    uchar header[kBmpHeaderBytes];
+    const qint64 rowBytes = PutBmpHeader24(width, height, header);
+    if (out.write(reinterpret_cast<const char*>(header), sizeof header) != qint64(sizeof header)) return false;
+    const size_t pixelBytes = size_t(width) * 3;
+    // Rows gather in a chunk of about a megabyte; the padding bytes stay zero.
+    const int chunkRows = int(std::max<qint64>(1, (qint64(1) << 20) / rowBytes));
+    std::vector<char> chunk(size_t(rowBytes) * size_t(std::min(chunkRows, height)));
+    int filled = 0;
+    for (int y = height - 1; y >= 0; --y) {
+        char* d = chunk.data() + rowBytes * filled;
+        const auto& row = tab[size_t(y)];
+        // An empty row is drawn white.
+        if (row.empty()) std::memset(d, 0xFF, pixelBytes);
+        else std::memcpy(d, row.data(), pixelBytes);
+        if (++filled == chunkRows || y == 0) {
+            const qint64 n = rowBytes * filled;
+            if (out.write(chunk.data(), n) != n) return false;
+            filled = 0;
+        }
+    }
+    return true;
 }
 
 }  // namespace lumivex

@@ -39,23 +39,40 @@ uint8_t PixelFormatOfImage(const QImage& image) {
     }
 }
 
-QByteArray ReadWholeFile(const QString& path) {
-    QFile file(path);
+namespace {
+
+// Opens the file for reading as both readers do, with their messages.
+void OpenForReading(QFile& file, const QString& path) {
     if (!QFileInfo(path).isFile()) throw TFileError(QString::fromUtf8("Файл не найден: %1").arg(path));
     if (!file.open(QIODevice::ReadOnly))
         throw TFileError(QString::fromUtf8("Не могу открыть файл %1: %2").arg(path, file.errorString()));
     // Nothing this program reads is anywhere near this big; refuse before reading it all.
     if (file.size() > (qint64(1) << 31)) throw TFileError(QString::fromUtf8("Файл слишком велик: %1").arg(path));
+}
+
+QByteArray ReadOpenFile(QFile& file, const QString& path) {
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw TFileError(QString::fromUtf8("Ошибка чтения файла %1: %2").arg(path, file.errorString()));
     return bytes;
 }
 
-void WriteWholeFile(const QString& path, const QByteArray& bytes) {
+}  // namespace
+
+QByteArray ReadWholeFile(const QString& path) {
+    QFile file(path);
+    OpenForReading(file, path);
+    return ReadOpenFile(file, path);
+}
+
+void WriteFileThrough(const QString& path, const std::function<bool(QIODevice&)>& write) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit())
         throw TFileError(QString::fromUtf8("Не могу записать файл %1: %2").arg(path, file.errorString()));
+}
+
+void WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    WriteFileThrough(path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); });
 }
 
 }  // namespace lumivex

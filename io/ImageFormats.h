@@ -1,13 +1,17 @@
 #pragma once
 // Reading and writing BMP and JPEG images, without any window.
 #include <QByteArray>
+#include <QFile>
+#include <QIODevice>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <stdexcept>
 
 #include "FileError.h"
 #include "ImageDesc.h"
 #include "Reporter.h"
+#include "Tables.h"
 
 namespace lumivex {
 
@@ -21,6 +25,8 @@ uint8_t PixelFormatOfImage(const QImage& image);
 // Pictures larger than this are refused before anything is allocated for them.
 constexpr qint64 kMaxImagePixels = 120'000'000;
 constexpr int kMaxImageSide = 65535;
+// A JPEG file of more scans is refused (common encoders write at most a few dozen).
+constexpr int kMaxJpegScans = 100;
 
 // The header of a BMP file: enough to know its source format. Throws TFileError
 // when the bytes are not a sound BMP header.
@@ -44,8 +50,24 @@ QImage DecodeJpeg(const QByteArray& bytes, IProgress* progress = nullptr);
 // Baseline (or progressive) JPEG of a 24-bit image; quality 1..100.
 QByteArray EncodeJpeg(const QImage& image, int quality, bool progressive, IProgress* progress = nullptr);
 
+// The table BitMapToImgTab makes of DecodeBmp's or DecodeJpeg's bitmap, decoded
+// straight into the table's rows where the format allows. The table limits are the
+// caller's to check (BitmapFitsTable).
+TImgTabBGR DecodeBmpToTable(const QByteArray& bytes);
+TImgTabBGR DecodeJpegToTable(const QByteArray& bytes);
+
+// The bytes EncodeBmp or EncodeJpeg would make of the bitmap ImgTabToBitMap draws from
+// the table, written to Out as they are encoded. The table must pass TableFitsBitmap.
+// False when Out refuses the bytes; a failure of the encoder throws TFileError.
+bool WriteBmpOfTable(const TImgTabBGR& tab, QIODevice& out);
+bool WriteJpegOfTable(const TImgTabBGR& tab, int quality, bool progressive, QIODevice& out);
+
 QByteArray ReadWholeFile(const QString& path);
+
 // Writes through a temporary file, so an existing file is replaced only by a whole one.
 void WriteWholeFile(const QString& path, const QByteArray& bytes);
+// The same with bytes that Write puts into the temporary file; Write returns false
+// when the file refused them.
+void WriteFileThrough(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 }  // namespace lumivex

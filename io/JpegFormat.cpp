@@ -3,6 +3,8 @@
 #include <csetjmp>
 #include <jpeglib.h>
 #include <jerror.h>
+#include <algorithm>
+#include <new>
 #include <vector>
 
 #include "ImageFormats.h"
@@ -44,10 +46,18 @@ struct Monitor {
     jpeg_progress_mgr pub;
     IProgress* sink = nullptr;
     int last = 0;  // StartProgress has shown 0 already
+    bool tooManyScans = false;
 };
 
 void OnProgress(j_common_ptr cinfo) {
     auto* m = reinterpret_cast<Monitor*>(cinfo->progress);
+    // Each scan of a progressive file may go over the whole picture again: a small
+    // file of many tiny scans would keep the reader busy for minutes.
+    if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxJpegScans) {
+        m->tooManyScans = true;
+        longjmp(reinterpret_cast<ErrorMgr*>(cinfo->err)->jump, 1);
+    }
+    if (!m->sink) return;
     const auto& p = m->pub;
     if (p.pass_limit <= 0 || p.total_passes <= 0) return;
     const double done = (p.completed_passes + double(p.pass_counter) / double(p.pass_limit)) / p.total_passes;
@@ -71,7 +81,36 @@ bool LooksLikeJpeg(const QByteArray& bytes) {
     return bytes.size() >= 3 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8 && uchar(bytes[2]) == 0xFF;
 }
 
-QImage DecodeJpeg(const QByteArray& bytes, IProgress* progress) {
+namespace {
+
+// Where the decoder puts the picture. Line(y) is where row Y's blue, green, red bytes
+// go; Commit(y) is called once they are there.
+struct TBitmapLines {
+    QImage Image;
+    bool Start(int width, int height) {
+        Image = QImage(width, height, QImage::Format_BGR888);
+        return !Image.isNull();
+    }
+    uchar* Line(int y) { return Image.scanLine(y); }
+    void Commit(int) {}
+};
+
+// Rows are decoded into one reused line and copied once into the table, so the
+// table's rows are never cleared first.
+struct TTableLines {
+    TImgTabBGR Table;
+    std::vector<uchar> Scratch;
+    bool Start(int width, int height) {
+        Table.resize(size_t(height));
+        Scratch.resize(size_t(width) * 3);
+        return true;
+    }
+    uchar* Line(int) { return Scratch.data(); }
+    void Commit(int y) { Table[size_t(y)].assign(Scratch.begin(), Scratch.end()); }
+};
+
+template <class Lines>
+void Decompress(const QByteArray& bytes, IProgress* progress, Lines& lines) {
     if (!LooksLikeJpeg(bytes)) throw TFileError(QString::fromUtf8("Файл не является изображением JPEG."));
     jpeg_decompress_struct cinfo{};
     ErrorMgr err{};
@@ -80,21 +119,20 @@ QImage DecodeJpeg(const QByteArray& bytes, IProgress* progress) {
     err.pub.error_exit = OnError;
     err.pub.emit_message = OnMessage;
     // Everything the jump must leave intact is declared before setjmp.
-    QImage img;
     std::vector<JSAMPLE> cmykRow;
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
         if (progress) progress->SetPosition(0);
+        if (mon.tooManyScans)
+            throw TFileError(QString::fromUtf8("В файле JPEG больше %1 сканов, такой файл прочитать нельзя.").arg(kMaxJpegScans));
         throw TFileError(JpegFailure("Ошибка чтения JPEG", err.message));
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
-    if (progress) {
-        mon.pub.progress_monitor = OnProgress;
-        mon.sink = progress;
-        cinfo.progress = &mon.pub;
-        StartProgress(progress);
-    }
+    mon.pub.progress_monitor = OnProgress;
+    mon.sink = progress;
+    cinfo.progress = &mon.pub;
+    if (progress) StartProgress(progress);
     jpeg_read_header(&cinfo, TRUE);
     const qint64 pixels = qint64(cinfo.image_width) * cinfo.image_height;
     if (cinfo.image_width == 0 || cinfo.image_height == 0 || pixels > kMaxImagePixels) {
@@ -108,43 +146,84 @@ QImage DecodeJpeg(const QByteArray& bytes, IProgress* progress) {
     cinfo.scale_num = 1;
     cinfo.scale_denom = 1;
     jpeg_start_decompress(&cinfo);
-    img = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_BGR888);
-    if (img.isNull()) {
-        jpeg_destroy_decompress(&cinfo);
-        throw TFileError(QString::fromUtf8("Недостаточно памяти для изображения."));
-    }
-    if (cmyk) cmykRow.resize(size_t(cinfo.output_width) * 4);
-    // Adobe applications write CMYK inverted, and they mark their files.
-    const bool inverted = cinfo.saw_Adobe_marker;
-    while (cinfo.output_scanline < cinfo.output_height) {
-        const int y = int(cinfo.output_scanline);
-        if (!cmyk) {
-            JSAMPROW row = img.scanLine(y);
-            jpeg_read_scanlines(&cinfo, &row, 1);
-        } else {
-            JSAMPROW row = cmykRow.data();
-            jpeg_read_scanlines(&cinfo, &row, 1);
-            uchar* d = img.scanLine(y);
-            for (JDIMENSION x = 0; x < cinfo.output_width; ++x) {
-                int c = row[4 * x], m = row[4 * x + 1], ye = row[4 * x + 2], k = row[4 * x + 3];
-                if (!inverted) c = 255 - c, m = 255 - m, ye = 255 - ye, k = 255 - k;
-                d[3 * x + 0] = uchar(ye * k / 255);
-                d[3 * x + 1] = uchar(m * k / 255);
-                d[3 * x + 2] = uchar(c * k / 255);
-            }
+    try {
+        if (!lines.Start(int(cinfo.output_width), int(cinfo.output_height))) {
+            jpeg_destroy_decompress(&cinfo);
+            throw TFileError(QString::fromUtf8("Недостаточно памяти для изображения."));
         }
-        if (err.fatalWarning) break;
+        if (cmyk) cmykRow.resize(size_t(cinfo.output_width) * 4);
+        // Adobe applications write CMYK inverted, and they mark their files.
+        const bool inverted = cinfo.saw_Adobe_marker;
+        while (cinfo.output_scanline < cinfo.output_height) {
+            const int y = int(cinfo.output_scanline);
+            if (!cmyk) {
+                JSAMPROW row = lines.Line(y);
+                jpeg_read_scanlines(&cinfo, &row, 1);
+            } else {
+                JSAMPROW row = cmykRow.data();
+                jpeg_read_scanlines(&cinfo, &row, 1);
+                uchar* d = lines.Line(y);
+                for (JDIMENSION x = 0; x < cinfo.output_width; ++x) {
+                    int c = row[4 * x], m = row[4 * x + 1], ye = row[4 * x + 2], k = row[4 * x + 3];
+                    if (!inverted) c = 255 - c, m = 255 - m, ye = 255 - ye, k = 255 - k;
+                    d[3 * x + 0] = uchar(ye * k / 255);
+                    d[3 * x + 1] = uchar(m * k / 255);
+                    d[3 * x + 2] = uchar(c * k / 255);
+                }
+            }
+            lines.Commit(y);
+            if (err.fatalWarning) break;
+        }
+    } catch (const std::bad_alloc&) {
+        jpeg_destroy_decompress(&cinfo);
+        throw;
     }
     if (!err.fatalWarning) jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     if (progress) progress->SetPosition(0);
     if (err.fatalWarning) throw TFileError(JpegFailure("Файл JPEG повреждён", err.message));
-    return img;
 }
 
-QByteArray EncodeJpeg(const QImage& source, int quality, bool progressive, IProgress* progress) {
-    const QImage img = source.format() == QImage::Format_BGR888 ? source : source.convertToFormat(QImage::Format_BGR888);
-    if (img.isNull() || img.width() > 65500 || img.height() > 65500)
+// Encoded bytes go to a device through a 64 KB buffer.
+struct TDeviceDest {
+    jpeg_destination_mgr pub;
+    QIODevice* Device = nullptr;
+    std::vector<JOCTET> Buffer = std::vector<JOCTET>(64 * 1024);
+    bool Refused = false;
+};
+
+void DestInit(j_compress_ptr cinfo) {
+    auto* d = reinterpret_cast<TDeviceDest*>(cinfo->dest);
+    d->pub.next_output_byte = d->Buffer.data();
+    d->pub.free_in_buffer = d->Buffer.size();
+}
+
+void DestFlush(j_compress_ptr cinfo, size_t n) {
+    auto* d = reinterpret_cast<TDeviceDest*>(cinfo->dest);
+    if (d->Device->write(reinterpret_cast<const char*>(d->Buffer.data()), qint64(n)) != qint64(n)) {
+        d->Refused = true;
+        ERREXIT(cinfo, JERR_FILE_WRITE);
+    }
+    DestInit(cinfo);
+}
+
+boolean DestEmpty(j_compress_ptr cinfo) {
+    // The codec calls this with the whole buffer full, whatever free_in_buffer says.
+    DestFlush(cinfo, reinterpret_cast<TDeviceDest*>(cinfo->dest)->Buffer.size());
+    return TRUE;
+}
+
+void DestTerm(j_compress_ptr cinfo) {
+    auto* d = reinterpret_cast<TDeviceDest*>(cinfo->dest);
+    DestFlush(cinfo, d->Buffer.size() - d->pub.free_in_buffer);
+}
+
+// Compresses Height rows of Width pixels; RowAt(y) gives row Y's blue, green, red bytes.
+// False when the device refused the bytes (Dest), or throws TFileError.
+template <class RowAt>
+bool Compress(int width, int height, RowAt rowAt, int quality, bool progressive, IProgress* progress,
+              QByteArray* memory, TDeviceDest* dest) {
+    if (width <= 0 || height <= 0 || width > 65500 || height > 65500)
         throw TFileError(QString::fromUtf8("Изображение нельзя записать в JPEG."));
     jpeg_compress_struct cinfo{};
     ErrorMgr err{};
@@ -157,18 +236,26 @@ QByteArray EncodeJpeg(const QImage& source, int quality, bool progressive, IProg
         jpeg_destroy_compress(&cinfo);
         free(buffer);
         if (progress) progress->SetPosition(0);
+        if (dest && dest->Refused) return false;
         throw TFileError(JpegFailure("Ошибка записи JPEG", err.message));
     }
     jpeg_create_compress(&cinfo);
-    jpeg_mem_dest(&cinfo, &buffer, &size);
+    if (dest) {
+        dest->pub.init_destination = DestInit;
+        dest->pub.empty_output_buffer = DestEmpty;
+        dest->pub.term_destination = DestTerm;
+        cinfo.dest = &dest->pub;
+    } else {
+        jpeg_mem_dest(&cinfo, &buffer, &size);
+    }
     if (progress) {
         mon.pub.progress_monitor = OnProgress;
         mon.sink = progress;
         cinfo.progress = &mon.pub;
         StartProgress(progress);
     }
-    cinfo.image_width = JDIMENSION(img.width());
-    cinfo.image_height = JDIMENSION(img.height());
+    cinfo.image_width = JDIMENSION(width);
+    cinfo.image_height = JDIMENSION(height);
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_EXT_BGR;
     jpeg_set_defaults(&cinfo);
@@ -176,17 +263,51 @@ QByteArray EncodeJpeg(const QImage& source, int quality, bool progressive, IProg
     if (progressive) jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(img.constScanLine(int(cinfo.next_scanline)));
+        JSAMPROW row = const_cast<JSAMPROW>(rowAt(int(cinfo.next_scanline)));
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_compress(&cinfo);
     // The codec's monitor stops short of 100%: report the end here.
     if (progress) progress->SetPosition(100);
-    QByteArray out(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    if (memory) *memory = QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(size));
     jpeg_destroy_compress(&cinfo);
     free(buffer);
     if (progress) progress->SetPosition(0);
+    return true;
+}
+
+}  // namespace
+
+QImage DecodeJpeg(const QByteArray& bytes, IProgress* progress) {
+    TBitmapLines lines;
+    Decompress(bytes, progress, lines);
+    return lines.Image;
+}
+
+TImgTabBGR DecodeJpegToTable(const QByteArray& bytes) {
+    TTableLines lines;
+    Decompress(bytes, nullptr, lines);
+    return std::move(lines.Table);
+}
+
+QByteArray EncodeJpeg(const QImage& source, int quality, bool progressive, IProgress* progress) {
+    const QImage img = source.format() == QImage::Format_BGR888 ? source : source.convertToFormat(QImage::Format_BGR888);
+    if (img.isNull()) throw TFileError(QString::fromUtf8("Изображение нельзя записать в JPEG."));
+    QByteArray out;
+    Compress(img.width(), img.height(), [&img](int y) { return img.constScanLine(y); }, quality, progressive,
+             progress, &out, nullptr);
     return out;
+}
+
+bool WriteJpegOfTable(const TImgTabBGR& tab, int quality, bool progressive, QIODevice& out) {
+    const size_t rowBytes = tab[0].size() / 3 * 3;
+    // An empty row is drawn white.
+    const std::vector<uchar> white(rowBytes, 0xFF);
+    TDeviceDest dest;
+    dest.Device = &out;
+    return Compress(int(rowBytes / 3), int(tab.size()),
+                    [&](int y) { return tab[size_t(y)].empty() ? white.data() : tab[size_t(y)].data(); }, quality,
+                    progressive, nullptr, nullptr, &dest);
 }
 
 }  // namespace lumivex

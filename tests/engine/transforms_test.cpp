@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <random>
+#include <string>
 
 #include "EngineImgService02.h"
 #include "Recorders.h"
@@ -481,5 +484,207 @@ TEST(RotateForTabBGR, BrokenTablesFail) {
         RotateForTabBGR(c.src, 1, 2, 30, 0, dst, nullptr, &rep);
         EXPECT_TRUE(dst.empty());
         EXPECT_EQ(rep.Texts(), QStringList{c.message});
+    }
+}
+
+// ---- RotateForTabBGR against the polar formula, pixel for pixel ----
+
+namespace {
+
+// The turn as it was first written: every pixel through sqrt, asin, cos and sin in
+// extended precision. Kept verbatim as the definition the fast routine must match.
+void PolarRotateReference(const TImgTabBGR& src, int32_t RRow, int32_t RCol, long double angle,
+                          TColorValue backColor, TImgTabBGR& dst, IReporter* rep) {
+    constexpr long double kPi = 3.14159265358979323846264338327950288L;
+    if (src.size() < 3) return;
+    if (!SetAndCrearTabBGR(src, backColor, dst, nullptr, rep)) return;
+    const long double a = angle * kPi / 180.0L;
+    const int64_t len = int64_t(dst[0].size());
+    const int64_t lastRow = int64_t(src.size()) - 1;
+    const int64_t yc = RRow;
+    const int64_t xc = (len - 3 * int64_t(RCol)) / 3;
+    const long double ycl = static_cast<long double>(yc);
+    const long double xcl = static_cast<long double>(xc);
+    try {
+        for (size_t i = 0; i < dst.size(); ++i) {
+            auto& row = dst[i];
+            const long double dy = static_cast<long double>(int64_t(i) - yc);
+            for (size_t j = 0; j < row.size(); j += 3) {
+                const int64_t x = (len - int64_t(j)) / 3;
+                const long double dx = static_cast<long double>(x - xc);
+                const long double r = std::sqrt(dx * dx + dy * dy);
+                long double ox, oy;
+                if (std::fabs(r) <= 0.1L) {
+                    ox = dx;
+                    oy = dy;
+                } else {
+                    const long double phi0 = std::asin(std::fabs(dy) / r);
+                    long double phi;
+                    if (dy > 0 && dx > 0) phi = phi0;
+                    else if (dy > 0) phi = kPi - phi0;
+                    else if (dx > 0) phi = 2 * kPi - phi0;
+                    else phi = kPi + phi0;
+                    const long double theta = phi - a;
+                    ox = r * std::cos(theta);
+                    oy = r * std::sin(theta);
+                }
+                const long double s = std::nearbyint(ycl + oy);
+                const long double b = static_cast<long double>(len) - 3 * std::nearbyint(xcl + ox);
+                if (!(s >= 0 && s <= static_cast<long double>(lastRow) && b >= 0 &&
+                      b <= static_cast<long double>(len - 1)))
+                    continue;
+                const auto& from = src[size_t(s)];
+                const size_t at = size_t(b);
+                if (at + 3 > from.size()) throw std::out_of_range("short row");
+                row[j] = from[at];
+                row[j + 1] = from[at + 1];
+                row[j + 2] = from[at + 2];
+            }
+        }
+    } catch (...) {
+        dst.clear();
+        Warn(rep, Msg(kMsgRotateForTabBGR));
+    }
+}
+
+// How many pixels a plain double evaluation of the affine form, without the guard
+// band, would take from elsewhere than the reference: proof that a case set
+// reaches the rounding ties the band is there for.
+long PlainDoubleMismatches(const TImgTabBGR& src, int32_t RRow, int32_t RCol, long double angle,
+                           const TImgTabBGR& reference) {
+    const long double a = angle * 3.14159265358979323846264338327950288L / 180.0L;
+    const double c = double(std::cos(a)), s = double(std::sin(a));
+    const int h = TableHeight(src), w = TableWidth(src);
+    long n = 0;
+    for (int v = 0; v < h; ++v)
+        for (int u = 0; u < w; ++u) {
+            const double dx = RCol - u, dy = v - RRow;  // X counts from the right edge
+            const double nx = std::nearbyint((w - RCol) + dx * c + dy * s);
+            const double ny = std::nearbyint(RRow + dy * c - dx * s);
+            const bool inside = ny >= 0 && ny < h && nx >= 1 && nx <= w;
+            const Px got = inside ? At(src, int(ny), w - int(nx)) : Px{3, 2, 1};  // the background 0x030201
+            if (!(got == At(reference, v, u))) ++n;
+        }
+    return n;
+}
+
+// Empty when the tables are equal, else where they first differ (whole tables are
+// too large to print).
+std::string Difference(const TImgTabBGR& got, const TImgTabBGR& want) {
+    if (got.size() != want.size()) return "rows " + std::to_string(got.size()) + " vs " + std::to_string(want.size());
+    for (size_t r = 0; r < got.size(); ++r) {
+        if (got[r].size() != want[r].size()) return "length of row " + std::to_string(r);
+        for (size_t b = 0; b < got[r].size(); ++b)
+            if (got[r][b] != want[r][b]) return "row " + std::to_string(r) + " pixel " + std::to_string(b / 3);
+    }
+    return {};
+}
+
+std::vector<long double> ExactnessAngles() {
+    std::vector<long double> angles = {30,  -30,  45,   -45,  60,    -60,   89.9L, -89.9L, 0.1L,
+                                       -0.1L, 0,  90,   -90,  180,   270,   1e-3L, 135,    1000,
+                                       -3600, 30.000000001L, 59.99999L};
+    std::mt19937 gen(20261216);
+    std::uniform_real_distribution<double> any(-360.0, 360.0);
+    for (int k = 0; k < 12; ++k) angles.push_back(any(gen));
+    return angles;
+}
+
+}  // namespace
+
+TEST(RotateForTabBGR, EqualsThePolarFormulaAtEveryPixel) {
+    const std::vector<long double> angles = ExactnessAngles();
+    long plainMisses = 0;
+    for (auto [w, h] : {std::pair{3, 3}, {4, 7}, {13, 9}, {64, 48}, {97, 61}, {150, 100}}) {
+        const TImgTabBGR src = Table(w, h);
+        const std::pair<int, int> centres[] = {
+            {h / 2, w / 2}, {0, 0},      {h - 1, w - 1}, {h / 3, w - 2},  {-5, w + 7},
+            {h + 40, -30},  {-1000, 2500}, {h / 2, -7000}, {-100000, 70000}};
+        for (long double angle : angles)
+            for (auto [rRow, rCol] : centres) {
+                SCOPED_TRACE(testing::Message() << w << "x" << h << " angle " << double(angle) << " centre "
+                                                << rRow << "," << rCol);
+                TImgTabBGR want, got;
+                TRecordingReporter wantRep, gotRep;
+                PolarRotateReference(src, rRow, rCol, angle, 0x030201, want, &wantRep);
+                RotateForTabBGR(src, rRow, rCol, angle, 0x030201, got, nullptr, &gotRep);
+                ASSERT_TRUE(gotRep.Entries.empty());
+                ASSERT_EQ(Difference(got, want), "");
+                plainMisses += PlainDoubleMismatches(src, rRow, rCol, angle, want);
+            }
+    }
+    // The comparison reaches pixels that plain double rounding would take from elsewhere.
+    EXPECT_GT(plainMisses, 0);
+}
+
+TEST(RotateForTabBGR, EqualsThePolarFormulaFarFromTheCentre) {
+    // Coordinates near and beyond 2^17, where both forms lose most of their digits,
+    // and irregular tables, which the fast form does not take.
+    struct Case {
+        const char* name;
+        TImgTabBGR src;
+        int32_t rRow, rCol;
+    } cases[] = {
+        {"rows just inside 2^17 above", Table(300, 4), 131069, 150},
+        {"rows just beyond 2^17 above", Table(300, 4), 131075, 150},
+        {"columns just inside 2^17 right", Table(5, 200), 100, 131070},
+        {"columns just beyond 2^17 left", Table(5, 200), 100, -131080},
+        {"both far, corner", Table(40, 30), -120000, -120000},
+        {"both beyond, corner", Table(40, 30), 2000000000, -2000000000},
+        {"irregular rows", {Table(6, 1)[0], Table(6, 1)[0], Table(4, 1)[0], Table(6, 1)[0]}, 1, 2},
+    };
+    const long double angles[] = {1e-4L, -1e-4L, 1e-3L, 0.01L, -0.5L, 30, 45, -60, 89.9L, 180};
+    for (const auto& c : cases)
+        for (long double angle : angles) {
+            SCOPED_TRACE(testing::Message() << c.name << " angle " << double(angle));
+            TImgTabBGR want, got;
+            TRecordingReporter wantRep, gotRep;
+            PolarRotateReference(c.src, c.rRow, c.rCol, angle, 0x030201, want, &wantRep);
+            RotateForTabBGR(c.src, c.rRow, c.rCol, angle, 0x030201, got, nullptr, &gotRep);
+            ASSERT_EQ(Difference(got, want), "");
+            ASSERT_EQ(gotRep.Texts(), wantRep.Texts());
+        }
+}
+
+// ---- Targets that already hold a table ----
+
+TEST(Transforms, TargetHoldingATableEndsAsAFreshTargetWould) {
+    const TImgTabBGR src = Table(7, 5);
+    // Leftovers of every shape: longer and shorter rows, more and fewer rows, ragged.
+    const TImgTabBGR leftovers[] = {
+        {},
+        TImgTabBGR(9, std::vector<uint8_t>(40, 0xEE)),
+        TImgTabBGR(2, std::vector<uint8_t>(3, 0xEE)),
+        {std::vector<uint8_t>(50, 0xEE), {}, std::vector<uint8_t>(4, 0xEE)},
+    };
+    struct Op {
+        const char* name;
+        std::function<void(const TImgTabBGR&, TImgTabBGR&)> run;
+    } ops[] = {
+        {"mirror H", [](const TImgTabBGR& s, TImgTabBGR& d) { MirrorToTrgArr(s, 'H', d, nullptr, nullptr); }},
+        {"mirror V", [](const TImgTabBGR& s, TImgTabBGR& d) { MirrorToTrgArr(s, 'V', d, nullptr, nullptr); }},
+        {"turn +", [](const TImgTabBGR& s, TImgTabBGR& d) { Rotate90PlusMinus(s, '+', d, nullptr, nullptr); }},
+        {"turn -", [](const TImgTabBGR& s, TImgTabBGR& d) { Rotate90PlusMinus(s, '-', d, nullptr, nullptr); }},
+        {"fill", [](const TImgTabBGR& s, TImgTabBGR& d) { SetAndCrearTabBGR(s, 0x112233, d, nullptr, nullptr); }},
+        {"turn 30", [](const TImgTabBGR& s, TImgTabBGR& d) {
+             RotateForTabBGR(s, 2, 3, 30, 0x112233, d, nullptr, nullptr);
+         }},
+    };
+    for (const auto& op : ops) {
+        TImgTabBGR fresh;
+        op.run(src, fresh);
+        ASSERT_FALSE(fresh.empty());
+        for (size_t k = 0; k < std::size(leftovers); ++k) {
+            SCOPED_TRACE(testing::Message() << op.name << ", leftover " << k);
+            TImgTabBGR dst = leftovers[k];
+            op.run(src, dst);
+            EXPECT_EQ(dst, fresh);
+        }
+        // The source as its own target (the turns have never taken that).
+        if (std::string(op.name).rfind("turn", 0) == 0) continue;
+        SCOPED_TRACE(op.name);
+        TImgTabBGR same = src;
+        op.run(same, same);
+        EXPECT_EQ(same, fresh);
     }
 }

@@ -17,6 +17,8 @@ namespace {
 
 const TPointArray kRising{{0, 0}, {255, 255}};
 const TPointArray kFalling{{0, 255}, {255, 0}};
+// Brightens strongly: most pixels pass 255 and take the scaled rows.
+const TPointArray kBright{{0, 0}, {40, 200}, {120, 255}, {255, 255}};
 const TPointArray kStep{{0, 0}, {0, 64}, {64, 64}, {64, 128}, {128, 128}, {128, 192}, {192, 192}, {192, 255}, {255, 255}};
 
 // The transformation's steps written out once more, apart from the library, in double
@@ -136,10 +138,10 @@ TEST(TBrightnessMap, BrightnessOfEverySum) {
         ASSERT_EQ(TBrightnessMap::BrightnessOfSum(s), int(std::sqrt(double(s) / 3))) << s;
 }
 
-TEST(TBrightnessMap, EveryPixelOfTheFallingAndAStepFunction) {
+TEST(TBrightnessMap, EveryPixelOfFallingStepAndBrighteningFunctions) {
     // All 16.7 million pixels, literal against tabled.
     std::vector<uint8_t> row(256 * 3), out(256 * 3), lit(256 * 3);
-    for (const TPointArray* f : {&kFalling, &kStep}) {
+    for (const TPointArray* f : {&kFalling, &kStep, &kBright}) {
         TFuncSegments seg;
         BuildSegmentTable(*f, seg);
         const TBrightnessMap map(seg);

@@ -9,9 +9,13 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <jpeglib.h>
 
+#include "EngineImgService01.h"
 #include "ImageFormats.h"
+#include "JpegTestWriter.h"
 #include "Recorders.h"
 
 using namespace lumivex;
@@ -58,32 +62,26 @@ QByteArray SmallBmp24(int w, int h) {
     return EncodeBmp(img);
 }
 
+// The defaults write the Adobe marker for CMYK.
 QByteArray CmykJpeg(int w, int h, std::array<uchar, 4> inkInverted) {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr err{};
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buf = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buf, &size);
-    cinfo.image_width = JDIMENSION(w);
-    cinfo.image_height = JDIMENSION(h);
-    cinfo.input_components = 4;
-    cinfo.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&cinfo);  // writes the Adobe marker for CMYK
-    jpeg_set_quality(&cinfo, 100, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<uchar> row(size_t(w) * 4);
-    for (int x = 0; x < w; ++x) std::copy(inkInverted.begin(), inkInverted.end(), row.begin() + 4 * x);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&cinfo, &r, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    QByteArray out(reinterpret_cast<const char*>(buf), qsizetype(size));
-    jpeg_destroy_compress(&cinfo);
-    free(buf);
-    return out;
+    return test::WriteTestJpeg(
+        w, h, 4, JCS_CMYK,
+        [&](int, JSAMPLE* row) {
+            for (int x = 0; x < w; ++x) std::copy(inkInverted.begin(), inkInverted.end(), row + 4 * x);
+        },
+        [](jpeg_compress_struct& cinfo) { jpeg_set_quality(&cinfo, 100, TRUE); });
+}
+
+// A grayscale JPEG, quality 100, of a ramp rising by Step a column.
+QByteArray GrayJpeg(int w, int h, int step) {
+    QImage gray(w, h, QImage::Format_Grayscale8);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) gray.setPixel(x, y, qRgb(x * step, x * step, x * step));
+    QByteArray g;
+    QBuffer buf(&g);
+    buf.open(QIODevice::WriteOnly);
+    if (!gray.save(&buf, "JPG", 100)) return {};
+    return g;
 }
 
 }  // namespace
@@ -231,15 +229,8 @@ TEST(Jpeg, DecodesTheReferenceFiles) {
 }
 
 TEST(Jpeg, GrayscaleAndCmykBecomeTwentyFourBit) {
-    QImage gray(16, 8, QImage::Format_Grayscale8);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 16; ++x) gray.setPixel(x, y, qRgb(x * 16, x * 16, x * 16));
-    QByteArray g;
-    {
-        QBuffer buf(&g);
-        buf.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(gray.save(&buf, "JPG", 100));
-    }
+    const QByteArray g = GrayJpeg(16, 8, 16);
+    ASSERT_FALSE(g.isEmpty());
     const QImage fromGray = DecodeJpeg(g);
     ASSERT_EQ(fromGray.format(), QImage::Format_BGR888);
     EXPECT_NEAR(qRed(fromGray.pixel(15, 4)), 240, 3);
@@ -291,4 +282,146 @@ TEST(Jpeg, EncoderWritesBaselineQuality100AndReportsProgress) {
     }
     // Quality 100 keeps the picture within a level on average.
     EXPECT_LT(MeanDifference(DecodeJpeg(out), src), 1.0);
+}
+
+// ---- Decoding straight into tables, encoding straight from them ----
+
+namespace {
+
+TImgTabBGR ThroughBitmap(const QImage& img) {
+    TImgTabBGR tab;
+    BitMapToImgTab(img, tab, nullptr, nullptr);
+    return tab;
+}
+
+// A 24-bit BMP of the same picture stored top-down: the height's sign flipped and
+// the rows reversed.
+QByteArray TopDown(const QByteArray& bottomUp) {
+    QByteArray out = bottomUp;
+    const int h = qFromLittleEndian<int32_t>(out.constData() + 22);
+    const qsizetype rowBytes = (out.size() - 54) / h;
+    qToLittleEndian<int32_t>(-h, out.data() + 22);
+    for (int r = 0; r < h; ++r)
+        std::memcpy(out.data() + 54 + rowBytes * r, bottomUp.constData() + 54 + rowBytes * (h - 1 - r), size_t(rowBytes));
+    return out;
+}
+
+TImgTabBGR Pattern(int w, int h) {
+    TImgTabBGR t(size_t(h), std::vector<uint8_t>(size_t(w) * 3));
+    for (int y = 0; y < h; ++y)
+        for (int b = 0; b < 3 * w; ++b) t[size_t(y)][size_t(b)] = uint8_t((b * 7 + y * 13 + (b * y) / 5) & 0xFF);
+    return t;
+}
+
+}  // namespace
+
+TEST(TableCodecs, BmpDecodesIntoTheTableTheBitmapWouldGive) {
+    std::vector<std::pair<std::string, QByteArray>> files;
+    for (const char* dir : {"g", "q"})
+        for (const QString& name : QDir(kData + "/bmpsuite/" + dir).entryList({"*.bmp"}, QDir::Files))
+            files.emplace_back(std::string(dir) + "/" + name.toStdString(), Bytes(QString("bmpsuite/%1/%2").arg(dir, name)));
+    for (int w : {1, 2, 3, 5, 127}) {
+        const QByteArray bottomUp = SmallBmp24(w, 4);
+        files.emplace_back("made bottom-up width " + std::to_string(w), bottomUp);
+        files.emplace_back("made top-down width " + std::to_string(w), TopDown(bottomUp));
+    }
+    int compared = 0;
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        QImage img;
+        try {
+            img = DecodeBmp(bytes);
+        } catch (const TFileError&) {
+            EXPECT_THROW(DecodeBmpToTable(bytes), TFileError);
+            continue;
+        }
+        EXPECT_EQ(DecodeBmpToTable(bytes), ThroughBitmap(img));
+        ++compared;
+    }
+    EXPECT_GE(compared, 40);
+    // Both storages of one picture give one table, though their rows lie in
+    // opposite orders in the files.
+    ASSERT_NE(TopDown(SmallBmp24(5, 4)), SmallBmp24(5, 4));
+    EXPECT_EQ(DecodeBmpToTable(TopDown(SmallBmp24(5, 4))), DecodeBmpToTable(SmallBmp24(5, 4)));
+    // Cut short, the rows are missing: an error, as for the bitmap.
+    const QByteArray good = SmallBmp24(5, 4);
+    EXPECT_THROW(DecodeBmpToTable(good.left(good.size() - 1)), TFileError);
+}
+
+TEST(TableCodecs, JpegDecodesIntoTheTableTheBitmapWouldGive) {
+    const QByteArray g = GrayJpeg(17, 9, 15);
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"colour", Bytes("jpeg/testorig.jpg")},
+        {"colour, integer DCT", Bytes("jpeg/testimgint.jpg")},
+        {"arithmetic coding", Bytes("jpeg/testimgari.jpg")},
+        {"progressive", EncodeJpeg(DecodeJpeg(Bytes("jpeg/testorig.jpg")), 90, true)},
+        {"grayscale, odd width", g},
+        {"CMYK, odd width", CmykJpeg(13, 5, {255, 30, 0, 200})},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(bytes.isEmpty());
+        const TImgTabBGR tab = DecodeJpegToTable(bytes);
+        ASSERT_FALSE(tab.empty());
+        EXPECT_EQ(tab, ThroughBitmap(DecodeJpeg(bytes)));
+    }
+    const QByteArray good = Bytes("jpeg/testorig.jpg");
+    EXPECT_THROW(DecodeJpegToTable(good.left(good.size() / 2)), TFileError);
+    EXPECT_THROW(DecodeJpegToTable(QByteArray("plain text")), TFileError);
+}
+
+TEST(TableCodecs, WritersGiveTheBytesOfTheDrawnBitmap) {
+    struct Case {
+        std::string name;
+        TImgTabBGR tab;
+    };
+    std::vector<Case> cases;
+    for (int w : {1, 2, 3, 4, 5, 127}) cases.push_back({"width " + std::to_string(w), Pattern(w, 5)});
+    // More than one megabyte: the rows go out in several chunks.
+    cases.push_back({"700 x 700", Pattern(700, 700)});
+    {
+        TImgTabBGR t = Pattern(5, 4);
+        t[1].clear();  // drawn white
+        t[2].insert(t[2].end(), {1, 2, 3, 4, 5, 6, 7});  // the bytes beyond the first row's length are not drawn
+        t[3].push_back(9);
+        cases.push_back({"empty and longer rows", t});
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(TableFitsBitmap(c.tab));
+        QImage bitmap;
+        ImgTabToImage(c.tab, bitmap, nullptr, nullptr);
+        QByteArray bmp, jpeg;
+        QBuffer bmpOut(&bmp), jpegOut(&jpeg);
+        ASSERT_TRUE(bmpOut.open(QIODevice::WriteOnly) && jpegOut.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(WriteBmpOfTable(c.tab, bmpOut));
+        EXPECT_TRUE(WriteJpegOfTable(c.tab, 100, false, jpegOut));
+        EXPECT_EQ(bmp, EncodeBmp(bitmap));
+        EXPECT_EQ(jpeg, EncodeJpeg(bitmap, 100, false));
+    }
+}
+
+TEST(TableCodecs, ADeviceThatRefusesTheBytesIsReported) {
+    // Small enough for the JPEG writer's buffer, and larger than it.
+    for (int side : {4, 400}) {
+        SCOPED_TRACE(side);
+        const TImgTabBGR tab = Pattern(side, side);
+        QByteArray sink;
+        QBuffer readOnly(&sink);
+        ASSERT_TRUE(readOnly.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(WriteBmpOfTable(tab, readOnly));
+        EXPECT_FALSE(WriteJpegOfTable(tab, 100, false, readOnly));
+    }
+}
+
+TEST(TableCodecs, WriteFileThroughKeepsTheOldFileUnlessTheWriterSucceeds) {
+    const QString path = QDir::temp().filePath("lumivex_write_through_test.bin");
+    WriteWholeFile(path, "old");
+    EXPECT_THROW(WriteFileThrough(path, [](QIODevice& out) { return out.write("new") == 3 && false; }), TFileError);
+    EXPECT_EQ(ReadWholeFile(path), QByteArray("old"));
+    EXPECT_THROW(WriteFileThrough(path, [](QIODevice&) -> bool { throw TFileError(QStringLiteral("encoder")); }), TFileError);
+    EXPECT_EQ(ReadWholeFile(path), QByteArray("old"));
+    WriteFileThrough(path, [](QIODevice& out) { return out.write("new") == 3; });
+    EXPECT_EQ(ReadWholeFile(path), QByteArray("new"));
+    QFile::remove(path);
 }

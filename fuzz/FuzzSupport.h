@@ -1,0 +1,39 @@
+#pragma once
+// What every fuzz target shares: the input as bytes, a progress sink that checks
+// what it is told, and the size beyond which a picture is not decoded.
+#include <QByteArray>
+#include <cstdint>
+#include <cstdlib>
+
+#include "Reporter.h"
+
+namespace lumivex::fuzz {
+
+// The readers accept up to 120 million pixels; filling such a picture takes
+// a good part of a second, which would slow the search to a crawl without
+// reaching any code a smaller picture does not. The caps themselves are held
+// by the unit tests.
+constexpr qint64 kMaxDecodedPixels = 4'000'000;
+
+inline QByteArray Bytes(const uint8_t* data, size_t size) {
+    return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+// A finding that is neither a crash nor a sanitizer report: a wrong result.
+[[noreturn]] inline void Finding() { std::abort(); }
+
+// The bar must be set up as a range before positions arrive, and stay inside it.
+class TCheckingProgress : public IProgress {
+public:
+    void SetMin(int value) override { Min = value; }
+    void SetMax(int value) override { Max = value; }
+    void SetPosition(int value) override {
+        if (value < Min && value != 0) Finding();
+        if (value > Max) Finding();
+    }
+
+private:
+    int Min = 0, Max = 0;
+};
+
+}  // namespace lumivex::fuzz
