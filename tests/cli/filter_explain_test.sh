@@ -10,21 +10,7 @@ field() { printf '%s\n' "$OUT" | sed -n "s/^$1 //p"; }
 
 # A 7 x 7 image (text image, then converted) whose centre is 10 with neighbours 20,
 # 30, 40, 50: the narrow smoothing gives 160 / 6.
-{
-  for r in 0 1 2 3 4 5 6; do
-    line=""
-    for c in 0 1 2 3 4 5 6; do
-      v=0
-      [ $r = 3 ] && [ $c = 3 ] && v=10
-      [ $r = 2 ] && [ $c = 3 ] && v=20
-      [ $r = 4 ] && [ $c = 3 ] && v=30
-      [ $r = 3 ] && [ $c = 2 ] && v=40
-      [ $r = 3 ] && [ $c = 4 ] && v=50
-      line="$line$v;$v;$v;"
-    done
-    printf '%s\r\n' "$line"
-  done
-} > "$WORK/seven.txt"
+seven_txt "$WORK/seven.txt"
 run import-txt ';' "$WORK/seven.txt" "$WORK/seven.bmp"; expect_rc 0 "import the 7 x 7 image"
 run filter-explain L3 sum "$WORK/seven.bmp" 3 3; expect_rc 0 "explain the centre"
 [ "$(printf '%s\n' "$OUT" | head -2 | tr '\n' '|')" = "PIXEL 3 3|RULE interior|" ] && ok || bad "interior head: $OUT"

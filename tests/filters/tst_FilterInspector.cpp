@@ -66,6 +66,19 @@ void Shoot(QWidget* w, const char* name) {
     QVERIFY(w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(name)));
 }
 
+// The first pixel of the rectangle whose sums went above 255 under kernel and scale;
+// row -1 when there is none.
+QPoint FirstAbove(const TImgTabBGR& source, const TKernelMatrix& k, int32_t scale, QRect within) {
+    TImgTabColor color;
+    TabBRGtoTabColor(source, color, nullptr);
+    TCorrectionMap map;
+    FilterCorrectionMap(k, scale, color, map);
+    for (int r = within.top(); r <= within.bottom(); ++r)
+        for (int c = within.left(); c <= within.right(); ++c)
+            if (map[size_t(r)][size_t(c)] == TCorrection::Above) return {c, r};
+    return {-1, -1};
+}
+
 QString ResultLine(const TPixelBGR& p) {
     return QString::fromUtf8("Результат (B G R): %1  %2  %3").arg(p.B).arg(p.G).arg(p.R);
 }
@@ -116,20 +129,9 @@ private slots:
     void CorrectedPixelNamesItsCorrection() {
         TFixture f;
         f.Run(PopFilterH1, 70);
-        TImgTabColor color;
-        TabBRGtoTabColor(f.Form->Fragments().Source, color, nullptr);
-        TCorrectionMap map;
-        FilterCorrectionMap(PopFilterH1, 70, color, map);
-        int row = -1, col = -1;
-        for (int r = 3; r < 9 && row < 0; ++r)
-            for (int c = 3; c < 14; ++c)
-                if (map[size_t(r)][size_t(c)] == TCorrection::Above) {
-                    row = r;
-                    col = c;
-                    break;
-                }
-        QVERIFY(row >= 0);
-        QTest::mouseClick(f.Target(), Qt::LeftButton, {}, QPoint(col, row));
+        const QPoint at = FirstAbove(f.Form->Fragments().Source, PopFilterH1, 70, QRect(3, 3, 11, 6));
+        QVERIFY(at.y() >= 0);
+        QTest::mouseClick(f.Target(), Qt::LeftButton, {}, at);
         QVERIFY2(f.Explained().contains(QString::fromUtf8("Коррекция: выше 255")), qPrintable(f.Explained()));
     }
 
@@ -176,20 +178,9 @@ private slots:
         f.Form->SetFragment(fragment, nullptr);
         QVERIFY(f.Form->RunOnFragment());
         Child<QSpinBox>(*f.Form, "SpinZoom")->setValue(4);
-        TImgTabColor color;
-        TabBRGtoTabColor(fragment, color, nullptr);
-        TCorrectionMap map;
-        FilterCorrectionMap(PopFilterH1, 200, color, map);
-        int row = -1, col = -1;
-        for (int r = 10; r < 40 && row < 0; ++r)
-            for (int c = 10; c < 50; ++c)
-                if (map[size_t(r)][size_t(c)] == TCorrection::Above) {
-                    row = r;
-                    col = c;
-                    break;
-                }
-        QVERIFY(row >= 0);
-        QTest::mouseClick(f.Target(), Qt::LeftButton, {}, QPoint(col * 4 + 1, row * 4 + 1));
+        const QPoint at = FirstAbove(fragment, PopFilterH1, 200, QRect(10, 10, 40, 30));
+        QVERIFY(at.y() >= 0);
+        QTest::mouseClick(f.Target(), Qt::LeftButton, {}, at * 4 + QPoint(1, 1));
         QVERIFY(f.Explained().contains(QString::fromUtf8("выше 255")));
         Shoot(f.Form.get(), "insight-inspector.png");
         Child<QCheckBox>(*f.Form, "ChkRangeMap")->setChecked(true);
