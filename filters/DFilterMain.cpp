@@ -26,6 +26,7 @@
 #include "ErrorHandler.h"
 #include "EngineImgService01.h"
 #include "EngineMainData01.h"
+#include "FilterInspector.h"
 #include "ImageControl.h"
 #include "KernelMatrix.h"
 #include "Reporter.h"
@@ -281,18 +282,20 @@ QWidget* TFormDFilter::BuildFragmentViews() {
     // The fragment and the filtered fragment side by side.
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("Splitter1"));
-    const auto makeBox = [&](const char* boxName, const char* imageName, TImageControl*& image) {
+    const auto makeBox = [&](const char* boxName, const char* imageName, TZoomImage*& image) {
         auto* box = new QScrollArea(splitter);
         box->setObjectName(QString::fromLatin1(boxName));
         box->setWidgetResizable(false);
         box->setBackgroundRole(QPalette::Dark);
-        image = new TImageControl;
+        image = new TZoomImage;
         image->setObjectName(QString::fromLatin1(imageName));
         box->setWidget(image);
         splitter->addWidget(box);
     };
     makeBox("ScrollBoxSource", "ImgTestSource", ImgTestSource);
     makeBox("ScrollBoxTarget", "ImgTestTarget", ImgTestTarget);
+    Inspector = new TFilterInspector(ImgTestSource, ImgTestTarget, [this] { return Rep(); }, splitter);
+    splitter->addWidget(Inspector);
     splitter->setChildrenCollapsible(false);
     return splitter;
 }
@@ -446,6 +449,7 @@ bool TFormDFilter::RunOnFragment() {
             return false;
         ImgTabToImage(frag_.Result, ImgTestTarget->Picture(), Bar(), Rep());
         ImgTestTarget->Changed();
+        Inspector->SetRun(ws_.KernelCurr, ws_.ScaleCurr, frag_.Source);
     } catch (...) {
         // No memory for the run: give the work tables back, the general handler tells.
         DropWorkTables();
@@ -501,6 +505,7 @@ void TFormDFilter::FormClose() {
     Empty(frag_.Source);
     Empty(frag_.Result);
     DropWorkTables();
+    Inspector->Clear();
 }
 
 void TFormDFilter::done(int result) {
@@ -541,6 +546,7 @@ void TFormDFilter::SetFragment(TImgTabBGR fragment, IProgress* bar) {
     frag_.Source = std::move(fragment);
     ImgTabToImage(frag_.Source, ImgTestSource->Picture(), bar, Rep());
     ImgTestSource->Changed();
+    Inspector->SetRun(ws_.KernelCurr, ws_.ScaleCurr, frag_.Source);
 }
 
 bool OpenFilterWindow(TFormDFilter& form, TPoint selStart, TPoint selFinish, IProgress* workspaceBar) {

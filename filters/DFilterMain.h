@@ -30,6 +30,8 @@ class IProgress;
 class IReporter;
 class TImageControl;
 class TKernelGridEditor;
+class TFilterInspector;
+class TZoomImage;
 
 extern const char* const kMsgSelectFragmentFirst;
 extern const char* const kMsgFilterHelp;
@@ -149,8 +151,9 @@ private:
     QSlider* TrackBarLight = nullptr;
     QSlider* TrackBarContrast = nullptr;
     QLabel* StTxtMessage = nullptr;
-    TImageControl* ImgTestSource = nullptr;
-    TImageControl* ImgTestTarget = nullptr;
+    TZoomImage* ImgTestSource = nullptr;
+    TZoomImage* ImgTestTarget = nullptr;
+    TFilterInspector* Inspector = nullptr;  // object name "FilterInspector"
     QProgressBar* ProgressBar1 = nullptr;
     QAction* MMExit = nullptr;
     QAction* MMPopFilterH1 = nullptr;

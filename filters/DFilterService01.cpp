@@ -35,14 +35,6 @@ using Byte = uint8_t;
 const Byte* Bytes(const std::vector<TPixelBGR>& row) { return reinterpret_cast<const Byte*>(row.data()); }
 Byte* Bytes(std::vector<TPixelBGR>& row) { return reinterpret_cast<Byte*>(row.data()); }
 
-// Truncation toward zero of a corrected channel. The corrections leave a value at most
-// a rounding step outside 0..255; the bounds absorb that without changing any result.
-Byte TruncChannel(double x) {
-    if (!(x > 0.0)) return 0;
-    if (x >= 255.0) return 255;
-    return Byte(int(x));
-}
-
 void CorrectAndStore(double x0, double x1, double x2, Byte* out) {
     FixBelowZero(x0, x1, x2);
     FixAboveMax(x0, x1, x2);
@@ -222,6 +214,14 @@ void ClearFrame(TImgTabColor& dst) {
 }
 
 }  // namespace
+
+// The corrections leave a value at most a rounding step outside 0..255; the bounds
+// absorb that without changing any result.
+uint8_t TruncChannel(double x) {
+    if (!(x > 0.0)) return 0;
+    if (x >= 255.0) return 255;
+    return Byte(int(x));
+}
 
 bool TableFitsFilter(const TImgTabColor& table) {
     if (table.size() < size_t(kMinFilterSide)) return false;

@@ -46,5 +46,7 @@ void ScaleBorderPixel(int row, int col, const TImgTabColor& src, double factor, 
 // 0..255; when one is above 255, all are scaled so that the largest becomes 255.
 void FixBelowZero(double& x0, double& x1, double& x2);
 void FixAboveMax(double& x0, double& x1, double& x2);
+// The byte of a corrected channel value: truncation toward zero.
+uint8_t TruncChannel(double x);
 
 }  // namespace lumivex

@@ -30,21 +30,7 @@ cmp -s "$WORK/L3-bright.bmp" "$WORK/L3.bmp" && bad "scale made no difference" ||
 
 # The exact numbers: a 7 x 7 image whose centre is 10 with neighbours 20, 30, 40, 50
 # gives 26 under the narrow smoothing (160 / 6 truncated); the frame is copied.
-{
-  for r in 0 1 2 3 4 5 6; do
-    line=""
-    for c in 0 1 2 3 4 5 6; do
-      v=0
-      [ $r = 3 ] && [ $c = 3 ] && v=10
-      [ $r = 2 ] && [ $c = 3 ] && v=20
-      [ $r = 4 ] && [ $c = 3 ] && v=30
-      [ $r = 3 ] && [ $c = 2 ] && v=40
-      [ $r = 3 ] && [ $c = 4 ] && v=50
-      line="$line$v;$v;$v;"
-    done
-    printf '%s\r\n' "$line"
-  done
-} > "$WORK/seven.txt"
+seven_txt "$WORK/seven.txt"
 run import-txt ';' "$WORK/seven.txt" "$WORK/seven.bmp"; expect_rc 0 "import 7 x 7"
 run filter L3 sum "$WORK/seven.bmp" "$WORK/seven-f.bmp"; expect_rc 0 "filter 7 x 7"
 run export-txt ';' "$WORK/seven-f.bmp" "$WORK/seven-f.txt"; expect_rc 0 "export 7 x 7"

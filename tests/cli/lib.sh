@@ -25,3 +25,21 @@ finish() {
   echo "$passed passed, $failed failed"
   [ "$failed" = 0 ]
 }
+# seven_txt FILE: a 7 x 7 grey text image (';' separated) whose centre is 10 with the
+# neighbours 20 (above), 30 (below), 40 (left), 50 (right), the rest 0.
+seven_txt() {
+  local r c v line
+  for r in 0 1 2 3 4 5 6; do
+    line=""
+    for c in 0 1 2 3 4 5 6; do
+      v=0
+      [ $r = 3 ] && [ $c = 3 ] && v=10
+      [ $r = 2 ] && [ $c = 3 ] && v=20
+      [ $r = 4 ] && [ $c = 3 ] && v=30
+      [ $r = 3 ] && [ $c = 2 ] && v=40
+      [ $r = 3 ] && [ $c = 4 ] && v=50
+      line="$line$v;$v;$v;"
+    done
+    printf '%s\r\n' "$line"
+  done > "$1"
+}

@@ -1,0 +1,235 @@
+#include "FilterInspector.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "EngineImgService01.h"
+#include "ErrorHandler.h"
+
+namespace lumivex {
+
+namespace {
+
+constexpr int kMaxZoom = 8;
+
+const QColor kBelowColour(0, 90, 255, 170);
+const QColor kAboveColour(255, 40, 0, 170);
+const QColor kBothColour(200, 0, 220, 190);
+
+QString Tr(const char* text) { return QString::fromUtf8(text); }
+
+QString Num(double x) {
+    const QString s = QString::number(x, 'f', 3);
+    return s == QLatin1String("-0.000") ? QStringLiteral("0.000") : s;
+}
+
+QString Triple(const TChannelValues& v) { return QStringLiteral("%1  %2  %3").arg(Num(v[0]), Num(v[1]), Num(v[2])); }
+
+QString Grid(const TTapGrid& g) {
+    QString text;
+    for (const auto& row : g) {
+        for (int64_t v : row) text += QStringLiteral("%1").arg(v, 7);
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+const char* CorrectionName(TCorrection c) {
+    switch (c) {
+    case TCorrection::Below: return "ниже нуля: диапазон от наименьшего значения до 255 растянут на 0..255";
+    case TCorrection::Above: return "выше 255: все три умножены так, чтобы наибольшее стало 255";
+    case TCorrection::Both: return "обе: сначала растяжение от наименьшего, затем деление на наибольшее";
+    case TCorrection::None: break;
+    }
+    return "нет: все три значения в пределах 0..255";
+}
+
+}  // namespace
+
+// ---- the magnified view -----------------------------------------------------------
+
+TZoomImage::TZoomImage(QWidget* parent) : TImageControl(parent) {
+    connect(this, &TImageControl::PictureChanged, this, &TZoomImage::FitToZoom);
+}
+
+void TZoomImage::SetZoom(int zoom) {
+    zoom_ = std::clamp(zoom, 1, kMaxZoom);
+    FitToZoom();
+}
+
+void TZoomImage::SetOverlay(const QImage& overlay) {
+    overlay_ = overlay;
+    update();
+}
+
+QSize TZoomImage::sizeHint() const { return TImageControl::sizeHint() * zoom_; }
+
+void TZoomImage::FitToZoom() {
+    if (!Picture().isNull()) setFixedSize(Picture().size() * zoom_);
+    update();
+}
+
+void TZoomImage::paintEvent(QPaintEvent*) {
+    if (Picture().isNull()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRect target(QPoint(0, 0), Picture().size() * zoom_);
+    p.drawImage(target, Picture());
+    if (!overlay_.isNull() && overlay_.size() == Picture().size()) p.drawImage(target, overlay_);
+}
+
+void TZoomImage::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || Picture().isNull()) return;
+    const QPoint at = event->position().toPoint();
+    const int col = at.x() / zoom_, row = at.y() / zoom_;
+    if (at.x() < 0 || at.y() < 0 || col >= Picture().width() || row >= Picture().height()) return;
+    emit PixelClicked(row, col);
+}
+
+// ---- the panel ----------------------------------------------------------------------
+
+TFilterInspector::TFilterInspector(TZoomImage* source, TZoomImage* result, std::function<IReporter*()> rep,
+                                   QWidget* parent)
+    : QWidget(parent), source_(source), result_(result) {
+    setObjectName(QStringLiteral("FilterInspector"));
+    BuildLayout();
+    const auto explain = [this](int row, int col) { Explain(row, col); };
+    ConnectGuarded(source_, &TZoomImage::PixelClicked, this, rep, nullptr, explain);
+    ConnectGuarded(result_, &TZoomImage::PixelClicked, this, rep, nullptr, explain);
+    ConnectGuarded(SpinZoom, &QSpinBox::valueChanged, this, rep, nullptr, [this](int) { ZoomChange(); });
+    ConnectGuarded(ChkRangeMap, &QCheckBox::toggled, this, rep, nullptr, [this](bool) { RangeMapChange(); });
+    UpdateControls();
+}
+
+void TFilterInspector::BuildLayout() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 0, 0, 0);
+    column->setSpacing(4);
+
+    auto* zoomRow = new QHBoxLayout;
+    auto* zoomCaption = new QLabel(Tr("Увеличение ×"), this);
+    SpinZoom = new QSpinBox(this);
+    SpinZoom->setObjectName(QStringLiteral("SpinZoom"));
+    SpinZoom->setRange(1, kMaxZoom);
+    SpinZoom->setToolTip(Tr("Увеличение фрагментов: щелчок по пикселю объясняет его"));
+    zoomRow->addWidget(zoomCaption);
+    zoomRow->addWidget(SpinZoom);
+    zoomRow->addStretch(1);
+    column->addLayout(zoomRow);
+
+    ChkRangeMap = new QCheckBox(Tr("Карта выхода за 0..255"), this);
+    ChkRangeMap->setObjectName(QStringLiteral("ChkRangeMap"));
+    ChkRangeMap->setToolTip(Tr("Синий: сумма ниже нуля; красный: выше 255; фиолетовый: и то, и другое"));
+    column->addWidget(ChkRangeMap);
+
+    LblRangeStatus = new QLabel(this);
+    LblRangeStatus->setObjectName(QStringLiteral("LblRangeStatus"));
+    LblRangeStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    LblRangeStatus->setWordWrap(true);
+    column->addWidget(LblRangeStatus);
+
+    TxtExplain = new QTextEdit(this);
+    TxtExplain->setObjectName(QStringLiteral("TxtExplain"));
+    TxtExplain->setReadOnly(true);
+    TxtExplain->setLineWrapMode(QTextEdit::NoWrap);
+    TxtExplain->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    TxtExplain->setPlaceholderText(Tr("Щёлкните по пикселю фрагмента, чтобы увидеть, как фильтр его получил."));
+    column->addWidget(TxtExplain, 1);
+    setMinimumWidth(380);
+}
+
+void TFilterInspector::UpdateControls() {
+    const bool map = ChkRangeMap->isChecked() && !map_.empty();
+    result_->SetOverlay(map ? CorrectionOverlay(map_) : QImage());
+    if (!ChkRangeMap->isChecked() || map_.empty()) {
+        LblRangeStatus->setText(map_.empty() ? Tr("Нет фрагмента для карты.") : Tr("Карта выключена."));
+        return;
+    }
+    const TCorrectionCounts n = CountCorrections(map_);
+    LblRangeStatus->setText(Tr("Ниже нуля: %1, выше 255: %2, и то, и другое: %3").arg(n.Below).arg(n.Above).arg(n.Both));
+}
+
+void TFilterInspector::SetRun(const TKernelMatrix& kernel, int32_t scale, const TImgTabBGR& source) {
+    kernel_ = kernel;
+    scale_ = scale;
+    TabBRGtoTabColor(source, table_, nullptr);
+    FilterCorrectionMap(kernel_, scale_, table_, map_);
+    TxtExplain->clear();
+    UpdateControls();
+}
+
+void TFilterInspector::Clear() {
+    table_ = TImgTabColor{};
+    map_.clear();
+    TxtExplain->clear();
+    UpdateControls();
+}
+
+void TFilterInspector::ZoomChange() {
+    source_->SetZoom(SpinZoom->value());
+    result_->SetZoom(SpinZoom->value());
+}
+
+void TFilterInspector::RangeMapChange() { UpdateControls(); }
+
+void TFilterInspector::Explain(int row, int col) {
+    TPixelExplanation e;
+    if (!ExplainFilterPixel(kernel_, scale_, table_, row, col, e)) {
+        TxtExplain->setPlainText(Tr("Пиксель (%1, %2): фильтр к этому фрагменту не применить.").arg(row).arg(col));
+        return;
+    }
+    TxtExplain->setPlainText(ExplanationText(e));
+}
+
+QImage CorrectionOverlay(const TCorrectionMap& map) {
+    if (map.empty()) return {};
+    QImage image(int(map[0].size()), int(map.size()), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (int r = 0; r < image.height(); ++r)
+        for (int c = 0; c < image.width(); ++c) {
+            const TCorrection k = map[size_t(r)][size_t(c)];
+            if (k == TCorrection::None) continue;
+            const QColor colour = k == TCorrection::Below ? kBelowColour : k == TCorrection::Above ? kAboveColour : kBothColour;
+            image.setPixelColor(c, r, colour);
+        }
+    return image;
+}
+
+QString ExplanationText(const TPixelExplanation& e) {
+    QString t = Tr("Пиксель (%1, %2): строка %1, столбец %3\n").arg(e.Row).arg(e.Col).arg(e.Col);
+    const QString result = Tr("Результат (B G R): %1  %2  %3\n").arg(e.Result.B).arg(e.Result.G).arg(e.Result.R);
+    if (e.Rule == TExplainRule::BlackBorder)
+        return t + Tr("Рамка 3 пикселя, сумма ядра %1 меньше 1: пиксель чёрный.\n").arg(e.KernelSum) + result;
+    if (e.Rule == TExplainRule::Border) {
+        t += Tr("Рамка 3 пикселя: источник × сумма / масштаб = источник × %1 / %2 = источник × %3\n")
+                 .arg(e.KernelSum).arg(e.Scale).arg(Num(e.Factor));
+        t += Tr("Источник (B G R): %1  %2  %3\n").arg(e.SourcePixel.B).arg(e.SourcePixel.G).arg(e.SourcePixel.R);
+    } else {
+        const char* names[] = {"синий (B)", "зелёный (G)", "красный (R)"};
+        TTapGrid kernel{};
+        for (int i = 0; i < 7; ++i)
+            for (int j = 0; j < 7; ++j) kernel[size_t(i)][size_t(j)] = e.Kernel[size_t(i)][size_t(j)];
+        t += Tr("\nЯдро, масштаб %1:\n").arg(e.Scale) + Grid(kernel);
+        for (int k = 0; k < 3; ++k) {
+            t += Tr("\nИсточник, %1:\n").arg(Tr(names[k])) + Grid(e.Source[size_t(k)]);
+            t += Tr("Произведения, %1:\n").arg(Tr(names[k])) + Grid(e.Products[size_t(k)]);
+        }
+        t += Tr("\nСуммы (B G R): %1  %2  %3\n").arg(e.Sums[0]).arg(e.Sums[1]).arg(e.Sums[2]);
+    }
+    t += Tr("Делённые на масштаб (B G R): %1\n").arg(Triple(e.Divided));
+    t += Tr("Коррекция: %1\n").arg(Tr(CorrectionName(e.Correction)));
+    if (e.Correction == TCorrection::Both) t += Tr("  после растяжения: %1\n").arg(Triple(e.AfterBelow));
+    if (e.Correction != TCorrection::None) t += Tr("  после коррекции: %1\n").arg(Triple(e.Corrected));
+    t += Tr("Отброшена дробная часть.\n");
+    return t + result;
+}
+
+}  // namespace lumivex
