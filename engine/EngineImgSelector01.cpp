@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPen>
-#include <cmath>
 #include <cstdlib>
 
 #include "EngineMainData01.h"
@@ -95,9 +94,9 @@ void TRegionSelector::DrawShape(TPoint p1, TPoint p2, uint8_t shape, QPainter::C
         }
     }
     drawnSerial_ = SerialOf(picture);
-    image_->update(QRect(QPoint(std::min(p1.X, p2.X), std::min(p1.Y, p2.Y)),
-                         QPoint(std::max(p1.X, p2.X), std::max(p1.Y, p2.Y)))
-                       .adjusted(-2, -2, 2, 2));
+    image_->UpdatePixels(QRect(QPoint(std::min(p1.X, p2.X), std::min(p1.Y, p2.Y)),
+                               QPoint(std::max(p1.X, p2.X), std::max(p1.Y, p2.Y)))
+                             .adjusted(-2, -2, 2, 2));
 }
 
 void TRegionSelector::ShowOutline(bool show) {
@@ -212,14 +211,15 @@ bool TRegionSelector::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
-        const QPointF p = e->position();
-        MouseDown(e->button(), {e->buttons(), e->modifiers()}, int(std::floor(p.x())), int(std::floor(p.y())));
+        // The selector works in picture pixels whatever the control's zoom.
+        const TPoint p = image_->PixelAt(e->position());
+        MouseDown(e->button(), {e->buttons(), e->modifiers()}, p.X, p.Y);
         return true;
     }
     case QEvent::MouseMove: {
         auto* e = static_cast<QMouseEvent*>(event);
-        const QPointF p = e->position();
-        MouseMove({e->buttons(), e->modifiers()}, int(std::floor(p.x())), int(std::floor(p.y())));
+        const TPoint p = image_->PixelAt(e->position());
+        MouseMove({e->buttons(), e->modifiers()}, p.X, p.Y);
         return true;
     }
     case QEvent::MouseButtonRelease: {

@@ -1,9 +1,12 @@
 #pragma once
-// A picture control: holds a bitmap, sizes itself to it and paints it. Routines
-// work on Picture(); the control repaints after SetPicture or Changed().
+// A picture control: holds a bitmap, sizes itself to it and paints it, magnified or
+// reduced by its zoom factor. Routines work on Picture() in picture pixels; the
+// control repaints after SetPicture or Changed().
 #include <QImage>
 #include <QWidget>
 #include <memory>
+
+#include "Tables.h"
 
 namespace lumivex {
 
@@ -28,6 +31,15 @@ public:
 
     QSize sizeHint() const override;
 
+    // Screen pixels per picture pixel; 1 at creation. Magnification repeats pixels
+    // (no smoothing), so single pixels can be seen.
+    double ZoomFactor() const { return zoom_; }
+    void SetZoomFactor(double factor);
+    // The picture pixel under a point of the control, unclipped.
+    TPoint PixelAt(QPointF point) const;
+    // Repaints the part of the control that shows these picture pixels.
+    void UpdatePixels(const QRect& pixels);
+
 signals:
     void PictureChanged();
 
@@ -37,6 +49,7 @@ protected:
 private:
     void Resize();
     QImage picture_;
+    double zoom_ = 1;
     std::unique_ptr<TImageDesc> desc_;
 };
 
