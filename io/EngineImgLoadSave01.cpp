@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 
@@ -79,13 +80,32 @@ bool TLoadSaveImage::LoadImage(TImageControl* image) {
     TFileRequest req = Request("Загрузка изображения", OpenFilterIndex, LastOpenName);
     if (!dialogs_ || !dialogs_->AskOpenFile(req)) return false;
     OpenFilterIndex = req.FilterIndex;
-    LastOpenName = QFileInfo(req.FileName).fileName();
+    return LoadWithFilter(req.FileName, req.FilterIndex, image);
+}
+
+bool TLoadSaveImage::LoadImageFile(const QString& fileName, TImageControl* image) {
+    const QString name = QFileInfo(fileName).fileName();
+    int filterIndex = kFilterJpeg;
+    const QStringList& filters = FileFilters();
+    for (int i = 0; i < filters.size(); ++i) {
+        const QString patterns = filters[i].section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0);
+        const QStringList list = patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (QDir::match(list, name)) {
+            filterIndex = i + 1;
+            break;
+        }
+    }
+    return LoadWithFilter(fileName, filterIndex, image);
+}
+
+bool TLoadSaveImage::LoadWithFilter(const QString& fileName, int filterIndex, TImageControl* image) {
+    LastOpenName = QFileInfo(fileName).fileName();
     THourglass hourglass(OwnerForm);
-    LastDir = QFileInfo(req.FileName).absolutePath();
+    LastDir = QFileInfo(fileName).absolutePath();
     // The filter entry picks the reader, not the file's extension.
-    switch (req.FilterIndex) {
-    case kFilterJpeg: return LoadJPEG(req.FileName, image);
-    case kFilterBmp: return LoadBMP(req.FileName, image);
+    switch (filterIndex) {
+    case kFilterJpeg: return LoadJPEG(fileName, image);
+    case kFilterBmp: return LoadBMP(fileName, image);
     default: return false;
     }
 }

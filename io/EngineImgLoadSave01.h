@@ -32,6 +32,10 @@ public:
     TLoadSaveImage(IProgress* progressBar, QLabel* statusPanel, IFileDialogs* dialogs, IReporter* reporter);
 
     bool LoadImage(TImageControl* image);
+    // Loads a named file (one dropped on the window) with the reader the open dialog's
+    // filter entry for its extension would use; other extensions go to the JPEG
+    // reader, which names the unknown extension.
+    bool LoadImageFile(const QString& fileName, TImageControl* image);
     bool SaveImage(TImageControl* image);
     bool CopyToClipboard(TImageControl* image);
     bool PasteFromClipboard(TImageControl* image);
@@ -58,6 +62,7 @@ public:
 
 private:
     void Status(const QString& text);
+    bool LoadWithFilter(const QString& fileName, int filterIndex, TImageControl* image);
     TFileRequest Request(const char* title, int filterIndex, const QString& fileName) const;
     IFileDialogs* dialogs_;
     IReporter* reporter_;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -71,6 +72,7 @@ void TFormLumivex::BuildLayout() {
         scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         scroll->setFocusPolicy(Qt::StrongFocus);
         scroll->viewport()->installEventFilter(this);
+        scroll->viewport()->setAcceptDrops(true);
         framePanel->installEventFilter(this);
         control = new TImageControl;
         control->setObjectName(QString::fromLatin1(image));
@@ -85,6 +87,7 @@ void TFormLumivex::BuildLayout() {
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         if (!switchingPage_) RunCommand([this, index] { PageControl1Change(index); });
     });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { UpdateZoomControls(); });
     layout->addWidget(PageControl1, 1);
 
     auto* bottom = new QWidget(central);
@@ -119,6 +122,12 @@ void TFormLumivex::BuildLayout() {
     stxtPointColor->setFrameShadow(QFrame::Sunken);
     stxtPointColor->setAutoFillBackground(true);
     stxtPointColor->setGeometry(4, 1, 16, 17);
+    // The zoom of the image on the current page.
+    StatusZoom = new QLabel(StatusBar1);
+    StatusZoom->setObjectName(QStringLiteral("StatusZoom"));
+    StatusZoom->setFrameShape(QFrame::Panel);
+    StatusZoom->setFrameShadow(QFrame::Sunken);
+    StatusBar1->addPermanentWidget(StatusZoom);
     bottomLayout->addWidget(StatusBar1);
     layout->addWidget(bottom);
     setCentralWidget(central);
@@ -275,7 +284,7 @@ void TFormLumivex::MarkUnnamed(TImageControl* picture) {
     picture->Desc()->SrcPixelFormat = pf24bit;
 }
 
-void TFormLumivex::LoadInto(TImageControl* image, TImgTabBGR& table, int slot) {
+void TFormLumivex::LoadInto(TImageControl* image, TImgTabBGR& table, int slot, const QString& fileName) {
     if (!loader_) return;
     panels_[2]->setText(QString::fromUtf8(kStatusLoading));
     // Refresh the caption whatever happens to the load.
@@ -284,7 +293,13 @@ void TFormLumivex::LoadInto(TImageControl* image, TImgTabBGR& table, int slot) {
         int slot;
         ~Refresh() { self->ShowSlot(slot); }
     } refresh{this, slot};
-    if (loader_->LoadImage(image)) ImageToImgTab(image->Picture(), table, &progress_, ws_.Reporter);
+    const bool loaded = fileName.isEmpty() ? loader_->LoadImage(image) : loader_->LoadImageFile(fileName, image);
+    if (!loaded) return;
+    ImageToImgTab(image->Picture(), table, &progress_, ws_.Reporter);
+    // A new picture starts at 1:1, from its top-left corner.
+    SetSlotZoom(slot, 1, QPoint());
+    SlotBox(slot)->horizontalScrollBar()->setValue(0);
+    SlotBox(slot)->verticalScrollBar()->setValue(0);
 }
 
 void TFormLumivex::MMLoadToSrcClick() {

@@ -17,6 +17,7 @@
 #include "Workspace.h"
 
 class QLineEdit;
+class QMimeData;
 class QToolBar;
 
 namespace lumivex {
@@ -38,6 +39,7 @@ extern const char* const kStatusHintsOn;
 extern const char* const kStatusHintsOff;
 extern const char* const kAngleRangeWarning;
 extern const char* const kAskSaveFinishOnExit;
+extern const char* const kStatusDropOneFile;
 // The names of the commands as the undo and redo items show them.
 extern const char* const kUndoLoad;
 extern const char* const kUndoPaste;
@@ -136,6 +138,15 @@ public:
     void TBRRot90PlusClick();
     void TBRRunAngleClick();
     void TBRCloseClick();
+    // Zoom of the image on the current page; the wheel with Ctrl zooms the image under
+    // the pointer, keeping the picture point under it in place.
+    void MMZoomFitClick();
+    void MMZoom100Click();
+    void MMZoomInClick();
+    void MMZoomOutClick();
+    void ZoomByWheel(int slot, int delta, QPoint viewportPos);
+    // A file dropped on an image loads into it as the menu's load command does.
+    void ImageDragDrop(int slot, const QMimeData* data);
     void OnSelStart(const TPoint& start, const TPoint& finish);
     void OnSelMove(const TPoint& start, const TPoint& finish);
     void OnSelFinish(const TPoint& start, const TPoint& finish);
@@ -178,12 +189,19 @@ private:
     void BuildRotatePanel();
     void SetShortcuts();
     void Wheel(QScrollArea* box, int delta);
+    QScrollArea* SlotBox(int slot) const;
+    int CurrentSlot() const;
+    // Sets the slot's zoom, keeping the picture point under viewportPos in place.
+    void SetSlotZoom(int slot, double factor, QPoint viewportPos);
+    void UpdateZoomControls();
+    bool DragEvent(int slot, QEvent* event);
     // Shows the finish table after a transform into it.
     void ShowTransformResult();
     // Takes the dotted outline of the selection off the main picture.
     void HideSelectionOutline();
     QAction* AddCommand(QMenu* menu, const char* name, const QString& text, void (TFormLumivex::*handler)());
-    void LoadInto(TImageControl* image, TImgTabBGR& table, int slot);
+    // Loads through the open dialog, or the named file when one is given.
+    void LoadInto(TImageControl* image, TImgTabBGR& table, int slot, const QString& fileName = QString());
     void SaveFrom(TImageControl* image, int slot);
     void CopySlot(const TImgTabBGR& from, TImgTabBGR& to, TImageControl* toImage, int slot);
     void ClearSlot(TImageControl* image, TImgTabBGR& table, int slot);
@@ -204,6 +222,11 @@ private:
     QAction* MMUndo = nullptr;
     QAction* MMRedo = nullptr;
     QAction* MMUndoLimit = nullptr;
+    QAction* MMWheelPages = nullptr;
+    QAction* MMZoomIn = nullptr;
+    QAction* MMZoomOut = nullptr;
+    QLabel* StatusZoom = nullptr;
+    int wheelZoomRest_[2] = {0, 0};
 
     TWorkspace& ws_;
     TProgressBarSink progress_{nullptr};

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -12,10 +13,12 @@
 #include "EngineImgService01.h"
 #include "EngineImgSelector01.h"
 #include "EngineImgService02.h"
+#include "ImageZoom.h"
 #include "MainLumivex.h"
 
 namespace lumivex {
 
+const char* const kStatusDropOneFile = " Перетащите на изображение один файл";
 const char* const kStatusHintsOn = " Всплывающие подсказки включены";
 const char* const kStatusHintsOff = " Всплывающие подсказки отключены";
 const char* const kAngleRangeWarning =
@@ -24,6 +27,14 @@ const char* const kAngleRangeWarning =
 namespace {
 constexpr long double kMaxAngle = 89.9L;
 constexpr int kWheelStep = 3;
+
+// The one local file a drag carries; empty when it carries anything else.
+QString DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return QString();
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return QString();
+    return urls.front().toLocalFile();
+}
 }  // namespace
 
 THintSwitch& THintSwitch::Instance() {
@@ -54,6 +65,24 @@ void TFormLumivex::BuildViewMenu(QMenu* view) {
     MMShowHint = checkable("MMShowHint", "Показывать подсказки", &TFormLumivex::MMShowHintClick);
     view->addSeparator();
     AddCommand(view, "MMPRotate", QString::fromUtf8("Панель операций вращения"), &TFormLumivex::MMPRotateClick);
+    view->addSeparator();
+    const auto zoom = [&](const char* name, const char* text, void (TFormLumivex::*handler)(), QList<QKeySequence> keys) {
+        QAction* a = AddCommand(view, name, QString::fromUtf8(text), handler);
+        a->setShortcuts(keys);
+        return a;
+    };
+    zoom("MMZoomFit", "Вписать в окно", &TFormLumivex::MMZoomFitClick, {QKeySequence(Qt::CTRL | Qt::Key_9)});
+    zoom("MMZoom100", "Масштаб 100%", &TFormLumivex::MMZoom100Click, {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    // Ctrl+= as well: on most keyboards "+" needs Shift.
+    MMZoomIn = zoom("MMZoomIn", "Увеличить", &TFormLumivex::MMZoomInClick,
+                    QKeySequence::keyBindings(QKeySequence::ZoomIn) << QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    MMZoomOut = zoom("MMZoomOut", "Уменьшить", &TFormLumivex::MMZoomOutClick, QKeySequence::keyBindings(QKeySequence::ZoomOut));
+    view->addSeparator();
+    MMWheelPages = view->addAction(QString::fromUtf8("Прокрутка страницами"));
+    MMWheelPages->setObjectName(QStringLiteral("MMWheelPages"));
+    MMWheelPages->setCheckable(true);
+    MMWheelPages->setChecked(false);
+    UpdateZoomControls();
 }
 
 void TFormLumivex::BuildRotatePanel() {
@@ -113,9 +142,19 @@ void TFormLumivex::BuildRotatePanel() {
 }
 
 bool TFormLumivex::eventFilter(QObject* watched, QEvent* event) {
+    // Events come while the pages are being built.
+    const int slot = ScrollBoxSrcImg && watched == ScrollBoxSrcImg->viewport()   ? kSlotMain
+                     : ScrollBoxTrgImg && watched == ScrollBoxTrgImg->viewport() ? kSlotFinish
+                                                                                 : -1;
+    if (slot >= 0 && DragEvent(slot, event)) return true;
     if (event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         const int delta = wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
+        if (slot >= 0 && (wheel->modifiers() & Qt::ControlModifier)) {
+            const QPoint at = wheel->position().toPoint();
+            RunCommand([this, slot, delta, at] { ZoomByWheel(slot, delta, at); });
+            return true;
+        }
         if (watched == ScrollBoxSrcImg->viewport()) {
             RunCommand([this, delta] { ScrollBoxSrcImgMouseWheel(delta); });
             return true;  // the 3 pixels are all the scrolling a wheel message gives
@@ -134,7 +173,105 @@ bool TFormLumivex::eventFilter(QObject* watched, QEvent* event) {
 void TFormLumivex::Wheel(QScrollArea* box, int delta) {
     if (delta == 0) return;
     QScrollBar* bar = MMWheelV->isChecked() ? box->verticalScrollBar() : box->horizontalScrollBar();
-    bar->setValue(bar->value() - kWheelStep * (delta > 0 ? 1 : -1));
+    const int step = MMWheelPages->isChecked() ? bar->pageStep() : kWheelStep;
+    bar->setValue(bar->value() - step * (delta > 0 ? 1 : -1));
+}
+
+QScrollArea* TFormLumivex::SlotBox(int slot) const { return slot == kSlotMain ? ScrollBoxSrcImg : ScrollBoxTrgImg; }
+
+int TFormLumivex::CurrentSlot() const { return PageControl1->currentIndex() == kSlotMain ? kSlotMain : kSlotFinish; }
+
+void TFormLumivex::SetSlotZoom(int slot, double factor, QPoint viewportPos) {
+    TImageControl* image = SlotImage(slot);
+    QScrollArea* box = SlotBox(slot);
+    const double old = image->ZoomFactor();
+    QScrollBar* h = box->horizontalScrollBar();
+    QScrollBar* v = box->verticalScrollBar();
+    const int x = ScrollKeepingPoint(h->value(), viewportPos.x(), old, factor);
+    const int y = ScrollKeepingPoint(v->value(), viewportPos.y(), old, factor);
+    image->SetZoomFactor(factor);
+    // The scroll ranges follow the control's new size only when the area hears of the
+    // resize, which a control on a hidden page does later: set them now.
+    const QSize shown = image->size();
+    const QSize port = box->viewport()->size();
+    h->setRange(0, std::max(0, shown.width() - port.width()));
+    v->setRange(0, std::max(0, shown.height() - port.height()));
+    h->setValue(x);
+    v->setValue(y);
+    UpdateZoomControls();
+}
+
+void TFormLumivex::UpdateZoomControls() {
+    if (!StatusZoom || !MMZoomIn) return;
+    const double f = SlotImage(CurrentSlot())->ZoomFactor();
+    StatusZoom->setText(QString::fromUtf8(" Масштаб ") + ZoomText(f) + QLatin1Char(' '));
+    MMZoomIn->setEnabled(ZoomStep(f, +1) != f);
+    MMZoomOut->setEnabled(ZoomStep(f, -1) != f);
+}
+
+void TFormLumivex::MMZoomFitClick() {
+    const int slot = CurrentSlot();
+    QScrollArea* box = SlotBox(slot);
+    // The viewport without scroll bars: the fitted picture needs none.
+    const QSize room = box->maximumViewportSize();
+    SetSlotZoom(slot, FitZoom(SlotImage(slot)->Picture().size(), room), QPoint());
+}
+
+void TFormLumivex::MMZoom100Click() {
+    const int slot = CurrentSlot();
+    SetSlotZoom(slot, 1, SlotBox(slot)->viewport()->rect().center());
+}
+
+void TFormLumivex::MMZoomInClick() {
+    const int slot = CurrentSlot();
+    SetSlotZoom(slot, ZoomStep(SlotImage(slot)->ZoomFactor(), +1), SlotBox(slot)->viewport()->rect().center());
+}
+
+void TFormLumivex::MMZoomOutClick() {
+    const int slot = CurrentSlot();
+    SetSlotZoom(slot, ZoomStep(SlotImage(slot)->ZoomFactor(), -1), SlotBox(slot)->viewport()->rect().center());
+}
+
+bool TFormLumivex::DragEvent(int slot, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        // Only one file is taken; anything else is refused while still dragged.
+        auto* e = static_cast<QDragMoveEvent*>(event);
+        if (DroppedFile(e->mimeData()).isEmpty()) e->ignore();
+        else e->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(event);
+        e->acceptProposedAction();
+        const QMimeData* data = e->mimeData();
+        RunCommand([this, slot, data] { ImageDragDrop(slot, data); });
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TFormLumivex::ImageDragDrop(int slot, const QMimeData* data) {
+    const QString file = DroppedFile(data);
+    if (file.isEmpty()) {
+        StatusPanel(2)->setText(QString::fromUtf8(kStatusDropOneFile));
+        return;
+    }
+    Undoable(kUndoLoad, slot, [&] { LoadInto(SlotImage(slot), SlotTable(slot), slot, file); });
+}
+
+void TFormLumivex::ZoomByWheel(int slot, int delta, QPoint viewportPos) {
+    // One ladder step per notch; fine-grained wheels add up to a notch first.
+    constexpr int kNotch = 120;
+    int& rest = wheelZoomRest_[slot];
+    rest += delta;
+    double f = SlotImage(slot)->ZoomFactor();
+    for (; rest >= kNotch; rest -= kNotch) f = ZoomStep(f, +1);
+    for (; rest <= -kNotch; rest += kNotch) f = ZoomStep(f, -1);
+    if (f != SlotImage(slot)->ZoomFactor()) SetSlotZoom(slot, f, viewportPos);
 }
 
 void TFormLumivex::ScrollBoxSrcImgMouseWheel(int delta) { Wheel(ScrollBoxSrcImg, delta); }
