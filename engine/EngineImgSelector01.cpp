@@ -54,6 +54,16 @@ void TRegionSelector::ForgetMarksOnNewPicture() {
     bandShown_ = false;
 }
 
+void TRegionSelector::PublishMark() {
+    if (!image_) return;
+    if (dragging_ && bandShown_ && !EqualPoints(startPoint_, finishPoint_))
+        image_->SetShapeMark(TImageControl::TShapeMark{startPoint_, finishPoint_, Shape, false});
+    else if (!dragging_ && hasSelection_ && outlineShown_ && !EqualPoints(startPoint_, finishPoint_))
+        image_->SetShapeMark(TImageControl::TShapeMark{startPoint_, finishPoint_, selShape_, true});
+    else
+        image_->SetShapeMark(std::nullopt);
+}
+
 void TRegionSelector::DrawShape(TPoint p1, TPoint p2, uint8_t shape, QPainter::CompositionMode mode) {
     canvas_.PenMode = mode;
     // A shape of two equal points leaves no mark, so it is never drawn: erasing
@@ -120,6 +130,7 @@ void TRegionSelector::SetHidden(uint8_t value) {
     if (value == 1) ShowOutline(false);
     hidden_ = value;
     RestoreCanvasState();
+    PublishMark();
 }
 
 void TRegionSelector::RedrawOutline(bool show) {
@@ -129,6 +140,7 @@ void TRegionSelector::RedrawOutline(bool show) {
     SetXorPen();
     ShowOutline(show);
     RestoreCanvasState();
+    PublishMark();
 }
 
 void TRegionSelector::FireEvent(TKind kind, TShiftState shift) {
@@ -169,6 +181,7 @@ void TRegionSelector::MouseDown(Qt::MouseButton button, TShiftState shift, int x
     moved_ = false;
     bandShown_ = false;
     startPoint_ = finishPoint_ = TPoint{x, y};
+    PublishMark();
     FireEvent(TKind::Start, shift);
 }
 
@@ -181,6 +194,7 @@ void TRegionSelector::MouseMove(TShiftState shift, int x, int y) {
     if (moved_) {
         DrawShape(startPoint_, finishPoint_, Shape, kInvertMode);
         bandShown_ = true;
+        PublishMark();
         FireEvent(TKind::Move, shift);
     }
 }
@@ -202,6 +216,7 @@ void TRegionSelector::MouseUp(TShiftState shift) {
     PointsToRect(startPoint_, finishPoint_, selRect_);
     selShape_ = Shape;
     hasSelection_ = true;
+    PublishMark();
     FireEvent(TKind::Finish, shift);
     RestoreCanvasState();
 }

@@ -93,6 +93,8 @@ private:
     void MouseUp(TShiftState shift);
     // A picture replaced since the last drawing carries none of our marks.
     void ForgetMarksOnNewPicture();
+    // Tells the control which shape is on the picture now, for views that reduce it.
+    void PublishMark();
 
     QPointer<TImageControl> image_;
     TCanvasState canvas_;

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "EngineImgSelector01.h"
 #include "EngineMainData01.h"
 #include "ImageDesc.h"
 #include "ImageZoom.h"
@@ -22,6 +23,7 @@ void TImageControl::SetPicture(const QImage& picture) {
 }
 
 void TImageControl::Changed() {
+    mark_.reset();
     Resize();
     update();
     emit PictureChanged();
@@ -70,6 +72,47 @@ void TImageControl::paintEvent(QPaintEvent* event) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ < 1);
     const QRectF target(source.x() * zoom_, source.y() * zoom_, source.width() * zoom_, source.height() * zoom_);
     p.drawImage(target, picture_, source);
+    // Magnified, the outline in the picture shows by itself.
+    if (zoom_ < 1 && mark_) PaintMark(p);
+}
+
+void TImageControl::SetShapeMark(const std::optional<TShapeMark>& mark) {
+    const auto area = [this](const std::optional<TShapeMark>& m) {
+        if (!m) return QRect();
+        return ControlRectOf(QRect(QPoint(std::min(m->P1.X, m->P2.X), std::min(m->P1.Y, m->P2.Y)),
+                                   QPoint(std::max(m->P1.X, m->P2.X), std::max(m->P1.Y, m->P2.Y))),
+                             zoom_)
+            .adjusted(-2, -2, 2, 2);
+    };
+    const QRect old = area(mark_);
+    mark_ = mark;
+    if (zoom_ < 1) update(old.united(area(mark_)));
+}
+
+void TImageControl::PaintMark(QPainter& p) const {
+    const TShapeMark& m = *mark_;
+    const QRect box = ControlRectOf(QRect(QPoint(std::min(m.P1.X, m.P2.X), std::min(m.P1.Y, m.P2.Y)),
+                                          QPoint(std::max(m.P1.X, m.P2.X), std::max(m.P1.Y, m.P2.Y))),
+                                    zoom_);
+    const QRect r = box.adjusted(0, 0, -1, -1);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    // Black marks over a white line show on any picture.
+    for (const QPen& pen : {QPen(Qt::white, 1, Qt::SolidLine), QPen(Qt::black, 1, m.Dotted ? Qt::DotLine : Qt::DashLine)}) {
+        p.setPen(pen);
+        switch (m.Shape) {
+        case kShapeLine: {
+            const QRect a = ControlRectOf(QRect(m.P1.X, m.P1.Y, 1, 1), zoom_);
+            const QRect b = ControlRectOf(QRect(m.P2.X, m.P2.Y, 1, 1), zoom_);
+            p.drawLine(a.topLeft(), b.topLeft());
+            break;
+        }
+        case kShapeRectangle: p.drawRect(r); break;
+        case kShapeEllipse: p.drawEllipse(r); break;
+        case kShapeRoundRect: p.drawRoundedRect(QRectF(r), r.width() / 4.0, r.height() / 4.0); break;
+        default: break;
+        }
+    }
 }
 
 void FillImage(TImageControl* image, const QColor& color) {

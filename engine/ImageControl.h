@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "Tables.h"
 
@@ -40,6 +41,17 @@ public:
     // Repaints the part of the control that shows these picture pixels.
     void UpdatePixels(const QRect& pixels);
 
+    // An outline drawn into the picture (the selector's), named again so that a reduced
+    // view, which can drop one-pixel lines, draws it over the picture at screen scale.
+    // A changed picture carries no outline.
+    struct TShapeMark {
+        TPoint P1, P2;
+        uint8_t Shape = 1;  // the selector's shapes: line, rectangle, ellipse, rounded rectangle
+        bool Dotted = false;
+    };
+    void SetShapeMark(const std::optional<TShapeMark>& mark);
+    const std::optional<TShapeMark>& ShapeMark() const { return mark_; }
+
 signals:
     void PictureChanged();
 
@@ -50,6 +62,8 @@ private:
     void Resize();
     QImage picture_;
     double zoom_ = 1;
+    std::optional<TShapeMark> mark_;
+    void PaintMark(QPainter& painter) const;
     std::unique_ptr<TImageDesc> desc_;
 };
 

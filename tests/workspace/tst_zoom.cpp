@@ -9,6 +9,7 @@
 
 #include "EngineImgService01.h"
 #include "ImageDesc.h"
+#include "ImageZoom.h"
 #include "LumivexApp.h"
 #include "MainLumivex.h"
 #include "Recorders.h"
@@ -207,8 +208,22 @@ private slots:
         const QPoint lo(std::min(a.x(), b.x()), std::min(a.y(), b.y())), hi(std::max(a.x(), b.x()), std::max(a.y(), b.y()));
         QCOMPARE(W()->SelStart, (TPoint{lo.x(), lo.y()}));
         QCOMPARE(W()->SelFinish, (TPoint{hi.x(), hi.y()}));
+        // The dotted outline shows at every zoom along the selection's top edge: magnified,
+        // its inverted pixels are squares; reduced views, which may drop a one-pixel line
+        // of the picture, draw it in black and white over the picture.
+        const QRect edge = ControlRectOf(QRect(lo, hi), f);
+        const QImage shown = W()->ImageMain->grab().toImage();
+        int marked = 0;
+        for (int x = edge.left(); x <= edge.right(); ++x) {
+            const QColor c = shown.pixelColor(x, edge.top());
+            const uint8_t* under = &Ws().SrcImgTab[lo.y()][3 * int(std::floor(x / f))];
+            marked += f >= 1 ? c == QColor(255 - under[2], 255 - under[1], 255 - under[0])
+                             : c == Qt::black || c == Qt::white;
+        }
+        QVERIFY2(marked >= edge.width() / 4, qPrintable(QStringLiteral("%1 of %2").arg(marked).arg(edge.width())));
         // The crop takes exactly those pixels.
         Action("MMCropping")->trigger();
+        QVERIFY(!W()->ImageMain->ShapeMark());
         QVERIFY(Ws().TrgImgTab == Block(Ws().SrcImgTab, lo, hi));
         QVERIFY(rep_.Entries.empty());
     }
@@ -289,6 +304,49 @@ private slots:
         // The step is undone like any load.
         Action("MMUndo")->trigger();
         QVERIFY(table.empty());
+    }
+
+    void droppedPhotoFitsTheWindow() {
+        // A 4000 x 3000 photograph, made from the JPEG test picture.
+        QTemporaryDir dir;
+        QImage photo(kData + "/jpeg/testorig.jpg");
+        QVERIFY(!photo.isNull());
+        photo = photo.scaled(4000, 3000, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                    .copy(0, 0, 4000, 3000)
+                    .convertToFormat(QImage::Format_RGB888);
+        const QString big = dir.filePath(QStringLiteral("photo.bmp"));
+        QVERIFY(photo.save(big));
+        W()->resize(871, 697);
+        std::unique_ptr<QMimeData> data(Files({big}));
+        QVERIFY(Drop(kSlotMain, data.get()));
+        QCOMPARE(Ws().SrcImgTab.size(), size_t(3000));
+        QCOMPARE(W()->PageControl1->currentIndex(), int(kSlotMain));
+        Action("MMZoomFit")->trigger();
+        // All of it in view: no scroll bar has anywhere to go.
+        QScrollArea* box = W()->ScrollBoxSrcImg;
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(box->verticalScrollBar()->maximum(), 0);
+        const double f = W()->ImageMain->ZoomFactor();
+        QVERIFY(f < 1);
+        QVERIFY(W()->ImageMain->width() >= box->viewport()->width() - 1 ||
+                W()->ImageMain->height() >= box->viewport()->height() - 1);
+        QCOMPARE(ZoomPanel(), U("Масштаб ") + ZoomText(f));
+        // docs/zoom-fit.png and docs/zoom-400.png are made here: LUMIVEX_ZOOM_SCREENSHOTS=folder.
+        const QString shots = qEnvironmentVariable("LUMIVEX_ZOOM_SCREENSHOTS");
+        if (shots.isEmpty()) return;
+        Drag(QPoint(300, 150), QPoint(520, 330));
+        QCoreApplication::processEvents();
+        QVERIFY(W()->grab().save(shots + "/zoom-fit.png"));
+        std::unique_ptr<QMimeData> small(Files({kData + "/jpeg/testorig.jpg"}));
+        QVERIFY(Drop(kSlotMain, small.get()));
+        W()->resize(640, 480);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 3; ++i) Action("MMZoomIn")->trigger();
+        box->horizontalScrollBar()->setValue(4 * 60);
+        box->verticalScrollBar()->setValue(4 * 30);
+        Drag(QPoint(4 * 112 + 2, 4 * 62 + 2), QPoint(4 * 131 + 2, 4 * 79 + 2));
+        QCoreApplication::processEvents();
+        QVERIFY(W()->grab().save(shots + "/zoom-400.png"));
     }
 
     void refusedDrops() {
