@@ -190,12 +190,13 @@ void TFormLumivex::SetSlotZoom(int slot, double factor, QPoint viewportPos) {
     const int x = ScrollKeepingPoint(h->value(), viewportPos.x(), old, factor);
     const int y = ScrollKeepingPoint(v->value(), viewportPos.y(), old, factor);
     image->SetZoomFactor(factor);
-    // The scroll ranges follow the control's new size only when the area hears of the
-    // resize, which a control on a hidden page does later: set them now.
-    const QSize shown = image->size();
-    const QSize port = box->viewport()->size();
-    h->setRange(0, std::max(0, shown.width() - port.width()));
-    v->setRange(0, std::max(0, shown.height() - port.height()));
+    // The scroll area settles its bars (their ranges, then whether they show, which
+    // changes the viewport and the ranges again) only when it lays itself out later;
+    // the new position needs them now.
+    for (int pass = 0; pass < 2; ++pass) {
+        QEvent layout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(box, &layout);
+    }
     h->setValue(x);
     v->setValue(y);
     UpdateZoomControls();
