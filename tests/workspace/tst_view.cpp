@@ -16,58 +16,23 @@
 #include "MainLumivex.h"
 #include "Recorders.h"
 #include "ScriptedDialogs.h"
+#include "MainWindowTest.h"
+#include "TestTables.h"
 
 using namespace lumivex;
 using lumivex::test::TRecordingReporter;
 using lumivex::test::TScriptedDialogs;
+using lumivex::test::Ramp;
+using lumivex::test::TMainWindowTest;
 
-namespace {
-// A picture large enough to scroll, with a different colour in every pixel.
-TImgTabBGR Ramp(int w, int h) {
-    TImgTabBGR t(size_t(h), std::vector<uint8_t>(size_t(w) * 3));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            t[y][3 * x] = uint8_t(x);
-            t[y][3 * x + 1] = uint8_t(y);
-            t[y][3 * x + 2] = uint8_t(x * 7 + y * 3);
-        }
-    return t;
-}
-}  // namespace
-
-class TestView : public QObject {
+class TestView : public TMainWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TLumivexWindows> app_;
-    TRecordingReporter rep_;
-    TScriptedDialogs dlg_;
-
-    TFormLumivex* W() { return app_->FormLumivex; }
-    TWorkspace& Ws() { return app_->Workspace; }
     QString Status(int i = 2) { return W()->StatusPanel(i)->text(); }
-    QAction* Action(const char* name) { return W()->findChild<QAction*>(QString::fromLatin1(name)); }
     void Click(const char* name) {
         auto* b = W()->findChild<QToolButton*>(QString::fromLatin1(name));
         QVERIFY2(b, name);
         QTest::mouseClick(b, Qt::LeftButton);
-    }
-    // Puts a table into the main slot the way a load does.
-    void SetMain(const TImgTabBGR& table) {
-        Ws().SrcImgTab = table;
-        ImgTabToImage(Ws().SrcImgTab, W()->ImageMain->Picture(), nullptr, nullptr);
-        W()->ImageMain->Changed();
-    }
-    void Wheel(QScrollArea* box, int delta) {
-        QWheelEvent ev(QPointF(5, 5), box->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
-                       Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(box->viewport(), &ev);
-    }
-
-    void Drag(QPoint from, QPoint to) {
-        QTest::mousePress(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(W()->ImageMain, (from + to) / 2);
-        QTest::mouseMove(W()->ImageMain, to);
-        QTest::mouseRelease(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, to);
     }
     TImgTabBGR Shown(TImageControl* image) {
         TImgTabBGR t;
@@ -77,11 +42,7 @@ class TestView : public QObject {
 
 private slots:
     void init() {
-        rep_.Clear();
-        app_ = std::make_unique<TLumivexWindows>(&rep_, &dlg_);
-        W()->resize(500, 400);
-        W()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(W()));
+        OpenWindows();
     }
     void cleanup() {
         app_.reset();

@@ -14,27 +14,19 @@
 #include "MainLumivex.h"
 #include "Recorders.h"
 #include "ScriptedDialogs.h"
+#include "MainWindowTest.h"
+#include "TestTables.h"
 
 using namespace lumivex;
 using lumivex::test::TRecordingReporter;
 using lumivex::test::TScriptedDialogs;
+using lumivex::test::Ramp;
+using lumivex::test::TMainWindowTest;
 
 namespace {
 const QString kData = QStringLiteral(LUMIVEX_TESTDATA);
 const QString kPhoto = kData + "/bmpsuite/g/rgb24.bmp";
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-// Blue and green name the pixel's column and row; red mixes them.
-TImgTabBGR Ramp(int w, int h) {
-    TImgTabBGR t(size_t(h), std::vector<uint8_t>(size_t(w) * 3));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            t[y][3 * x] = uint8_t(x);
-            t[y][3 * x + 1] = uint8_t(y);
-            t[y][3 * x + 2] = uint8_t(x * 7 + y * 3);
-        }
-    return t;
-}
 
 // The inclusive block of a table, copied pixel by pixel.
 TImgTabBGR Block(const TImgTabBGR& t, QPoint a, QPoint b) {
@@ -45,41 +37,14 @@ TImgTabBGR Block(const TImgTabBGR& t, QPoint a, QPoint b) {
 }
 }  // namespace
 
-class TestZoom : public QObject {
+class TestZoom : public TMainWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TLumivexWindows> app_;
-    TRecordingReporter rep_;
-    TScriptedDialogs dlg_;
-
-    TFormLumivex* W() { return app_->FormLumivex; }
-    TWorkspace& Ws() { return app_->Workspace; }
-    QAction* Action(const char* name) {
-        auto* a = W()->findChild<QAction*>(QString::fromLatin1(name));
-        if (!a) qFatal("no action %s", name);
-        return a;
-    }
-    QString ZoomPanel() { return W()->findChild<QLabel*>(QStringLiteral("StatusZoom"))->text().trimmed(); }
-    void SetMain(const TImgTabBGR& table) {
-        Ws().SrcImgTab = table;
-        ImgTabToImage(Ws().SrcImgTab, W()->ImageMain->Picture(), nullptr, nullptr);
-        W()->ImageMain->Changed();
-    }
     void ShowMain() {
         W()->PageControl1->setCurrentIndex(kSlotMain);
         QCoreApplication::processEvents();
     }
-    void Wheel(QScrollArea* box, int delta, QPoint at, Qt::KeyboardModifiers keys) {
-        QWheelEvent ev(at, box->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, keys,
-                       Qt::NoScrollPhase, false);
-        QApplication::sendEvent(box->viewport(), &ev);
-    }
-    void Drag(QPoint from, QPoint to) {
-        QTest::mousePress(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(W()->ImageMain, (from + to) / 2);
-        QTest::mouseMove(W()->ImageMain, to);
-        QTest::mouseRelease(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, to);
-    }
+    QString ZoomPanel() { return W()->findChild<QLabel*>(QStringLiteral("StatusZoom"))->text().trimmed(); }
     // Sends a drop of the data onto the viewport of a slot's scroll box; answers
     // whether the drag was accepted on entering.
     bool Drop(int slot, QMimeData* data) {
@@ -100,11 +65,7 @@ class TestZoom : public QObject {
 
 private slots:
     void init() {
-        rep_.Clear();
-        app_ = std::make_unique<TLumivexWindows>(&rep_, &dlg_);
-        W()->resize(500, 400);
-        W()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(W()));
+        OpenWindows();
         W()->activateWindow();
         QTRY_VERIFY(QApplication::activeWindow() == W());
     }
