@@ -310,7 +310,7 @@ private slots:
         QVERIFY(W()->grab().save(shots + "/zoom-400.png"));
     }
 
-    void refusedDrops() {
+    void dropsOfOtherFiles() {
         Ws().TrgImgTab = Ramp(5, 4);
         const TImgTabBGR before = Ws().TrgImgTab;
         // Two files, a text that is no file, a file that is not local: not taken while
@@ -353,6 +353,20 @@ private slots:
         Drop(kSlotFinish, bad.get());
         QCOMPARE(rep_.Texts().size(), 1);
         QVERIFY(Ws().TrgImgTab == before);
+        // The reader follows the extension, whatever its letters' case: a JPEG, and a
+        // BMP named in capitals.
+        rep_.Clear();
+        std::unique_ptr<QMimeData> jpeg(Files({kData + "/jpeg/testorig.jpg"}));
+        QVERIFY(Drop(kSlotFinish, jpeg.get()));
+        QCOMPARE(Ws().TrgImgTab.size(), size_t(149));
+        QCOMPARE(Ws().TrgImgTab[0].size(), size_t(3 * 227));
+        const QString capitals = dir.filePath(QStringLiteral("PHOTO.BMP"));
+        QVERIFY(QFile::copy(kPhoto, capitals));
+        std::unique_ptr<QMimeData> upper(Files({capitals}));
+        QVERIFY(Drop(kSlotFinish, upper.get()));
+        QCOMPARE(W()->TargetImage->Desc()->FileName, capitals);
+        QCOMPARE(W()->TargetImage->Desc()->Origin, uint8_t(kOriginBmp));
+        QVERIFY(rep_.Entries.empty());
     }
 };
 
