@@ -196,7 +196,6 @@ private slots:
         auto* group = Child<QGroupBox>(*f.Form, "GrpKernelInsight");
         auto* picture = Child<QLabel>(*f.Form, "ImgKernelResponse");
         QVERIFY(picture->isVisible());
-        Shoot(f.Form.get(), "kernel-insight-design-size.png");
         auto* inspector = Child<QWidget>(*f.Form, "FilterInspector");
         const int unfolded = inspector->height();
         group->setChecked(false);
@@ -205,7 +204,6 @@ private slots:
         QTRY_VERIFY(inspector->height() > unfolded + 100);
         // Folded, it still follows the filter.
         QTest::mouseClick(Child<QToolButton>(*f.Form, "TB1FPlus"), Qt::LeftButton);
-        Shoot(f.Form.get(), "kernel-insight-folded.png");
         group->setChecked(true);
         QVERIFY(picture->isVisible());
         f.ExpectShows(PopFilterH1, 280);
@@ -222,7 +220,7 @@ private slots:
         BitMapToImgTab(image, picture, nullptr, nullptr);
         SelectedToImgTab(picture, TRect{40, 20, 139, 99}, fragment, nullptr);
         const std::pair<const char*, const char*> shots[] = {{"MMPopFilterL1", "insight-kernel-smoothing.png"},
-                                                             {"MMPopFilterH2", "insight-kernel-sharpening.png"}};
+                                                             {"MMPopFilterH1", "insight-kernel-sharpening.png"}};
         for (const auto& [action, file] : shots) {
             Child<QAction>(*f.Form, action)->trigger();
             f.Form->SetFragment(fragment, nullptr);
