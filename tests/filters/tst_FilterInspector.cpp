@@ -35,15 +35,7 @@ TImgTabBGR RandomFragment(int rows, int width) {
     return tab;
 }
 
-struct TFixture {
-    TWorkspace Ws;
-    test::TRecordingReporter Rep;
-    std::unique_ptr<TFormDFilter> Form;
-    TFixture() {
-        Ws.Reporter = &Rep;
-        Form = std::make_unique<TFormDFilter>(Ws);
-        Form->show();
-    }
+struct TFixture : test::TFilterWindow {
     void Run(const TKernelMatrix& k, int32_t scale) {
         Form->LoadKernel(k);
         Ws.ScaleCurr = scale;

@@ -30,16 +30,7 @@ namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-struct TFixture {
-    TWorkspace Ws;
-    test::TRecordingReporter Rep;
-    std::unique_ptr<TFormDFilter> Form;
-
-    TFixture() {
-        Ws.Reporter = &Rep;
-        Form = std::make_unique<TFormDFilter>(Ws);
-        Form->show();
-    }
+struct TFixture : test::TFilterWindow {
     QString Text(const char* name) { return Child<QLabel>(*Form, name)->text(); }
     QImage Picture() { return Child<QLabel>(*Form, "ImgKernelResponse")->pixmap().toImage(); }
 
