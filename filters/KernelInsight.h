@@ -12,9 +12,9 @@
 
 namespace lumivex {
 
-// The transform is taken on a ResponseSize x ResponseSize grid of frequencies, the
+// The transform is taken on a kResponseSize x kResponseSize grid of frequencies, the
 // zero frequency at [kResponseCentre][kResponseCentre]; row and column 0 hold the
-// highest frequency (-1)^n down the rows and across the columns.
+// highest frequency, (-1)^n down the rows and across the columns.
 constexpr int kResponseSize = 64;
 constexpr int kResponseCentre = kResponseSize / 2;
 

@@ -55,7 +55,8 @@ void TKernelInsightPane::BuildLayout() {
     numbers->setVerticalSpacing(1);
     LblKernelSum = MakeValue(Content, "LblKernelSum", "Сумма всех 49 коэффициентов");
     LblScale = MakeValue(Content, "LblScale", "Делитель взвешенной суммы");
-    LblFlatGain = MakeValue(Content, "LblFlatGain", "Во сколько раз фильтр меняет яркость ровной области: сумма / масштаб");
+    LblFlatGain = MakeValue(Content, "LblFlatGain", "Во сколько раз фильтр меняет яркость ровной области: сумма / масштаб; "
+                              "на столько же умножается рамка в 3 пикселя");
     LblCheckerGain = MakeValue(Content, "LblCheckerGain",
                                "Во сколько раз фильтр меняет размах шахматки из пикселей через один; "
                                "минус: узор переворачивается");
