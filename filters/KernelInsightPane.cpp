@@ -64,12 +64,16 @@ void TKernelInsightPane::BuildLayout() {
     numbers->addRow(Tr("Масштаб"), LblScale);
     numbers->addRow(Tr("Усиление на ровном поле"), LblFlatGain);
     numbers->addRow(Tr("Усиление на шахматке"), LblCheckerGain);
-    column->addLayout(numbers);
-
+    // Beside the numbers, what the filter does with a scale or a sum below 1.
+    auto* top = new QHBoxLayout;
+    top->addLayout(numbers);
     LblInsightNote = new QLabel(Content);
     LblInsightNote->setObjectName(QStringLiteral("LblInsightNote"));
     LblInsightNote->setWordWrap(true);
-    column->addWidget(LblInsightNote);
+    LblInsightNote->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    LblInsightNote->setStyleSheet(QStringLiteral("color: #a00000"));
+    top->addWidget(LblInsightNote, 1);
+    column->addLayout(top);
 
     // The picture, its colour scale with the numbers at the top, middle and bottom,
     // and what the axes mean.
@@ -130,11 +134,10 @@ void TKernelInsightPane::ShowInsight() {
     // What the filter itself does with such a filter.
     QString note;
     if (!insight_.ScaleUsable)
-        note = Tr("Масштаб меньше единицы: фильтр не применить. На картинке — ядро без деления на масштаб.");
+        note = Tr("Масштаб меньше единицы: фильтр не применить. Картинка — ядро без деления на масштаб.");
     else if (insight_.Sum < 1)
-        note = Tr("Сумма ядра меньше 1: рамка в 3 пикселя по краям станет чёрной.");
+        note = Tr("Сумма ядра меньше 1: рамка в 3 пикселя станет чёрной.");
     LblInsightNote->setText(note);
-    LblInsightNote->setVisible(!note.isEmpty());
     ImgKernelResponse->setPixmap(QPixmap::fromImage(ResponsePicture(insight_, kMagnify)));
     LblLegendMax->setText(DecimalText(insight_.MaxResponse));
     LblLegendMid->setText(DecimalText(insight_.MaxResponse / 2));
