@@ -12,6 +12,7 @@
 #include "PngTestWriter.h"
 
 using namespace lumivex;
+using lumivex::test::SampleRow;
 using lumivex::test::TTestPng;
 using lumivex::test::WriteTestPng;
 
@@ -21,11 +22,6 @@ struct TRgb {
     int R, G, B;
 };
 
-QByteArray Row(std::initializer_list<int> bytes) {
-    QByteArray row;
-    for (int b : bytes) row.append(char(b));
-    return row;
-}
 
 struct TPngCase {
     const char* Name;
@@ -37,53 +33,53 @@ struct TPngCase {
 std::vector<TPngCase> Cases() {
     std::vector<TPngCase> cases;
     {
-        TTestPng p{3, 2, 8, 2, {Row({255, 0, 0, 0, 255, 0, 0, 0, 255}), Row({1, 2, 3, 250, 251, 252, 128, 64, 32})}};
+        TTestPng p{3, 2, 8, 2, {SampleRow({255, 0, 0, 0, 255, 0, 0, 0, 255}), SampleRow({1, 2, 3, 250, 251, 252, 128, 64, 32})}};
         cases.push_back({"rgb 8", p, pf24bit, {{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}, {{1, 2, 3}, {250, 251, 252}, {128, 64, 32}}}});
     }
     {
         // 16-bit samples that are whole multiples of 257 reduce to exact 8-bit values.
-        TTestPng p{2, 1, 16, 2, {Row({0x11, 0x11, 0x22, 0x22, 0x33, 0x33, 0xFF, 0xFF, 0, 0, 0x80, 0x80})}};
+        TTestPng p{2, 1, 16, 2, {SampleRow({0x11, 0x11, 0x22, 0x22, 0x33, 0x33, 0xFF, 0xFF, 0, 0, 0x80, 0x80})}};
         cases.push_back({"rgb 16", p, pf32bit, {{{0x11, 0x22, 0x33}, {255, 0, 0x80}}}});
     }
     {
         // Alpha 0 and 128: the stored colour stays, nothing is blended.
-        TTestPng p{2, 1, 8, 6, {Row({10, 20, 30, 0, 200, 100, 50, 128})}};
+        TTestPng p{2, 1, 8, 6, {SampleRow({10, 20, 30, 0, 200, 100, 50, 128})}};
         cases.push_back({"rgba 8", p, pf32bit, {{{10, 20, 30}, {200, 100, 50}}}});
     }
     {
-        TTestPng p{1, 1, 16, 6, {Row({0x40, 0x40, 0x50, 0x50, 0x60, 0x60, 0, 0})}};
+        TTestPng p{1, 1, 16, 6, {SampleRow({0x40, 0x40, 0x50, 0x50, 0x60, 0x60, 0, 0})}};
         cases.push_back({"rgba 16", p, pf32bit, {{{0x40, 0x50, 0x60}}}});
     }
     {
-        TTestPng p{8, 1, 1, 0, {Row({0b10110000})}};
+        TTestPng p{8, 1, 1, 0, {SampleRow({0b10110000})}};
         cases.push_back({"grey 1", p, pf1bit, {{{255, 255, 255}, {0, 0, 0}, {255, 255, 255}, {255, 255, 255},
                                                 {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}}});
     }
     {
-        TTestPng p{2, 1, 4, 0, {Row({0x3C})}};  // 3 and 12 of 15
+        TTestPng p{2, 1, 4, 0, {SampleRow({0x3C})}};  // 3 and 12 of 15
         cases.push_back({"grey 4", p, pf4bit, {{{51, 51, 51}, {204, 204, 204}}}});
     }
     {
-        TTestPng p{2, 1, 8, 0, {Row({7, 240})}};
+        TTestPng p{2, 1, 8, 0, {SampleRow({7, 240})}};
         cases.push_back({"grey 8", p, pf8bit, {{{7, 7, 7}, {240, 240, 240}}}});
     }
     {
-        TTestPng p{2, 1, 16, 0, {Row({0x12, 0x12, 0xFE, 0xFE})}};
+        TTestPng p{2, 1, 16, 0, {SampleRow({0x12, 0x12, 0xFE, 0xFE})}};
         cases.push_back({"grey 16", p, pf16bit, {{{0x12, 0x12, 0x12}, {0xFE, 0xFE, 0xFE}}}});
     }
     {
-        TTestPng p{2, 1, 8, 4, {Row({90, 0, 91, 255})}};
+        TTestPng p{2, 1, 8, 4, {SampleRow({90, 0, 91, 255})}};
         cases.push_back({"grey alpha 8", p, pf16bit, {{{90, 90, 90}, {91, 91, 91}}}});
     }
     {
-        TTestPng p{4, 1, 2, 3, {Row({0b00011011})}};
-        p.Palette = Row({255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 8, 7});
+        TTestPng p{4, 1, 2, 3, {SampleRow({0b00011011})}};
+        p.Palette = SampleRow({255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 8, 7});
         cases.push_back({"palette 2", p, pf4bit, {{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {9, 8, 7}}}});
     }
     {
-        TTestPng p{3, 1, 8, 3, {Row({2, 0, 1})}};
-        p.Palette = Row({10, 11, 12, 20, 21, 22, 30, 31, 32});
-        p.Transparency = Row({0, 128});  // the first two entries see-through
+        TTestPng p{3, 1, 8, 3, {SampleRow({2, 0, 1})}};
+        p.Palette = SampleRow({10, 11, 12, 20, 21, 22, 30, 31, 32});
+        p.Transparency = SampleRow({0, 128});  // the first two entries see-through
         cases.push_back({"palette 8 with alpha", p, pf8bit, {{{30, 31, 32}, {10, 11, 12}, {20, 21, 22}}}});
     }
     return cases;
@@ -145,7 +141,7 @@ TEST(Png, WritesEightBitRgbLosslessly) {
 
 // A header with the size and kind changed, its check sum made right again.
 QByteArray WithHeader(uint32_t width, uint32_t height, int depth, int colourType) {
-    TTestPng p{1, 1, 8, 2, {Row({1, 2, 3})}};
+    TTestPng p{1, 1, 8, 2, {SampleRow({1, 2, 3})}};
     QByteArray bytes = WriteTestPng(p);
     char b[4];
     qToBigEndian(width, b);

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QtEndian>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace lumivex::test {
@@ -28,6 +29,13 @@ inline void AppendChunk(QByteArray& out, const char* type, const QByteArray& dat
     const QByteArray body = QByteArray(type, 4) + data;
     out += body;
     AppendBigEndian(out, PngCrc(body));
+}
+
+// A row's sample bytes written as numbers.
+inline QByteArray SampleRow(std::initializer_list<int> bytes) {
+    QByteArray row;
+    for (int b : bytes) row.append(char(b));
+    return row;
 }
 
 struct TTestPng {

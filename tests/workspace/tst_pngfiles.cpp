@@ -17,17 +17,13 @@
 using namespace lumivex;
 using lumivex::test::TRecordingReporter;
 using lumivex::test::TScriptedDialogs;
+using lumivex::test::SampleRow;
 using lumivex::test::TTestPng;
 
 namespace {
 const QString kData = QStringLiteral(LUMIVEX_TESTDATA);
 using TLS = TLoadSaveImage;
 
-QByteArray Row(std::initializer_list<int> bytes) {
-    QByteArray row;
-    for (int b : bytes) row.append(char(b));
-    return row;
-}
 }  // namespace
 
 class TestPngFiles : public QObject {
@@ -54,8 +50,8 @@ class TestPngFiles : public QObject {
     QString RgbaFile(const QString& name) {
         return Write(name, lumivex::test::WriteTestPng(TTestPng{
                                3, 2, 8, 6,
-                               {Row({10, 20, 30, 0, 40, 50, 60, 255, 70, 80, 90, 9}),
-                                Row({1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255})}}));
+                               {SampleRow({10, 20, 30, 0, 40, 50, 60, 255, 70, 80, 90, 9}),
+                                SampleRow({1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255})}}));
     }
     static TImgTabBGR RgbaTable() {
         return {{30, 20, 10, 60, 50, 40, 90, 80, 70}, {3, 2, 1, 6, 5, 4, 9, 8, 7}};
