@@ -40,7 +40,7 @@ bool Countable(const TImgTabBGR& source, uint64_t& pixels) {
 
 // The distinct colours in ascending order with their pixels.
 void CountColoursSorted(const TImgTabBGR& source, uint64_t pixels, std::vector<uint32_t>& colours,
-                        std::vector<uint64_t>& counts) {
+                        std::vector<uint32_t>& counts) {
     std::vector<uint32_t> all;
     all.reserve(size_t(pixels));
     for (const auto& row : source)
@@ -50,12 +50,12 @@ void CountColoursSorted(const TImgTabBGR& source, uint64_t pixels, std::vector<u
         size_t j = i + 1;
         while (j < all.size() && all[j] == all[i]) ++j;
         colours.push_back(all[i]);
-        counts.push_back(j - i);
+        counts.push_back(uint32_t(j - i));
         i = j;
     }
 }
 
-void CountColoursDense(const TImgTabBGR& source, std::vector<uint32_t>& colours, std::vector<uint64_t>& counts) {
+void CountColoursDense(const TImgTabBGR& source, std::vector<uint32_t>& colours, std::vector<uint32_t>& counts) {
     std::vector<uint32_t> perColour(size_t(1) << 24, 0);
     for (const auto& row : source) {
         const uint8_t* p = row.data();
@@ -79,14 +79,14 @@ TGistogramPredictor::TGistogramPredictor(const TImgTabBGR& source, uint64_t dens
         return;
     }
     std::vector<uint32_t> colours;
-    std::vector<uint64_t> counts;
+    std::vector<uint32_t> counts;
     if (pixels_ >= denseFrom) CountColoursDense(source, colours, counts);
     else CountColoursSorted(source, pixels_, colours, counts);
     Classify(colours, counts);
     ready_ = true;
 }
 
-void TGistogramPredictor::Classify(const std::vector<uint32_t>& colours, const std::vector<uint64_t>& counts) {
+void TGistogramPredictor::Classify(const std::vector<uint32_t>& colours, const std::vector<uint32_t>& counts) {
     std::vector<uint16_t> classOf(colours.size());
     classStart_.assign(kClasses + 1, 0);
     levels_.assign(size_t(kGistLevels) * kChannelLevels, 0);
@@ -155,7 +155,7 @@ bool TGistogramPredictor::Predict(const TPointArray& points, TGistogramData& dat
             const size_t k = size_t(li) * kGistLevels + size_t(top);
             for (uint32_t i = classStart_[k]; i < classStart_[k + 1]; ++i) {
                 const uint32_t c = colours_[i];
-                const uint64_t n = counts_[i];
+                const uint32_t n = counts_[i];
                 inside[c & 0xFF] -= n;
                 inside[kGistLevels + (c >> 8 & 0xFF)] -= n;
                 inside[2 * kGistLevels + (c >> 16)] -= n;

@@ -35,7 +35,7 @@ public:
     bool Predict(const TPointArray& points, TGistogramData& data) const;
 
 private:
-    void Classify(const std::vector<uint32_t>& colours, const std::vector<uint64_t>& counts);
+    void Classify(const std::vector<uint32_t>& colours, const std::vector<uint32_t>& counts);
     void Fill(const TLevelCounts channels[3], TGistogramData& data) const;
 
     bool ready_ = false;
@@ -44,7 +44,7 @@ private:
     // brightness Li and, within it, by the largest channel: class k = Li * 256 + top
     // holds the entries from classStart_[k] to classStart_[k + 1].
     std::vector<uint32_t> colours_;
-    std::vector<uint64_t> counts_;
+    std::vector<uint32_t> counts_;  // a Ready table has at most 2^32 - 1 pixels
     std::vector<uint32_t> classStart_;
     // Pixels per (Li, channel, value), channels blue, green, red: what the table path
     // of the transformation reads.

@@ -8,10 +8,12 @@
 #include "GistogramMainData01.h"
 #include "GistogramPrediction.h"
 #include "GistogramTransform.h"
-#include "RandomFunctions.h"
+#include "TransformCases.h"
 
 using namespace lumivex;
+using lumivex::test::AppliedGistograms;
 using lumivex::test::RandomFunction;
+using lumivex::test::SameGistograms;
 
 namespace {
 
@@ -20,29 +22,16 @@ const TPointArray kStep{{0, 0}, {0, 64}, {64, 64}, {64, 128}, {128, 128}, {128, 
 // Most pixels pass 255 and are scaled back.
 const TPointArray kBright{{0, 0}, {40, 200}, {120, 255}, {255, 255}};
 
-// What the window shows after applying: ApplyFuncToTab, then CalculateChanels.
-TGistogramData Applied(const TImgTabBGR& src, const TPointArray& points) {
-    TImgTabBGR dst;
-    TFuncSegments segments;
-    EXPECT_TRUE(ApplyFuncToTab(src, dst, points, segments, nullptr, nullptr));
-    TGistogramData data;
-    EXPECT_TRUE(CalculateChanels(dst, data, nullptr, nullptr));
-    return data;
-}
-
+// Field by field, so that a failure names the field.
 void ExpectSame(const TGistogramData& a, const TGistogramData& b) {
     EXPECT_EQ(a.CountR, b.CountR);
     EXPECT_EQ(a.CountG, b.CountG);
     EXPECT_EQ(a.CountB, b.CountB);
-    EXPECT_EQ(a.MaxR, b.MaxR);
-    EXPECT_EQ(a.MaxG, b.MaxG);
-    EXPECT_EQ(a.MaxB, b.MaxB);
     EXPECT_EQ(a.GistR, b.GistR);
     EXPECT_EQ(a.GistG, b.GistG);
     EXPECT_EQ(a.GistB, b.GistB);
     EXPECT_EQ(a.GistLight, b.GistLight);
-    EXPECT_EQ(a.MaxLight, b.MaxLight);
-    EXPECT_EQ(a.Total, b.Total);
+    EXPECT_TRUE(SameGistograms(a, b));
 }
 
 // Rows of random length (whole pixels); narrow value ranges give classes of many
@@ -73,7 +62,7 @@ TEST(TGistogramPredictor, EqualsTheHistogramsOfTheAppliedResult) {
         for (const TPointArray& f : {kFalling, kStep, kBright, RandomFunction(rng), RandomFunction(rng)}) {
             TGistogramData predicted;
             ASSERT_TRUE(predictor.Predict(f, predicted));
-            ExpectSame(predicted, Applied(src, f));
+            ExpectSame(predicted, AppliedGistograms(src, f));
         }
     }
 }
@@ -88,7 +77,7 @@ TEST(TGistogramPredictor, BothWaysOfCountingColours) {
             TGistogramData a, b;
             ASSERT_TRUE(dense.Predict(f, a));
             ASSERT_TRUE(sorted.Predict(f, b));
-            ExpectSame(a, Applied(src, f));
+            ExpectSame(a, AppliedGistograms(src, f));
             ExpectSame(b, a);
         }
     }
@@ -109,11 +98,11 @@ TEST(TGistogramPredictor, OnePixelAndRowsWithoutPixels) {
     ASSERT_TRUE(PredictGistograms(onePixel, kFalling, predicted));
     EXPECT_EQ(predicted.CountB[187], 1);
     EXPECT_EQ(predicted.CountR[0], 1);
-    ExpectSame(predicted, Applied(onePixel, kFalling));
+    ExpectSame(predicted, AppliedGistograms(onePixel, kFalling));
 
     const TImgTabBGR empties(3);  // rows, but no pixels: all counts 0
     ASSERT_TRUE(PredictGistograms(empties, kFalling, predicted));
-    ExpectSame(predicted, Applied(empties, kFalling));
+    ExpectSame(predicted, AppliedGistograms(empties, kFalling));
     EXPECT_EQ(predicted.Total, 0u);
 }
 

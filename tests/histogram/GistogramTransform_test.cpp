@@ -7,7 +7,7 @@
 #include <random>
 
 #include "GistogramTransform.h"
-#include "RandomFunctions.h"
+#include "TransformCases.h"
 #include "Recorders.h"
 
 using namespace lumivex;
