@@ -61,9 +61,6 @@ void CountColoursDense(const TImgTabBGR& source, std::vector<uint32_t>& colours,
         const uint8_t* p = row.data();
         for (size_t i = 0; i + 3 <= row.size(); i += 3) ++perColour[Pack(p + i)];
     }
-    const size_t distinct = size_t(perColour.size() - size_t(std::count(perColour.begin(), perColour.end(), 0u)));
-    colours.reserve(distinct);
-    counts.reserve(distinct);
     for (uint32_t c = 0; c < perColour.size(); ++c)
         if (perColour[c]) {
             colours.push_back(c);
