@@ -736,8 +736,11 @@ void TFormGistogram::CurveChanged() {
 void TFormGistogram::SGridPointsEdited(int row, int column) {
     const QTableWidgetItem* item = SGridPoints->item(row, column);
     if (!item) return;
-    if (pointEditor_->TypeCoordinate(row, column, item->text(), Rep())) PointEditorChange(kChangeMoved);
-    else CurveChanged();  // the old value back in the cell
+    const TPointArray before = pointEditor_->GetPoints();
+    if (pointEditor_->TypeCoordinate(row, column, item->text(), Rep()) && pointEditor_->GetPoints() != before)
+        PointEditorChange(kChangeMoved);
+    else
+        CurveChanged();  // the cell shows the point's value again
 }
 
 bool TFormGistogram::eventFilter(QObject* watched, QEvent* event) {

@@ -597,6 +597,7 @@ void TestGistogramMain::typedPoints_data() {
     QTest::newRow("Y") << 1 << 1 << "200" << TPointArray{{0, 0}, {64, 200}, {255, 255}} << QString();
     QTest::newRow("X") << 1 << 0 << "30" << TPointArray{{0, 0}, {30, 100}, {255, 255}} << QString();
     QTest::newRow("end point's Y") << 2 << 1 << "128" << TPointArray{{0, 0}, {64, 100}, {255, 128}} << QString();
+    QTest::newRow("as it stands") << 1 << 0 << " 064" << TPointArray{{0, 0}, {64, 100}, {255, 255}} << QString();
     QTest::newRow("letters") << 1 << 1 << "12a" << TPointArray{} << U(kMsgNotLevel);
     QTest::newRow("empty") << 1 << 0 << "" << TPointArray{} << U(kMsgNotLevel);
     QTest::newRow("above 255") << 1 << 1 << "300" << TPointArray{} << U(kMsgNotLevel);
@@ -620,7 +621,10 @@ void TestGistogramMain::typedPoints() {
     QCOMPARE(f.TablePoints(), before);
     const QImage curve = f.Conv()->Picture().copy();
     f.Type(row, column, text);
-    if (reason.isEmpty()) {
+    if (reason.isEmpty() && after == before) {
+        QVERIFY(f.Rep.Entries.empty());
+        QCOMPARE(f.Memo(), Report("Добавлена новая точка", before));  // no move reported
+    } else if (reason.isEmpty()) {
         QVERIFY(f.Rep.Entries.empty());
         QCOMPARE(f.Editor()->GetPoints(), after);
         QVERIFY(f.Conv()->Picture() != curve);  // the curve is drawn anew
