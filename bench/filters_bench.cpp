@@ -1,5 +1,5 @@
 // FilterForTabColor on a 4000 x 3000 picture: the six presets and two full 7 x 7
-// kernels, in megapixels per second.
+// kernels, in megapixels per second; and the kernel insight of the filter window.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -8,6 +8,7 @@
 #include "BenchPicture.h"
 #include "DFilterPopular.h"
 #include "DFilterService01.h"
+#include "KernelInsight.h"
 #include "KernelMatrix.h"
 
 namespace {
@@ -69,5 +70,27 @@ BENCHMARK(BM_PopFilterL2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PopFilterL3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Full7x7Small)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Full7x7Large)->Unit(benchmark::kMillisecond);
+
+// The filter window recomputes the kernel insight on every change of the kernel or
+// the scale: the gains and the 64 x 64 response, then the picture it shows.
+void BM_KernelInsight(benchmark::State& state) {
+    const TKernelMatrix kernel = FullKernel(1000);
+    TKernelInsight insight;
+    for (auto _ : state) {
+        KernelInsight(kernel, 12345, insight);
+        benchmark::DoNotOptimize(insight.Response.data());
+    }
+}
+void BM_KernelInsightPicture(benchmark::State& state) {
+    const TKernelMatrix kernel = FullKernel(1000);
+    TKernelInsight insight;
+    for (auto _ : state) {
+        KernelInsight(kernel, 12345, insight);
+        QImage picture = ResponsePicture(insight, 2);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_KernelInsight)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KernelInsightPicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

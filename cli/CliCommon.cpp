@@ -29,11 +29,12 @@ std::vector<TCliCommand>& Registry() {
     return commands;
 }
 
-enum class TKind { Bmp, Jpeg, Unknown };
+enum class TKind { Bmp, Jpeg, Png, Unknown };
 TKind KindOf(const QString& path) {
     const QString ext = QFileInfo(path).suffix().toLower();
     if (ext == QLatin1String("bmp")) return TKind::Bmp;
     if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) return TKind::Jpeg;
+    if (ext == QLatin1String("png")) return TKind::Png;
     return TKind::Unknown;
 }
 
@@ -108,13 +109,19 @@ void TCliReporter::Check() const {
 TImgTabBGR LoadTable(const QString& path) {
     const TKind kind = KindOf(path);
     if (kind == TKind::Unknown)
-        throw TCliUsage{QString::fromUtf8("unsupported image extension: %1 (expected .bmp, .jpg or .jpeg)").arg(path)};
+        throw TCliUsage{QString::fromUtf8("unsupported image extension: %1 (expected .bmp, .jpg, .jpeg or .png)").arg(path)};
     // Read, not mapped: a file cut short by another program while it is being read
     // must give a message, not a bus error.
     const QByteArray bytes = ReadWholeFile(path);
+    TImgTabBGR table;
+    if (kind == TKind::Png) {
+        // Compressed bytes say little of the picture's size; the header does.
+        const TPngInfo info = ReadPngInfo(bytes);
+        PrepareHeapForTables(size_t(info.Width) * size_t(info.Height) * 3 * 5);
+        return DecodePngToTable(bytes);
+    }
     // Room for the picture's table, a result and the filter's working tables.
     PrepareHeapForTables(size_t(bytes.size()) * 5);
-    TImgTabBGR table;
     if (kind == TKind::Bmp) {
         const TBmpInfo info = ReadBmpInfo(bytes);
         if (!IsAcceptedPixelFormat(info.PixelFormat))
@@ -138,7 +145,7 @@ TImgTabBGR LoadTable(const QString& path) {
 void SaveTable(const TImgTabBGR& table, const QString& path) {
     const TKind kind = KindOf(path);
     if (kind == TKind::Unknown)
-        throw TCliUsage{QString::fromUtf8("unsupported output extension: %1 (expected .bmp, .jpg or .jpeg)").arg(path)};
+        throw TCliUsage{QString::fromUtf8("unsupported output extension: %1 (expected .bmp, .jpg, .jpeg or .png)").arg(path)};
     if (table.empty()) throw TCliFailure{QString::fromUtf8("the result is empty: nothing to write")};
     if (!TableFitsBitmap(table)) {
         // The bitmap conversion says why it cannot draw the table.
@@ -150,7 +157,11 @@ void SaveTable(const TImgTabBGR& table, const QString& path) {
     }
     // The encoded rows go straight into the temporary file.
     WriteFileThrough(path, [&](QIODevice& out) {
-        return kind == TKind::Bmp ? WriteBmpOfTable(table, out) : WriteJpegOfTable(table, 100, false, out);
+        switch (kind) {
+        case TKind::Bmp: return WriteBmpOfTable(table, out);
+        case TKind::Png: return WritePngOfTable(table, out);
+        default: return WriteJpegOfTable(table, 100, false, out);
+        }
     });
 }
 

@@ -38,11 +38,11 @@ void ExpectArgs(const QStringList& args, int n);
 
 // A file that cannot be read or written escapes as TFileError; main turns it into exit 1.
 
-// Loads IN (BMP or JPEG by extension and content, accepted formats only) into a
+// Loads IN (BMP, JPEG or PNG by extension and content; BMP of accepted formats only) into a
 // table, exactly as the program fills the main image's table. Throws TCliFailure.
 TImgTabBGR LoadTable(const QString& path);
 // Writes the table as the program would save the finish image: by OUT's extension,
-// .bmp as 24-bit BMP, .jpg/.jpeg baseline quality 100. The file appears whole or
+// .bmp as 24-bit BMP, .jpg/.jpeg baseline quality 100, .png 8-bit RGB. The file appears whole or
 // not at all. An empty table is a failure. Throws TCliFailure or TCliUsage.
 void SaveTable(const TImgTabBGR& table, const QString& path);
 

@@ -18,6 +18,12 @@ int Info(const QStringList& args) {
         width = img.width();
         height = img.height();
         format = pf24bit;  // JPEG files always enter the program as 24-bit
+    } else if (LooksLikePng(bytes)) {
+        TPngInfo info;
+        DecodePng(bytes, &info);  // a damaged body is an error too
+        width = info.Width;
+        height = info.Height;
+        format = info.PixelFormat;
     } else {
         const TBmpInfo info = ReadBmpInfo(bytes);
         width = info.Width;

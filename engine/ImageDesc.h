@@ -9,6 +9,7 @@ enum TImageOrigin : uint8_t {
     kOriginOperation = 0,
     kOriginJpeg = 1,
     kOriginBmp = 2,
+    kOriginPng = 3,
     kOriginClipboard = 128,
     kOriginNothing = 255,
 };

@@ -28,6 +28,7 @@
 #include "EngineMainData01.h"
 #include "FilterInspector.h"
 #include "ImageControl.h"
+#include "KernelInsightPane.h"
 #include "KernelMatrix.h"
 #include "Reporter.h"
 #include "SGridEdit01.h"
@@ -294,8 +295,17 @@ QWidget* TFormDFilter::BuildFragmentViews() {
     };
     makeBox("ScrollBoxSource", "ImgTestSource", ImgTestSource);
     makeBox("ScrollBoxTarget", "ImgTestTarget", ImgTestTarget);
-    Inspector = new TFilterInspector(ImgTestSource, ImgTestTarget, [this] { return Rep(); }, splitter);
-    splitter->addWidget(Inspector);
+    // Beside them, what the kernel does to frequencies over the pixel inspector; the
+    // inspector takes the height the folded pane gives back.
+    auto* insight = new QWidget(splitter);
+    insight->setObjectName(QStringLiteral("InsightColumn"));
+    auto* column = new QVBoxLayout(insight);
+    column->setContentsMargins(0, 0, 0, 0);
+    InsightPane = new TKernelInsightPane([this] { return Rep(); }, insight);
+    Inspector = new TFilterInspector(ImgTestSource, ImgTestTarget, [this] { return Rep(); }, insight);
+    column->addWidget(InsightPane);
+    column->addWidget(Inspector, 1);
+    splitter->addWidget(insight);
     splitter->setChildrenCollapsible(false);
     return splitter;
 }
@@ -330,7 +340,10 @@ void TFormDFilter::FormCreate() {
     target.Kernel = &ws_.KernelCurr;
     target.Scale = &ws_.ScaleCurr;
     target.ScaleEdit = EdFScale;
-    target.AfterScaleChange = [this] { focusBase_ = {ws_.KernelCurr[kKernelCentre][kKernelCentre], ws_.ScaleCurr}; };
+    target.AfterScaleChange = [this] {
+        focusBase_ = {ws_.KernelCurr[kKernelCentre][kKernelCentre], ws_.ScaleCurr};
+        ShowInsight();
+    };
     GridEditor = new TKernelGridEditor(SGridFilter, std::move(target), [this] { return Rep(); }, this);
     GridEditor->setObjectName(QStringLiteral("GridEditor"));
     SetupKernelGrid(SGridFilter, kKernelSize);
@@ -338,6 +351,7 @@ void TFormDFilter::FormCreate() {
     GridEditor->Attach();
     SetEditSilently(EdFScale, ws_.ScaleCurr);
     UpdateControls();
+    ShowInsight();
 }
 
 void TFormDFilter::UpdateControls() {
@@ -355,6 +369,8 @@ void TFormDFilter::UpdateControls() {
 }
 
 void TFormDFilter::ShowScale() { EdFScale->setText(QString::number(ws_.ScaleCurr)); }
+
+void TFormDFilter::ShowInsight() { InsightPane->SetFilter(ws_.KernelCurr, ws_.ScaleCurr); }
 
 bool TFormDFilter::LoadKernel(const TKernelMatrix& kernel) {
     const TKernelMatrix k = kernel;  // the database hands over KernelCurr itself
@@ -376,6 +392,7 @@ bool TFormDFilter::LoadKernel(const TKernelMatrix& kernel) {
     ws_.ScaleCurr = focusBase_.Sum;
     ShowScale();
     UpdateControls();
+    ShowInsight();
     return true;
 }
 
@@ -383,6 +400,7 @@ void TFormDFilter::TrackBarLightChange() {
     if (const std::optional<int32_t> scale = BrightnessScale(ws_.KernelCurr, TrackBarLight->value())) {
         ws_.ScaleCurr = *scale;
         ShowScale();
+        ShowInsight();
     }
 }
 
@@ -396,6 +414,7 @@ void TFormDFilter::TrackBarContrastChange() {
         item->setText(QString::number(focus->Centre));
     const QSignalBlocker light(TrackBarLight);
     TrackBarLight->setValue(0);
+    ShowInsight();
 }
 
 void TFormDFilter::EdFScaleChange() {
@@ -413,6 +432,7 @@ void TFormDFilter::EdFScaleChange() {
         return;
     }
     ws_.ScaleCurr = value;
+    ShowInsight();
 }
 
 void TFormDFilter::CommitOpenCell() {

@@ -30,6 +30,7 @@ class IProgress;
 class IReporter;
 class TImageControl;
 class TKernelGridEditor;
+class TKernelInsightPane;
 class TFilterInspector;
 class TZoomImage;
 
@@ -106,6 +107,8 @@ private:
     // a table the engine can take (tooSmall is the refusal's text).
     bool ReadyToRun(const TImgTabBGR& table, const char* tooSmall);
     void ShowScale();
+    // The kernel insight follows every change of the kernel or the scale.
+    void ShowInsight();
     void DropWorkTables();
 
     // Reactions.
@@ -154,6 +157,7 @@ private:
     TZoomImage* ImgTestSource = nullptr;
     TZoomImage* ImgTestTarget = nullptr;
     TFilterInspector* Inspector = nullptr;  // object name "FilterInspector"
+    TKernelInsightPane* InsightPane = nullptr;  // object name "GrpKernelInsight"
     QProgressBar* ProgressBar1 = nullptr;
     QAction* MMExit = nullptr;
     QAction* MMPopFilterH1 = nullptr;

@@ -26,12 +26,9 @@ const QColor kBothColour(200, 0, 220, 190);
 
 QString Tr(const char* text) { return QString::fromUtf8(text); }
 
-QString Num(double x) {
-    const QString s = QString::number(x, 'f', 3);
-    return s == QLatin1String("-0.000") ? QStringLiteral("0.000") : s;
+QString Triple(const TChannelValues& v) {
+    return QStringLiteral("%1  %2  %3").arg(DecimalText(v[0]), DecimalText(v[1]), DecimalText(v[2]));
 }
-
-QString Triple(const TChannelValues& v) { return QStringLiteral("%1  %2  %3").arg(Num(v[0]), Num(v[1]), Num(v[2])); }
 
 QString Grid(const TTapGrid& g) {
     QString text;
@@ -203,6 +200,11 @@ QImage CorrectionOverlay(const TCorrectionMap& map) {
     return image;
 }
 
+QString DecimalText(double x) {
+    const QString s = QString::number(x, 'f', 3);
+    return s == QLatin1String("-0.000") ? QStringLiteral("0.000") : s;
+}
+
 QString ExplanationText(const TPixelExplanation& e) {
     QString t = Tr("Пиксель (%1, %2): строка %1, столбец %3\n").arg(e.Row).arg(e.Col).arg(e.Col);
     const QString result = Tr("Результат (B G R): %1  %2  %3\n").arg(e.Result.B).arg(e.Result.G).arg(e.Result.R);
@@ -210,7 +212,7 @@ QString ExplanationText(const TPixelExplanation& e) {
         return t + Tr("Рамка 3 пикселя, сумма ядра %1 меньше 1: пиксель чёрный.\n").arg(e.KernelSum) + result;
     if (e.Rule == TExplainRule::Border) {
         t += Tr("Рамка 3 пикселя: источник × сумма / масштаб = источник × %1 / %2 = источник × %3\n")
-                 .arg(e.KernelSum).arg(e.Scale).arg(Num(e.Factor));
+                 .arg(e.KernelSum).arg(e.Scale).arg(DecimalText(e.Factor));
         t += Tr("Источник (B G R): %1  %2  %3\n").arg(e.SourcePixel.B).arg(e.SourcePixel.G).arg(e.SourcePixel.R);
     } else {
         const char* names[] = {"синий (B)", "зелёный (G)", "красный (R)"};

@@ -76,6 +76,9 @@ private:
 // The overlay of a correction map: one colour for each correction, clear elsewhere.
 QImage CorrectionOverlay(const TCorrectionMap& map);
 
+// A value with three decimals, never "-0.000".
+QString DecimalText(double x);
+
 // The explanation as the panel shows it.
 QString ExplanationText(const TPixelExplanation& e);
 

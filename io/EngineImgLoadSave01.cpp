@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 
@@ -39,9 +38,16 @@ private:
 
 }  // namespace
 
-const QStringList& TLoadSaveImage::FileFilters() {
-    // The toolkit separates patterns with blanks.
-    static const QStringList filters{QStringLiteral("JPEG (*.jpg *.jpeg)"), QStringLiteral("BMP (*.bmp)")};
+// The toolkit separates patterns with blanks.
+const QStringList& TLoadSaveImage::SaveFilters() {
+    static const QStringList filters{QStringLiteral("JPEG (*.jpg *.jpeg)"), QStringLiteral("BMP (*.bmp)"),
+                                     QStringLiteral("PNG (*.png)")};
+    return filters;
+}
+
+const QStringList& TLoadSaveImage::OpenFilters() {
+    static const QStringList filters =
+        SaveFilters() + QStringList{QString::fromUtf8("Все изображения (*.jpg *.jpeg *.bmp *.png)")};
     return filters;
 }
 
@@ -65,10 +71,11 @@ void TLoadSaveImage::SetImageDesc(TImageControl* image, const QString& name, uin
     d->SrcPixelFormat = pixelFormat;
 }
 
-TFileRequest TLoadSaveImage::Request(const char* title, int filterIndex, const QString& fileName) const {
+TFileRequest TLoadSaveImage::Request(const char* title, const QStringList& filters, int filterIndex,
+                                     const QString& fileName) const {
     TFileRequest req;
     req.Title = QString::fromUtf8(title);
-    req.Filters = FileFilters();
+    req.Filters = filters;
     req.FilterIndex = filterIndex;
     req.InitialDir = LastDir;  // both dialogs start in the folder of the last load
     req.FileName = fileName;
@@ -77,25 +84,14 @@ TFileRequest TLoadSaveImage::Request(const char* title, int filterIndex, const Q
 }
 
 bool TLoadSaveImage::LoadImage(TImageControl* image) {
-    TFileRequest req = Request("Загрузка изображения", OpenFilterIndex, LastOpenName);
+    TFileRequest req = Request("Загрузка изображения", OpenFilters(), OpenFilterIndex, LastOpenName);
     if (!dialogs_ || !dialogs_->AskOpenFile(req)) return false;
     OpenFilterIndex = req.FilterIndex;
     return LoadWithFilter(req.FileName, req.FilterIndex, image);
 }
 
 bool TLoadSaveImage::LoadImageFile(const QString& fileName, TImageControl* image) {
-    const QString name = QFileInfo(fileName).fileName();
-    int filterIndex = kFilterJpeg;
-    const QStringList& filters = FileFilters();
-    for (int i = 0; i < filters.size(); ++i) {
-        const QString patterns = filters[i].section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0);
-        const QStringList list = patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (QDir::match(list, name)) {
-            filterIndex = i + 1;
-            break;
-        }
-    }
-    return LoadWithFilter(fileName, filterIndex, image);
+    return LoadWithFilter(fileName, kFilterAllImages, image);
 }
 
 bool TLoadSaveImage::LoadWithFilter(const QString& fileName, int filterIndex, TImageControl* image) {
@@ -106,8 +102,19 @@ bool TLoadSaveImage::LoadWithFilter(const QString& fileName, int filterIndex, TI
     switch (filterIndex) {
     case kFilterJpeg: return LoadJPEG(fileName, image);
     case kFilterBmp: return LoadBMP(fileName, image);
+    case kFilterPng: return LoadPNG(fileName, image);
+    case kFilterAllImages: return LoadFile(fileName, image);
     default: return false;
     }
+}
+
+bool TLoadSaveImage::LoadFile(const QString& fileName, TImageControl* image) {
+    if (fileName.isEmpty() || !image) return false;
+    const QByteArray bytes = ReadWholeFile(fileName);
+    if (LooksLikeJpeg(bytes)) return LoadJpegBytes(fileName, bytes, image);
+    if (LooksLikePng(bytes)) return LoadPngBytes(fileName, bytes, image);
+    if (bytes.startsWith("BM")) return LoadBmpBytes(fileName, bytes, image);
+    throw TFileError(QString::fromUtf8("Файл %1 не является изображением JPEG, BMP или PNG.").arg(fileName));
 }
 
 bool TLoadSaveImage::LoadJPEG(const QString& fileName, TImageControl* image) {
@@ -121,9 +128,14 @@ bool TLoadSaveImage::LoadJPEG(const QString& fileName, TImageControl* image) {
         ReadWholeFile(fileName);  // an unreadable file is still an error
         return false;
     }
+    // PNG has a reader now, so a .png under this entry is read as PNG.
+    if (ext == QLatin1String("png")) return LoadPNG(fileName, image);
     if (!jpeg.contains(ext))
         throw TFileError(QString::fromUtf8("Неизвестное расширение файла изображения (.%1)").arg(ext));
-    const QByteArray bytes = ReadWholeFile(fileName);
+    return LoadJpegBytes(fileName, ReadWholeFile(fileName), image);
+}
+
+bool TLoadSaveImage::LoadJpegBytes(const QString& fileName, const QByteArray& bytes, TImageControl* image) {
     QImage decoded = DecodeJpeg(bytes, ProgressBar);
     image->SetPicture(decoded);
     SetImageDesc(image, fileName, kOriginJpeg, pf24bit);
@@ -133,7 +145,10 @@ bool TLoadSaveImage::LoadJPEG(const QString& fileName, TImageControl* image) {
 
 bool TLoadSaveImage::LoadBMP(const QString& fileName, TImageControl* image) {
     if (fileName.isEmpty() || !image) return false;
-    const QByteArray bytes = ReadWholeFile(fileName);
+    return LoadBmpBytes(fileName, ReadWholeFile(fileName), image);
+}
+
+bool TLoadSaveImage::LoadBmpBytes(const QString& fileName, const QByteArray& bytes, TImageControl* image) {
     const TBmpInfo info = ReadBmpInfo(bytes);
     if (!IsAcceptedPixelFormat(info.PixelFormat)) {
         Status(RefusedFormatStatus(info.PixelFormat, false));
@@ -150,8 +165,22 @@ bool TLoadSaveImage::LoadBMP(const QString& fileName, TImageControl* image) {
     return true;
 }
 
+bool TLoadSaveImage::LoadPNG(const QString& fileName, TImageControl* image) {
+    if (fileName.isEmpty() || !image) return false;
+    return LoadPngBytes(fileName, ReadWholeFile(fileName), image);
+}
+
+bool TLoadSaveImage::LoadPngBytes(const QString& fileName, const QByteArray& bytes, TImageControl* image) {
+    TPngInfo info;
+    QImage decoded = DecodePng(bytes, &info);
+    image->SetPicture(decoded);
+    SetImageDesc(image, fileName, kOriginPng, info.PixelFormat);
+    Status(QString::fromUtf8(kStatusLoaded));
+    return true;
+}
+
 bool TLoadSaveImage::SaveImage(TImageControl* image) {
-    TFileRequest req = Request("Сохранение изображения", SaveFilterIndex, LastSaveName);
+    TFileRequest req = Request("Сохранение изображения", SaveFilters(), SaveFilterIndex, LastSaveName);
     if (!dialogs_ || !dialogs_->AskSaveFile(req)) return false;
     SaveFilterIndex = req.FilterIndex;
     THourglass hourglass(OwnerForm);
@@ -161,12 +190,26 @@ bool TLoadSaveImage::SaveImage(TImageControl* image) {
         if (ext != QLatin1String(".JPG") && ext != QLatin1String(".JPEG")) name += QStringLiteral(".jpg");
     } else if (req.FilterIndex == kFilterBmp) {
         if (ext != QLatin1String(".BMP")) name += QStringLiteral(".bmp");
+    } else if (req.FilterIndex == kFilterPng) {
+        if (ext != QLatin1String(".PNG")) name += QStringLiteral(".png");
     } else {
         return false;
     }
     LastSaveName = QFileInfo(name).fileName();
     if (QFileInfo::exists(name) && !(reporter_ && reporter_->Question(QString::fromUtf8(kAskReplace)))) return false;
-    return req.FilterIndex == kFilterJpeg ? SaveJPEG(name, image) : SaveBMP(name, image);
+    switch (req.FilterIndex) {
+    case kFilterJpeg: return SaveJPEG(name, image);
+    case kFilterPng: return SavePNG(name, image);
+    default: return SaveBMP(name, image);
+    }
+}
+
+bool TLoadSaveImage::SavePNG(const QString& fileName, TImageControl* image) {
+    if (fileName.isEmpty() || !image) return false;
+    WriteWholeFile(fileName, EncodePng(image->Picture()));
+    SetImageDesc(image, fileName, kOriginPng, pf24bit);
+    Status(QString::fromUtf8(kStatusSaved));
+    return true;
 }
 
 bool TLoadSaveImage::SaveJPEG(const QString& fileName, TImageControl* image) {

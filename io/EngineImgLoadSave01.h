@@ -1,5 +1,5 @@
 #pragma once
-// The image loader of the main window: file dialogs, BMP/JPEG readers and writers,
+// The image loader of the main window: file dialogs, BMP/JPEG/PNG readers and writers,
 // the clipboard, and the description attached to each picture control.
 #include <QLabel>
 #include <QPointer>
@@ -26,25 +26,31 @@ extern const char* const kAskReplace;
 
 class TLoadSaveImage {
 public:
-    enum { kFilterJpeg = 1, kFilterBmp = 2 };
-    static const QStringList& FileFilters();
+    // Entries of the file dialogs; the open dialog has the last one too.
+    enum { kFilterJpeg = 1, kFilterBmp = 2, kFilterPng = 3, kFilterAllImages = 4 };
+    static const QStringList& OpenFilters();
+    static const QStringList& SaveFilters();
 
     TLoadSaveImage(IProgress* progressBar, QLabel* statusPanel, IFileDialogs* dialogs, IReporter* reporter);
 
     bool LoadImage(TImageControl* image);
-    // Loads a named file (one dropped on the window) with the reader the open dialog's
-    // filter entry for its extension would use; other extensions go to the JPEG
-    // reader, which names the unknown extension.
+    // Loads a named file (one dropped on the window) as the open dialog's "all images"
+    // entry does: the file's kind told by its first bytes, the folder remembered.
     bool LoadImageFile(const QString& fileName, TImageControl* image);
     bool SaveImage(TImageControl* image);
     bool CopyToClipboard(TImageControl* image);
     bool PasteFromClipboard(TImageControl* image);
     void SetImageDesc(TImageControl* image, const QString& name, uint8_t origin, uint8_t pixelFormat);
 
+    // Loads a file of any known kind, told by its first bytes (the "all images" entry,
+    // a file dropped onto a picture). An unknown kind is a TFileError.
+    bool LoadFile(const QString& fileName, TImageControl* image);
     bool LoadJPEG(const QString& fileName, TImageControl* image);
     bool LoadBMP(const QString& fileName, TImageControl* image);
+    bool LoadPNG(const QString& fileName, TImageControl* image);
     bool SaveJPEG(const QString& fileName, TImageControl* image);
     bool SaveBMP(const QString& fileName, TImageControl* image);
+    bool SavePNG(const QString& fileName, TImageControl* image);
 
     static bool IsAcceptedFormat(const QImage& bitmap);
     static QString PixelFormatName(const QImage& bitmap);
@@ -63,7 +69,10 @@ public:
 private:
     void Status(const QString& text);
     bool LoadWithFilter(const QString& fileName, int filterIndex, TImageControl* image);
-    TFileRequest Request(const char* title, int filterIndex, const QString& fileName) const;
+    TFileRequest Request(const char* title, const QStringList& filters, int filterIndex, const QString& fileName) const;
+    bool LoadBmpBytes(const QString& fileName, const QByteArray& bytes, TImageControl* image);
+    bool LoadJpegBytes(const QString& fileName, const QByteArray& bytes, TImageControl* image);
+    bool LoadPngBytes(const QString& fileName, const QByteArray& bytes, TImageControl* image);
     IFileDialogs* dialogs_;
     IReporter* reporter_;
 };

@@ -195,6 +195,7 @@ void Decompress(const QByteArray& bytes, IProgress* progress, Lines& lines) {
     try {
         if (!lines.Start(int(cinfo.output_width), int(cinfo.output_height))) {
             jpeg_destroy_decompress(&cinfo);
+            if (progress) progress->SetPosition(0);
             throw TFileError(QString::fromUtf8("Недостаточно памяти для изображения."));
         }
         if (cmyk) cmykRow.resize(size_t(cinfo.output_width) * 4);
@@ -222,6 +223,7 @@ void Decompress(const QByteArray& bytes, IProgress* progress, Lines& lines) {
         }
     } catch (const std::bad_alloc&) {
         jpeg_destroy_decompress(&cinfo);
+        if (progress) progress->SetPosition(0);
         throw;
     }
     if (!err.fatalWarning) jpeg_finish_decompress(&cinfo);

@@ -144,12 +144,19 @@ bool TFormMicroBase::BaseIsOpen() const { return IsBaseOpen(microBase_.get()); }
 void TFormMicroBase::BuildMenu() {
     mainMenu_ = new QMenuBar(this);
     mainMenu_->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* files = mainMenu_->addMenu(Tr("Файлы"));
-    MMNewDB = MakeAction(files, "MMNewDB", "Новая база");
-    MMOpenDB = MakeAction(files, "MMOpenDB", "Открыть базу");
-    MMSaveDB = MakeAction(files, "MMSaveDB", "Сохранить базу как ...");
+    // Mnemonics and the platform's standard keys, as in the other windows.
+    QMenu* files = mainMenu_->addMenu(Tr("&Файлы"));
+    MMNewDB = MakeAction(files, "MMNewDB", "&Новая база");
+    MMNewDB->setShortcuts(QKeySequence::New);
+    MMOpenDB = MakeAction(files, "MMOpenDB", "&Открыть базу");
+    MMOpenDB->setShortcuts(QKeySequence::Open);
+    MMSaveDB = MakeAction(files, "MMSaveDB", "&Сохранить базу как ...");
+    MMSaveDB->setShortcuts(QKeySequence::SaveAs);
+    // Some platforms name no key for it; Ctrl+Shift+S is what users of the others know.
+    if (MMSaveDB->shortcuts().isEmpty()) MMSaveDB->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     files->addSeparator();
-    MMClose = MakeAction(files, "MMClose", "Выход");
+    MMClose = MakeAction(files, "MMClose", "&Выход");
+    MMClose->setShortcuts(QKeySequence::Close);
 }
 
 void TFormMicroBase::BuildSelectorPanel(QWidget* panel) {

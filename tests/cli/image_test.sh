@@ -40,12 +40,45 @@ head -c 2 "$WORK/orig.jpeg" | od -An -tx1 | grep -q "ff d8" && ok || bad "not a 
 run info "$WORK/orig.jpeg"
 [ "$OUT" = "227 149 pf24bit" ] && ok || bad "jpeg info: $OUT"
 
+# PNG: any colour type and depth comes in as colour, with the nearest format name;
+# the alpha channel is dropped and the stored colour kept.
+FIX="$(dirname "$0")/data"
+while read -r file want; do
+  run info "$FIX/$file"
+  expect_rc 0 "info $file"
+  [ "$OUT" = "$want" ] && ok || bad "info $file: '$OUT', expected '$want'"
+done <<'LIST'
+grey16.png 5 3 pf16bit
+pal2.png 4 2 pf4bit
+rgba8.png 2 2 pf32bit
+LIST
+run convert "$FIX/rgba8.png" "$WORK/rgba8.bmp"
+expect_rc 0 "convert rgba8.png"
+# Bottom-up rows of blue, green, red padded to 8 bytes: (70,80,90) (100,110,120), then (10,20,30) (40,50,60).
+[ "$(tail -c 16 "$WORK/rgba8.bmp" | od -An -tu1 | tr -s ' \n' ' ')" = " 90 80 70 120 110 100 0 0 30 20 10 60 50 40 0 0 " ] &&
+  ok || bad "rgba8.png pixels: $(tail -c 16 "$WORK/rgba8.bmp" | od -An -tu1)"
+# Written PNGs are 8-bit RGB and lossless.
+run convert "$DATA/bmpsuite/g/rgb24.bmp" "$WORK/rgb24.png"
+expect_rc 0 "convert to png"
+[ "$(od -An -tu1 -j 24 -N 2 "$WORK/rgb24.png" | tr -s ' ')" = " 8 2" ] && ok || bad "png is not 8-bit RGB"
+run info "$WORK/rgb24.png"
+[ "$OUT" = "127 64 pf24bit" ] && ok || bad "png info: $OUT"
+run convert "$WORK/rgb24.png" "$WORK/back.bmp"
+cmp -s <(tail -c +55 "$DATA/bmpsuite/g/rgb24.bmp") <(tail -c +55 "$WORK/back.bmp") && ok || bad "BMP -> PNG -> BMP changed pixels"
+run mirror H "$WORK/rgb24.png" "$WORK/mirrored.png"
+expect_rc 0 "mirror of a png"
+run mirror H "$DATA/bmpsuite/g/rgb24.bmp" "$WORK/mirrored.bmp"
+run convert "$WORK/mirrored.png" "$WORK/mirrored-back.bmp"
+same "$WORK/mirrored.bmp" "$WORK/mirrored-back.bmp" "mirror through png differs from mirror through bmp"
+head -c 60 "$WORK/rgb24.png" > "$WORK/cut.png"
+printf 'not a picture' > "$WORK/text.png"
+
 # Failures: exit 1, the message on stderr, no output file left behind.
 printf 'not a picture' > "$WORK/text.jpg"
 head -c 3000 "$DATA/jpeg/testorig.jpg" > "$WORK/cut.jpg"
 head -c 10000 "$DATA/bmpsuite/g/rgb24.bmp" > "$WORK/cut.bmp"
 : > "$WORK/empty.bmp"
-for f in "$WORK/text.jpg" "$WORK/cut.jpg" "$WORK/cut.bmp" "$WORK/empty.bmp" \
+for f in "$WORK/text.jpg" "$WORK/cut.jpg" "$WORK/cut.bmp" "$WORK/empty.bmp" "$WORK/cut.png" "$WORK/text.png" \
          "$DATA/bmpsuite/b/reallybig.bmp" "$DATA/bmpsuite/b/badrle.bmp" "$DATA/jpeg/monkey12.jpg" \
          "$WORK/missing.bmp"; do
   run convert "$f" "$WORK/never.bmp"
@@ -61,7 +94,7 @@ expect_rc 1 "1-bit refused"
 run; expect_rc 2 "no arguments"
 run convert "$DATA/bmpsuite/g/rgb24.bmp"; expect_rc 2 "one argument"
 run frobnicate; expect_rc 2 "unknown subcommand"
-run convert "$DATA/bmpsuite/g/rgb24.bmp" "$WORK/out.png"; expect_rc 2 "unknown output type"
-absent "$WORK/out.png" "png for an unknown output type"
+run convert "$DATA/bmpsuite/g/rgb24.bmp" "$WORK/out.gif"; expect_rc 2 "unknown output type"
+absent "$WORK/out.gif" "gif for an unknown output type"
 
 finish

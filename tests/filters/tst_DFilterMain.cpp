@@ -20,6 +20,7 @@
 #include "EngineImgService01.h"
 #include "EngineMainData01.h"
 #include "FileError.h"
+#include "FilterWindowTest.h"
 #include "ImageControl.h"
 #include "KernelMatrix.h"
 #include "Recorders.h"
@@ -28,19 +29,12 @@
 #include "Workspace.h"
 
 using namespace lumivex;
+using lumivex::test::Child;
 using lumivex::test::TRecordingReporter;
 
 namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-// The window's controls are its own; a test reaches them by object name.
-template <class T>
-T* Child(QObject& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    if (!child) qFatal("no control %s", name);
-    return child;
-}
 
 const QString kSliders = U("Управление регуляторами");
 const QString kManual = U("Ручное редактирование фильтра");

@@ -16,19 +16,15 @@
 #include "DFilterService01.h"
 #include "EngineImgService01.h"
 #include "FilterInspector.h"
+#include "FilterWindowTest.h"
 #include "Recorders.h"
 #include "Workspace.h"
 
 using namespace lumivex;
+using lumivex::test::Child;
+using lumivex::test::Shoot;
 
 namespace {
-
-template <class T>
-T* Child(QObject& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    if (!child) qFatal("no control %s", name);
-    return child;
-}
 
 TImgTabBGR RandomFragment(int rows, int width) {
     std::mt19937 rng(13);
@@ -39,15 +35,7 @@ TImgTabBGR RandomFragment(int rows, int width) {
     return tab;
 }
 
-struct TFixture {
-    TWorkspace Ws;
-    test::TRecordingReporter Rep;
-    std::unique_ptr<TFormDFilter> Form;
-    TFixture() {
-        Ws.Reporter = &Rep;
-        Form = std::make_unique<TFormDFilter>(Ws);
-        Form->show();
-    }
+struct TFixture : test::TFilterWindow {
     void Run(const TKernelMatrix& k, int32_t scale) {
         Form->LoadKernel(k);
         Ws.ScaleCurr = scale;
@@ -58,13 +46,6 @@ struct TFixture {
     TZoomImage* Source() { return Child<TZoomImage>(*Form, "ImgTestSource"); }
     QString Explained() { return Child<QTextEdit>(*Form, "TxtExplain")->toPlainText(); }
 };
-
-// Screenshots for the documentation, when a folder is named.
-void Shoot(QWidget* w, const char* name) {
-    const QByteArray dir = qgetenv("LUMIVEX_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QVERIFY(w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(name)));
-}
 
 // The first pixel of the rectangle whose sums went above 255 under kernel and scale;
 // row -1 when there is none.

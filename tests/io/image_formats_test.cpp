@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <jpeglib.h>
+#include <sys/resource.h>
 
 #include "EngineImgService01.h"
 #include "ImageFormats.h"
@@ -260,6 +261,40 @@ TEST(Jpeg, DamagedFilesAreErrors) {
     qToBigEndian<uint16_t>(60000, lying.data() + sof + 5);
     qToBigEndian<uint16_t>(60000, lying.data() + sof + 7);
     EXPECT_THROW(DecodeJpeg(lying), TFileError);
+}
+
+// A picture that cannot be given its memory: a message, and the bar back at rest.
+TEST(Jpeg, FailedAllocationLeavesTheProgressAtRest) {
+    // Progressive: the scans are read, and the bar moves, before the picture is made.
+    QByteArray bytes = EncodeJpeg(DecodeJpeg(Bytes("jpeg/testorig.jpg")), 90, true);
+    const qsizetype sof = bytes.indexOf(QByteArray("\xFF\xC2", 2));
+    ASSERT_GT(sof, 0);
+    // 12000 x 9000: within the size limits; room for the decoder's coefficients (648 MB), not
+    // for the 324 MB of pixels as well.
+    qToBigEndian<quint16>(9000, bytes.data() + sof + 5);
+    qToBigEndian<quint16>(12000, bytes.data() + sof + 7);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    ASSERT_TRUE(statm.open(QIODevice::ReadOnly));
+    const rlim_t inUse = rlim_t(statm.readAll().split(' ').first().toULongLong()) * rlim_t(getpagesize());
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
+    rlimit tight = old;
+    tight.rlim_cur = inUse + (rlim_t(800) << 20);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    test::TRecordingProgress rec;
+    QString message;
+    bool outOfMemory = false;
+    try {
+        DecodeJpeg(bytes, &rec);
+    } catch (const TFileError& e) {
+        message = e.Message();
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    }
+    setrlimit(RLIMIT_AS, &old);
+    EXPECT_TRUE(outOfMemory || message.contains(QString::fromUtf8("памяти"))) << message.toStdString();
+    ASSERT_FALSE(rec.Calls.empty());
+    EXPECT_EQ(rec.Calls.back(), std::make_pair('p', 0));
 }
 
 TEST(Jpeg, EncoderWritesBaselineQuality100AndReportsProgress) {

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QAction>
+#include <QMenuBar>
+#include <QSet>
 #include <QtTest>
 #include <csignal>
 #include <memory>
@@ -177,6 +179,7 @@ private slots:
     void namesAndCommentsAreCutWhenStored();
     void importFromAndExportToTheFilterWindow();
     void openNewAndSaveAs();
+    void standardKeysRunTheFileCommands();
     void theProgramOpensTheDatabaseFromTheFilterWindow();
     void aFailedWriteEndsTheCommandAndTheProgramGoesOn();
 };
@@ -635,6 +638,37 @@ void TestMbMain::openNewAndSaveAs() {
     QVERIFY(f.W<QWidget>("PanelCtrlRec")->isHidden());
     QVERIFY(f.W<QWidget>("TB1SaveDB")->isHidden());
     QCOMPARE(f.Items(), (QStringList{"a", "c"}));  // the list stays as it was
+}
+
+void TestMbMain::standardKeysRunTheFileCommands() {
+    const QByteArray base = BaseOf({{1, Named("a")}});
+    TFixture f(&base);
+    QVERIFY(f.Show());
+    // Each key asks its own dialog; cancelled, nothing changes.
+    const struct {
+        QKeySequence Key;
+        bool Save;
+    } keys[] = {{QKeySequence::Open, false}, {QKeySequence::New, true}, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), true}};
+    for (const auto& k : keys) {
+        const qsizetype before = f.Dlg.Requests.size();
+        f.Dlg.QueueCancel();
+        QTest::keySequence(f.Form.get(), k.Key);
+        QCOMPARE(f.Dlg.Requests.size(), before + 1);
+        QCOMPARE(f.Dlg.Requests.back().Save, k.Save);
+    }
+    QCOMPARE(f.Form->windowTitle(), U("  Текущая база : FilterBase.fdb"));
+    QTest::keySequence(f.Form.get(), QKeySequence(QKeySequence::Close));
+    QTRY_VERIFY(!f.Form->isVisible());
+    // Alt with a letter opens the menu, and each of its items has a letter of its own.
+    QAction* files = f.W<QMenuBar>("MainMenu1")->actions().first();
+    QVERIFY(!QKeySequence::mnemonic(files->text()).isEmpty());
+    QSet<QString> letters;
+    for (QAction* a : files->menu()->actions()) {
+        if (a->isSeparator()) continue;
+        const QString m = QKeySequence::mnemonic(a->text()).toString();
+        QVERIFY2(!m.isEmpty() && !letters.contains(m), qPrintable(a->text()));
+        letters.insert(m);
+    }
 }
 
 // The windows as start-up creates them: the filter window's database button and menu

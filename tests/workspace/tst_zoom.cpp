@@ -339,7 +339,7 @@ private slots:
         std::unique_ptr<QMimeData> txt(Files({notes}));
         QVERIFY(Drop(kSlotFinish, txt.get()));
         QCOMPARE(rep_.Texts().size(), 1);
-        QVERIFY2(rep_.Texts().front().contains(U("Неизвестное расширение файла изображения (.txt)")),
+        QVERIFY2(rep_.Texts().front().contains(U("не является изображением JPEG, BMP или PNG")),
                  qPrintable(rep_.Texts().front()));
         QVERIFY(Ws().TrgImgTab == before);
         // A damaged BMP: refused with its message, the image kept.
@@ -353,8 +353,8 @@ private slots:
         Drop(kSlotFinish, bad.get());
         QCOMPARE(rep_.Texts().size(), 1);
         QVERIFY(Ws().TrgImgTab == before);
-        // The reader follows the extension, whatever its letters' case: a JPEG, and a
-        // BMP named in capitals.
+        // The file's kind is told by its bytes: a JPEG, a BMP named in capitals, a PNG
+        // with the pixels it was written with.
         rep_.Clear();
         std::unique_ptr<QMimeData> jpeg(Files({kData + "/jpeg/testorig.jpg"}));
         QVERIFY(Drop(kSlotFinish, jpeg.get()));
@@ -366,6 +366,13 @@ private slots:
         QVERIFY(Drop(kSlotFinish, upper.get()));
         QCOMPARE(W()->TargetImage->Desc()->FileName, capitals);
         QCOMPARE(W()->TargetImage->Desc()->Origin, uint8_t(kOriginBmp));
+        const QString png = dir.filePath(QStringLiteral("ramp.png"));
+        QImage rampPicture;
+        ImgTabToBitMap(rampPicture, Ramp(9, 7), nullptr, nullptr);
+        QVERIFY(rampPicture.save(png));
+        std::unique_ptr<QMimeData> pngData(Files({png}));
+        QVERIFY(Drop(kSlotFinish, pngData.get()));
+        QVERIFY(Ws().TrgImgTab == Ramp(9, 7));
         QVERIFY(rep_.Entries.empty());
     }
 };

@@ -1,0 +1,124 @@
+// PNG through the toolkit's own reader and writer. The header is checked here
+// first, so an absurd size is refused before anything is allocated for it.
+#include <QBuffer>
+#include <QColorSpace>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QtEndian>
+
+#include "EngineImgService01.h"
+#include "ImageFormats.h"
+
+namespace lumivex {
+
+namespace {
+
+constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+
+// The pixel format whose bits per pixel are nearest from above, the widest otherwise.
+uint8_t NearestPixelFormat(int bitsPerPixel) {
+    if (bitsPerPixel <= 1) return pf1bit;
+    if (bitsPerPixel <= 4) return pf4bit;
+    if (bitsPerPixel <= 8) return pf8bit;
+    if (bitsPerPixel <= 16) return pf16bit;
+    if (bitsPerPixel <= 24) return pf24bit;
+    return pf32bit;
+}
+
+QString Damaged() { return QString::fromUtf8("Файл PNG повреждён или не является изображением PNG."); }
+
+}  // namespace
+
+bool LooksLikePng(const QByteArray& bytes) { return bytes.startsWith(QByteArray(kSignature, 8)); }
+
+TPngInfo ReadPngInfo(const QByteArray& bytes) {
+    // Signature, chunk length 13, "IHDR", then the 13 bytes of the header.
+    if (!LooksLikePng(bytes) || bytes.size() < 8 + 8 + 13 || bytes.mid(12, 4) != "IHDR" ||
+        qFromBigEndian<quint32>(bytes.constData() + 8) != 13)
+        throw TFileError(Damaged());
+    const auto* h = reinterpret_cast<const uchar*>(bytes.constData()) + 16;
+    const quint32 width = qFromBigEndian<quint32>(h);
+    const quint32 height = qFromBigEndian<quint32>(h + 4);
+    const int depth = h[8];
+    const int colourType = h[9];
+    int channels = 0;
+    switch (colourType) {
+    case 0: channels = 1; break;  // grey
+    case 2: channels = 3; break;  // RGB
+    case 3: channels = 1; break;  // palette
+    case 4: channels = 2; break;  // grey and alpha
+    case 6: channels = 4; break;  // RGB and alpha
+    default: throw TFileError(Damaged());
+    }
+    const bool depthOk = depth == 8 || depth == 16 || (depth < 8 && (depth == 1 || depth == 2 || depth == 4) &&
+                                                       (colourType == 0 || colourType == 3));
+    if (!depthOk || (colourType == 3 && depth == 16) || width == 0 || height == 0) throw TFileError(Damaged());
+    if (width > quint32(kMaxImageSide) || height > quint32(kMaxImageSide) ||
+        qint64(width) * qint64(height) > kMaxImagePixels)
+        throw TFileError(QString::fromUtf8("Изображение слишком велико: %1 x %2 пикселей.").arg(width).arg(height));
+    TPngInfo info;
+    info.Width = int(width);
+    info.Height = int(height);
+    info.PixelFormat = NearestPixelFormat(channels * depth);
+    return info;
+}
+
+QImage DecodePng(const QByteArray& bytes, TPngInfo* infoOut) {
+    const TPngInfo info = ReadPngInfo(bytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    // The size was checked above; the toolkit's own limit is lower than ours.
+    reader.setAllocationLimit(0);
+    QImage img = reader.read();
+    if (img.isNull() || img.width() != info.Width || img.height() != info.Height) {
+        const QString why = reader.errorString();
+        throw TFileError(why.isEmpty() ? Damaged() : Damaged() + QStringLiteral(" (") + why + QStringLiteral(")"));
+    }
+    // An alpha channel is dropped and the stored colour kept: never blended or premultiplied.
+    if (img.hasAlphaChannel()) {
+        img = img.convertToFormat(img.depth() > 32 ? QImage::Format_RGBA64 : QImage::Format_ARGB32);
+        img.reinterpretAsFormat(img.format() == QImage::Format_RGBA64 ? QImage::Format_RGBX64 : QImage::Format_RGB32);
+    }
+    img = img.convertToFormat(QImage::Format_BGR888);
+    if (img.isNull()) throw std::bad_alloc();
+    img.setColorSpace(QColorSpace());
+    if (infoOut) *infoOut = info;
+    return img;
+}
+
+TImgTabBGR DecodePngToTable(const QByteArray& bytes) {
+    const QImage img = DecodePng(bytes);
+    TImgTabBGR table(size_t(img.height()));
+    const size_t rowBytes = size_t(img.width()) * 3;
+    for (int y = 0; y < img.height(); ++y) {
+        const uchar* line = img.constScanLine(y);
+        table[size_t(y)].assign(line, line + rowBytes);
+    }
+    return table;
+}
+
+QByteArray EncodePng(const QImage& source) {
+    // Colour type 2 at 8 bits: the toolkit writes an RGB888 picture so.
+    QImage img = source.convertToFormat(QImage::Format_RGB888);
+    if (img.isNull() && !source.isNull()) throw std::bad_alloc();
+    if (img.isNull()) throw TFileError(QString::fromUtf8("Изображение нельзя записать в PNG."));
+    img.setColorSpace(QColorSpace());
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(img))
+        throw TFileError(QString::fromUtf8("Изображение нельзя записать в PNG (%1).").arg(writer.errorString()));
+    return out;
+}
+
+bool WritePngOfTable(const TImgTabBGR& tab, QIODevice& out) {
+    QImage bitmap;
+    ImgTabToBitMap(bitmap, tab, nullptr, nullptr);
+    const QByteArray bytes = EncodePng(bitmap);
+    return out.write(bytes) == bytes.size();
+}
+
+}  // namespace lumivex
