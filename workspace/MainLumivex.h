@@ -17,7 +17,6 @@
 #include "Workspace.h"
 
 class QLineEdit;
-class QMimeData;
 class QToolBar;
 
 namespace lumivex {
@@ -145,8 +144,9 @@ public:
     void MMZoomInClick();
     void MMZoomOutClick();
     void ZoomByWheel(int slot, int delta, QPoint viewportPos);
-    // A file dropped on an image loads into it as the menu's load command does.
-    void ImageDragDrop(int slot, const QMimeData* data);
+    // A file dropped on an image loads into it as the menu's load command does; no
+    // file (the drop carried something else) is answered in the status bar.
+    void ImageDragDrop(int slot, const QString& file);
     void OnSelStart(const TPoint& start, const TPoint& finish);
     void OnSelMove(const TPoint& start, const TPoint& finish);
     void OnSelFinish(const TPoint& start, const TPoint& finish);

@@ -246,8 +246,12 @@ bool TFormLumivex::DragEvent(int slot, QEvent* event) {
     case QEvent::Drop: {
         auto* e = static_cast<QDropEvent*>(event);
         e->acceptProposedAction();
-        const QMimeData* data = e->mimeData();
-        RunCommand([this, slot, data] { ImageDragDrop(slot, data); });
+        // The load runs after the drop has ended, so that the program the file came
+        // from is not held while a message box waits for the user.
+        const QString file = DroppedFile(e->mimeData());
+        QMetaObject::invokeMethod(
+            this, [this, slot, file] { RunCommand([this, slot, file] { ImageDragDrop(slot, file); }); },
+            Qt::QueuedConnection);
         return true;
     }
     default:
@@ -255,8 +259,7 @@ bool TFormLumivex::DragEvent(int slot, QEvent* event) {
     }
 }
 
-void TFormLumivex::ImageDragDrop(int slot, const QMimeData* data) {
-    const QString file = DroppedFile(data);
+void TFormLumivex::ImageDragDrop(int slot, const QString& file) {
     if (file.isEmpty()) {
         StatusPanel(2)->setText(QString::fromUtf8(kStatusDropOneFile));
         return;

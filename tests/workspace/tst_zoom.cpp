@@ -53,6 +53,8 @@ class TestZoom : public TMainWindowTest {
         QApplication::sendEvent(port, &enter);
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(port, &drop);
+        // The load follows the drop.
+        QCoreApplication::sendPostedEvents(W(), QEvent::MetaCall);
         return enter.isAccepted();
     }
     static QMimeData* Files(const QStringList& paths) {
@@ -314,19 +316,17 @@ private slots:
         Ws().TrgImgTab = Ramp(5, 4);
         const TImgTabBGR before = Ws().TrgImgTab;
         // Two files, a text that is no file, a file that is not local: not taken while
-        // dragged (so never dropped), and the drop handler only says what to drop.
+        // dragged (so never dropped); a drop of no file only says what to drop.
         std::unique_ptr<QMimeData> two(Files({kPhoto, kPhoto}));
         std::unique_ptr<QMimeData> text(new QMimeData);
         text->setText(QStringLiteral("rgb24.bmp"));
         std::unique_ptr<QMimeData> web(new QMimeData);
         web->setUrls({QUrl(QStringLiteral("https://example.org/a.bmp"))});
-        for (QMimeData* data : {two.get(), text.get(), web.get()}) {
-            W()->StatusPanel(2)->clear();
-            QVERIFY(!Drop(kSlotFinish, data));
-            QVERIFY(W()->StatusPanel(2)->text().isEmpty());
-            W()->ImageDragDrop(kSlotFinish, data);
-            QCOMPARE(W()->StatusPanel(2)->text(), U(kStatusDropOneFile));
-        }
+        W()->StatusPanel(2)->clear();
+        for (QMimeData* data : {two.get(), text.get(), web.get()}) QVERIFY(!Drop(kSlotFinish, data));
+        QVERIFY(W()->StatusPanel(2)->text().isEmpty());
+        W()->ImageDragDrop(kSlotFinish, QString());
+        QCOMPARE(W()->StatusPanel(2)->text(), U(kStatusDropOneFile));
         QVERIFY(Ws().TrgImgTab == before);
         QVERIFY(rep_.Entries.empty());
         // A file of no image kind gets the loader's own message; nothing changes.
