@@ -60,7 +60,9 @@ TEST(ImageZoom, FitShowsTheWholePictureWithSquarePixels) {
                                         << "x" << viewport.height() << " at " << f);
         ASSERT_LE(shown.width(), viewport.width());
         ASSERT_LE(shown.height(), viewport.height());
-        if (f < 1) ASSERT_TRUE(shown.width() >= viewport.width() - 1 || shown.height() >= viewport.height() - 1);
+        if (f < 1) {
+            ASSERT_TRUE(shown.width() >= viewport.width() - 1 || shown.height() >= viewport.height() - 1);
+        }
     }
 }
 
@@ -92,8 +94,11 @@ TEST(ImageZoom, ControlPointsMapToThePixelDrawnUnderThem) {
             ASSERT_LT(p.X, picture.width());
             const QRect r = ControlRectOf(QRect(p.X, 0, 1, 1), f);
             ASSERT_TRUE(r.contains(x, 0)) << x;
-            if (f >= 1) ASSERT_EQ(r.width(), int(f));
-            else ASSERT_LE(r.width(), 2);
+            if (f >= 1) {
+                ASSERT_EQ(r.width(), int(f));
+            } else {
+                ASSERT_LE(r.width(), 2);
+            }
         }
     }
     // Points off the picture stay off it, on the correct side.
