@@ -384,6 +384,45 @@ private slots:
         QCOMPARE(image_->Picture(), original_);
     }
 
+    void zoomedControlWorksInPicturePixels() {
+        SetUpLikeTheWorkspace();
+        image_->SetZoomFactor(4);
+        QCOMPARE(image_->size(), QSize(160, 120));
+        // Any screen point of a magnified pixel names that pixel.
+        QTest::mousePress(image_, Qt::LeftButton, Qt::NoModifier, QPoint(4 * 10 + 3, 4 * 5));
+        QTest::mouseMove(image_, QPoint(4 * 3, 4 * 20 + 2));
+        // While dragged, the band is named to the control for reduced views.
+        QVERIFY(image_->ShapeMark());
+        QCOMPARE(image_->ShapeMark()->P1, (TPoint{10, 5}));
+        QCOMPARE(image_->ShapeMark()->P2, (TPoint{3, 20}));
+        QVERIFY(!image_->ShapeMark()->Dotted);
+        QTest::mouseRelease(image_, Qt::LeftButton, Qt::NoModifier, QPoint(4 * 3, 4 * 20 + 2));
+        QCOMPARE(events_.back().Start, (TPoint{10, 5}));
+        QCOMPARE(events_.back().Finish, (TPoint{3, 20}));
+        QCOMPARE(sel_->SelRect().Left, 3);
+        QCOMPARE(sel_->SelRect().Top, 5);
+        QCOMPARE(sel_->SelRect().Right, 10);
+        QCOMPARE(sel_->SelRect().Bottom, 20);
+        // The outline is drawn into the picture in picture pixels, on the selection's border.
+        const QList<QPoint> marked = Changed(original_, image_->Picture());
+        QVERIFY(!marked.isEmpty());
+        for (QPoint p : marked)
+            QVERIFY2(OnBorder(p, QRect(QPoint(3, 5), QPoint(10, 20))), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        // The named outline follows it: hidden, shown, erased, and gone with the picture.
+        QVERIFY(image_->ShapeMark() && image_->ShapeMark()->Dotted);
+        sel_->SetHidden(1);
+        QVERIFY(!image_->ShapeMark());
+        sel_->SetHidden(0);
+        QVERIFY(image_->ShapeMark());
+        sel_->RedrawOutline(false);
+        QVERIFY(!image_->ShapeMark());
+        QCOMPARE(image_->Picture(), original_);
+        sel_->RedrawOutline(true);
+        QVERIFY(image_->ShapeMark());
+        image_->SetPicture(Pattern(40, 30, 7));
+        QVERIFY(!image_->ShapeMark());
+    }
+
     void noImageMeansInert() {
         TRegionSelector none(nullptr);
         none.RedrawOutline(true);
