@@ -18,12 +18,14 @@
 #include "ImageDesc.h"
 #include "LumivexApp.h"
 #include "MainLumivex.h"
+#include "MainWindowTest.h"
 #include "Recorders.h"
 #include "ScriptedDialogs.h"
 
 using namespace lumivex;
 using lumivex::test::TRecordingReporter;
 using lumivex::test::TScriptedDialogs;
+using lumivex::test::TMainWindowTest;
 
 namespace {
 const QString kData = QStringLiteral(LUMIVEX_TESTDATA);
@@ -31,21 +33,11 @@ const QString kPhoto = kData + "/bmpsuite/g/rgb24.bmp";
 QString U(const char* text) { return QString::fromUtf8(text); }
 }  // namespace
 
-class TestWorkbench : public QObject {
+class TestWorkbench : public TMainWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TLumivexWindows> app_;
-    TRecordingReporter rep_;
-    TScriptedDialogs dlg_;
     QTemporaryDir tmp_;
 
-    TFormLumivex* W() { return app_->FormLumivex; }
-    TWorkspace& Ws() { return app_->Workspace; }
-    QAction* Action(const char* name) {
-        auto* a = W()->findChild<QAction*>(QString::fromLatin1(name));
-        if (!a) qFatal("no action %s", name);
-        return a;
-    }
     void Trigger(const char* name) {
         QVERIFY2(Action(name)->isEnabled(), name);
         Action(name)->trigger();
@@ -59,11 +51,6 @@ class TestWorkbench : public QObject {
         TImgTabBGR t;
         BitMapToImgTab(image->Picture(), t, nullptr, nullptr);
         return t;
-    }
-    void Drag(QPoint from, QPoint to) {
-        QTest::mousePress(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(W()->ImageMain, to);
-        QTest::mouseRelease(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, to);
     }
 
 private slots:
