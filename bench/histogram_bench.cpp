@@ -9,6 +9,7 @@
 #include "BenchPicture.h"
 #include "GistogramGenerators.h"
 #include "GistogramMainData01.h"
+#include "GistogramPrediction.h"
 #include "GistogramTransform.h"
 #include "PointEditorModel.h"
 
@@ -67,6 +68,46 @@ void BM_ApplyFuncToTab(benchmark::State& state) {
     Rate(state);
 }
 BENCHMARK(BM_ApplyFuncToTab)->ArgName("function")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The histograms of a function's result while a curve is edited: the one-time sorting
+// of the picture into colour classes, then the counting per function, beside what
+// applying and counting costs.
+void BM_PredictionPrepare(benchmark::State& state) {
+    const TImgTabBGR& src = Picture();
+    for (auto _ : state) {
+        TGistogramPredictor predictor(src);
+        benchmark::DoNotOptimize(predictor.Ready());
+    }
+    Rate(state);
+}
+BENCHMARK(BM_PredictionPrepare)->Unit(benchmark::kMillisecond);
+
+void BM_PredictGistograms(benchmark::State& state) {
+    static const TGistogramPredictor predictor(Picture());
+    const TPointArray points = Function(int(state.range(0)));
+    TGistogramData data;
+    for (auto _ : state) {
+        predictor.Predict(points, data);
+        benchmark::DoNotOptimize(data.CountR.data());
+    }
+    Rate(state);
+}
+BENCHMARK(BM_PredictGistograms)->ArgName("function")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_ApplyThenCount(benchmark::State& state) {
+    const TImgTabBGR& src = Picture();
+    const TPointArray points = Function(int(state.range(0)));
+    TImgTabBGR dst;
+    TFuncSegments segments;
+    TGistogramData data;
+    for (auto _ : state) {
+        ApplyFuncToTab(src, dst, points, segments, nullptr, nullptr);
+        CalculateChanels(dst, data, nullptr, nullptr);
+        benchmark::DoNotOptimize(data.CountR.data());
+    }
+    Rate(state);
+}
+BENCHMARK(BM_ApplyThenCount)->ArgName("function")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // The per-pixel reference form, for comparison.
 void BM_TransformPixelLiteral(benchmark::State& state) {

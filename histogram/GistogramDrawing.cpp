@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace lumivex {
 
@@ -40,6 +41,25 @@ void DrawGistogram(QImage& picture, const TLevelBars& values, const QColor& face
         const int top = std::max(0, h - values[size_t(i)] + 1);
         for (int y = h - 1; y >= top; --y) picture.setPixel(i, y, black);
     }
+}
+
+void DrawGistogramOver(QImage& picture, const TLevelBars& behind, const TLevelBars* front, const QColor& ink,
+                       const QColor& face) {
+    if (picture.isNull()) return;
+    picture.fill(face);
+    const int h = picture.height();
+    const auto height = [h](int32_t v) {
+        return int(std::nearbyint(double(std::clamp(v, 0, kGistBarMax)) * h / kGistBarMax));
+    };
+    QPainter p(&picture);
+    const int levels = std::min(kGistLevels, picture.width());
+    for (int i = 0; i < levels; ++i)
+        if (const int b = height(behind[size_t(i)])) p.fillRect(i, h - b, 1, b, QColor(180, 180, 180));
+    if (!front) return;
+    QColor over = ink;
+    over.setAlpha(170);
+    for (int i = 0; i < levels; ++i)
+        if (const int f = height((*front)[size_t(i)])) p.fillRect(i, h - f, 1, f, over);
 }
 
 void DrawVertScale(char letter, QImage& picture, QSize size) {

@@ -16,6 +16,12 @@ namespace lumivex {
 // A null picture is left alone.
 void DrawGistogram(QImage& picture, const TLevelBars& values, const QColor& face);
 
+// Two histograms in one chart, a column per level, bars of 0..236 scaled to the
+// picture's height: Behind as light grey bars, Front (when given) over them in Ink,
+// half transparent, so that both stay readable where they overlap.
+void DrawGistogramOver(QImage& picture, const TLevelBars& behind, const TLevelBars* front, const QColor& ink,
+                       const QColor& face);
+
 // Makes Picture a 24-bit bitmap of Size and fills it: vertical, value 255 -
 // truncate(256 / H * row), bright at the top; horizontal, truncate(256 / W * column),
 // dark at the left. Letter B, G, R (any case) gives that channel, L a grey; for any

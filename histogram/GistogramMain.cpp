@@ -3,8 +3,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -14,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -40,6 +45,7 @@ const char* const kTitleInverted = "Точки инвертированы по Y
 const char* const kTitlePointAdded = "Добавлена новая точка";
 const char* const kTitlePointDeleted = "Одна из точек удалена";
 const char* const kTitlePointMoved = "Выбранная точка сдвинута";
+const char* const kForecastNone = "Основное изображение пусто: прогноза нет.";
 
 namespace {
 
@@ -49,6 +55,7 @@ constexpr int kChartWidth = 256;
 constexpr int kChartHeight = 240;
 constexpr int kStripHeight = 10;
 constexpr int kScaleWidth = 16;
+constexpr int kForecastHeight = 64;
 
 // The glyphs of the tool bar and the tabs, drawn in code.
 QIcon Glyph(int index) {
@@ -229,8 +236,8 @@ void TFormGistogram::BuildLayout() {
     root->setSpacing(2);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(BuildGistPage(), Glyph(0), Tr("Гистограммы"));
-    PageControl1->addTab(BuildConvPage(), Glyph(1), Tr("Функции преобразования"));
+    PageControl1->addTab(BuildGistPage(), Glyph(0), Tr("&Гистограммы"));
+    PageControl1->addTab(BuildConvPage(), Glyph(1), Tr("Функции п&реобразования"));
     root->addWidget(PageControl1, 1);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -314,9 +321,9 @@ QWidget* TFormGistogram::BuildStatPanel(QWidget* parent) {
     row(3, "Число  R - точек", stTextNumR);
     row(4, "Число  G - точек", stTextNumG);
     row(5, "Число  B - точек", stTextNumB);
-    SpBttGistSrc = new QPushButton(Tr("Показать гистограмму\nисходного изображения"), stat);
+    SpBttGistSrc = new QPushButton(Tr("Показать гистограмму\n&исходного изображения"), stat);
     SpBttGistSrc->setObjectName(QStringLiteral("SpBttGistSrc"));
-    SpBttGistTrg = new QPushButton(Tr("Показать гистограмму\nфинишного изображения"), stat);
+    SpBttGistTrg = new QPushButton(Tr("Показать гистограмму\n&финишного изображения"), stat);
     SpBttGistTrg->setObjectName(QStringLiteral("SpBttGistTrg"));
     form->addWidget(SpBttGistSrc, 6, 0, 1, 3);
     form->addWidget(SpBttGistTrg, 7, 0, 1, 3);
@@ -366,11 +373,14 @@ QWidget* TFormGistogram::BuildConvPage() {
     left->addWidget(hint);
     left->addStretch(1);
     layout->addLayout(left);
+    layout->addWidget(BuildForecastColumn(page));
 
     auto* right = new QVBoxLayout;
     auto* panel1 = new QWidget(page);
     panel1->setObjectName(QStringLiteral("Panel1"));
     BuildToolBar(panel1);
+    // Every tool button in sight, none in an overflow menu.
+    panel1->setMinimumWidth(ToolBar1->sizeHint().width());
     right->addWidget(panel1);
     const auto caption = [page](const char* text) {
         auto* l = new QLabel(Tr(text), page);
@@ -392,6 +402,53 @@ QWidget* TFormGistogram::BuildConvPage() {
     right->addWidget(PageControlFunc);
     layout->addLayout(right, 1);
     return page;
+}
+
+QWidget* TFormGistogram::BuildForecastColumn(QWidget* parent) {
+    auto* column = new QWidget(parent);
+    column->setObjectName(QStringLiteral("PanelForecast"));
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    auto* head = new QLabel(Tr("Гистограммы результата (прогноз)"), column);
+    QFont bold = head->font();
+    bold.setBold(true);
+    head->setFont(bold);
+    layout->addWidget(head);
+    const auto chart = [&](const char* name, const char* title) {
+        layout->addWidget(new QLabel(Tr(title), column));
+        auto* frame = new QFrame(column);
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        auto* image = new TImageControl(frame);
+        image->setObjectName(QString::fromLatin1(name));
+        image->move(1, 1);
+        image->SetPicture(QImage(kChartWidth, kForecastHeight, QImage::Format_RGB32));
+        FixControlSize(image, kChartWidth, kForecastHeight);
+        FixControlSize(frame, kChartWidth + 2, kForecastHeight + 2);
+        layout->addWidget(frame);
+        return image;
+    };
+    ImageForecastR = chart("ImageForecastR", "Red");
+    ImageForecastG = chart("ImageForecastG", "Green");
+    ImageForecastB = chart("ImageForecastB", "Blue");
+    ImageForecastLight = chart("ImageForecastLight", "Light");
+    stTextForecast = new QLabel(column);
+    stTextForecast->setObjectName(QStringLiteral("stTextForecast"));
+    stTextForecast->setWordWrap(true);
+    stTextForecast->setMaximumWidth(kChartWidth + 2);
+    layout->addWidget(stTextForecast);
+    layout->addWidget(new QLabel(Tr("Точки функции (X и Y можно ввести)"), column));
+    SGridPoints = new QTableWidget(0, 2, column);
+    SGridPoints->setObjectName(QStringLiteral("SGridPoints"));
+    SGridPoints->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y")});
+    SGridPoints->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    SGridPoints->verticalHeader()->setDefaultSectionSize(SGridPoints->fontMetrics().height() + 4);
+    SGridPoints->setSelectionMode(QAbstractItemView::SingleSelection);
+    SGridPoints->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::DoubleClicked);
+    SGridPoints->setFixedWidth(kChartWidth + 2);
+    layout->addWidget(SGridPoints, 1);
+    return column;
 }
 
 void TFormGistogram::BuildToolBar(QWidget* parent) {
@@ -508,6 +565,45 @@ void TFormGistogram::ConnectHandlers() {
     UpDnLGrate->OnClick = guarded(&TFormGistogram::UpDnLGrateClick);
     ImageGistLight->setMouseTracking(true);
     ImageGistLight->installEventFilter(this);
+    // The commit runs once the cell editor has closed: a warning box opened while the
+    // view still commits would take the focus from an editor it is closing.
+    connect(SGridPoints, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        const int row = item->row(), column = item->column();
+        QMetaObject::invokeMethod(
+            this, [this, row, column] { RunCommandGuarded([&] { SGridPointsEdited(row, column); }, Rep(), Bar()); },
+            Qt::QueuedConnection);
+    });
+    SetShortcuts();
+}
+
+void TFormGistogram::SetShortcuts() {
+    // The platform's standard keys for the function's file commands, a new function and
+    // closing; the buttons may sit on the hidden tab, so the window holds the keys.
+    const struct {
+        const char* name;
+        QKeySequence::StandardKey key;
+        QToolButton* button;
+    } keys[] = {
+        {"ActLoadFromFile", QKeySequence::Open, TB1LoadFromFile},
+        {"ActSaveToFile", QKeySequence::Save, TB1SaveToFile},
+        {"ActNew", QKeySequence::New, TB1New},
+    };
+    for (const auto& k : keys) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(k.name));
+        action->setShortcuts(k.key);
+        addAction(action);
+        QToolButton* button = k.button;
+        connect(action, &QAction::triggered, this, [this, button] {
+            PageControl1->setCurrentIndex(1);
+            button->click();
+        });
+    }
+    auto* close = new QAction(this);
+    close->setObjectName(QStringLiteral("ActClose"));
+    close->setShortcuts(QKeySequence::Close);
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QDialog::close);
 }
 
 void TFormGistogram::FixControlSize(QWidget* control, int w, int h) {
@@ -566,6 +662,11 @@ void TFormGistogram::FormCreate() {
     pointEditor_->setParent(this);
     pointEditor_->Runner = [this](const std::function<void()>& gesture) { RunCommandGuarded(gesture, Rep(), Bar()); };
     pointEditor_->OnChange = [this](TPointEditor&, uint8_t kind) { PointEditorChange(kind); };
+    pointEditor_->OnDrag = [this](TPointEditor& editor) {
+        const TPointArray points = editor.Model().DraggedPoints();
+        ShowPointsTable(points);
+        ShowForecast(points);
+    };
     RefreshReport(Tr(kTitleNewFunction));
     EnsureFunctionsDir(ws_.ProgramDir, Rep());
     InitUpDowns();
@@ -577,6 +678,69 @@ void TFormGistogram::FormCreate() {
 void TFormGistogram::showEvent(QShowEvent* event) {
     PageControl1->setCurrentIndex(0);
     QDialog::showEvent(event);
+    // The main image cannot change while this modal window is up.
+    RunCommandGuarded([this] { PrepareForecast(); }, Rep(), Bar());
+}
+
+void TFormGistogram::hideEvent(QHideEvent* event) {
+    // The classes of a large picture are worth their memory only while the window is up.
+    predictor_.reset();
+    QDialog::hideEvent(event);
+}
+
+void TFormGistogram::PrepareForecast() {
+    predictor_.reset();
+    hasPrediction_ = false;
+    predictor_ = std::make_unique<TGistogramPredictor>(ws_.SrcImgTab);
+    if (!predictor_->SourceGistograms(sourceData_)) sourceData_ = TGistogramData{};
+    ShowForecast(pointEditor_->GetPoints());
+}
+
+void TFormGistogram::ShowForecast(const TPointArray& points) {
+    hasPrediction_ = predictor_ && predictor_->Predict(points, predicted_);
+    const QColor face = palette().color(QPalette::Button);
+    const std::tuple<TImageControl*, const TLevelBars*, const TLevelBars*, QColor> charts[] = {
+        {ImageForecastR, &sourceData_.GistR, &predicted_.GistR, QColor(220, 0, 0)},
+        {ImageForecastG, &sourceData_.GistG, &predicted_.GistG, QColor(0, 160, 0)},
+        {ImageForecastB, &sourceData_.GistB, &predicted_.GistB, QColor(0, 0, 230)},
+        {ImageForecastLight, &sourceData_.GistLight, &predicted_.GistLight, QColor(0, 0, 0)}};
+    for (auto [image, behind, front, ink] : charts) {
+        DrawGistogramOver(image->Picture(), *behind, hasPrediction_ ? front : nullptr, ink, face);
+        image->Changed();
+    }
+    stTextForecast->setText(hasPrediction_ ? Tr("Серым — основное изображение, цветом — результат функции.")
+                                           : Tr(kForecastNone));
+}
+
+void TFormGistogram::ShowPointsTable(const TPointArray& points) {
+    const QSignalBlocker quiet(SGridPoints);
+    SGridPoints->setRowCount(int(points.size()));
+    for (int r = 0; r < int(points.size()); ++r)
+        for (int c = 0; c < 2; ++c) {
+            QTableWidgetItem* item = SGridPoints->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(Qt::AlignCenter);
+                SGridPoints->setItem(r, c, item);
+            }
+            item->setText(QString::number(c == 0 ? points[size_t(r)].X : points[size_t(r)].Y));
+        }
+}
+
+void TFormGistogram::CurveChanged() {
+    const TPointArray points = pointEditor_->GetPoints();
+    ShowPointsTable(points);
+    ShowForecast(points);
+}
+
+void TFormGistogram::SGridPointsEdited(int row, int column) {
+    const QTableWidgetItem* item = SGridPoints->item(row, column);
+    if (!item) return;
+    const TPointArray before = pointEditor_->GetPoints();
+    if (pointEditor_->TypeCoordinate(row, column, item->text(), Rep()) && pointEditor_->GetPoints() != before)
+        PointEditorChange(kChangeMoved);
+    else
+        CurveChanged();  // the cell shows the point's value again
 }
 
 bool TFormGistogram::eventFilter(QObject* watched, QEvent* event) {
@@ -636,6 +800,7 @@ void TFormGistogram::RefreshReport(const QString& title) {
     MemoRep->clear();
     MemoRep->appendPlainText(title);
     ShowPointsReport(points);
+    CurveChanged();
 }
 
 void TFormGistogram::PointEditorChange(uint8_t kind) {
@@ -678,6 +843,7 @@ void TFormGistogram::TB1LoadFromFileClick() {
     pointEditor_->SetPoints(points);
     MemoRep->clear();
     ShowPointsReport(points);
+    CurveChanged();
 }
 
 void TFormGistogram::TB1RunClick() {
@@ -695,6 +861,7 @@ void TFormGistogram::ShowGenerated(const TPointArray& points) {
     pointEditor_->SetPoints(points);
     MemoRep->clear();
     ShowPointsReport(points);
+    CurveChanged();
 }
 
 void TFormGistogram::GenerateSmooth(int kind) {

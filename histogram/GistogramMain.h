@@ -5,9 +5,11 @@
 // .fcc files, and applied to the main image into the finish image.
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 #include "GistogramGenerators.h"
 #include "GistogramMainData01.h"
+#include "GistogramPrediction.h"
 #include "GistogramService01.h"
 #include "GistogramTransform.h"
 #include "Workspace.h"
@@ -18,6 +20,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QTableWidget;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
@@ -42,6 +45,7 @@ extern const char* const kTitleInverted;        // "Точки инвертир�
 extern const char* const kTitlePointAdded;      // "Добавлена новая точка"
 extern const char* const kTitlePointDeleted;    // "Одна из точек удалена"
 extern const char* const kTitlePointMoved;      // "Выбранная точка сдвинута"
+extern const char* const kForecastNone;         // the note when the main image gives no forecast
 
 // The point report: " Число точек : " N, " Список точек в координатах яркости :", then
 // " X = " X, a tab, " Y = " Y for each point.
@@ -74,12 +78,18 @@ public:
     void cbBoxFuncTypeClick();
     void cbBoxSectionNumbClick();
     void UpDnLGrateClick();
+    // A cell of the points table was typed into.
+    void SGridPointsEdited(int row, int column);
 
     // The last computation's counts and charts.
     const TGistogramData& Gistograms() const { return data_; }
+    // The histograms that applying the function being edited would give the main
+    // image; null when there is none to give.
+    const TGistogramData* PredictedGistograms() const { return hasPrediction_ ? &predicted_ : nullptr; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -90,6 +100,8 @@ private:
     void BuildToolBar(QWidget* parent);
     QWidget* BuildSmoothTab();
     QWidget* BuildSpecialTab();
+    QWidget* BuildForecastColumn(QWidget* parent);
+    void SetShortcuts();
     void ConnectHandlers();
     void FormCreate();
     static void FixControlSize(QWidget* control, int w, int h);
@@ -103,6 +115,12 @@ private:
     void ShowGenerated(const TPointArray& points);
     void RefreshReport(const QString& title);
     void ShowPointsReport(const TPointArray& points);
+    // The editor's function changed: the points table and the forecast follow.
+    void CurveChanged();
+    void ShowPointsTable(const TPointArray& points);
+    // The main image sorted once for the forecasts of every function shown meanwhile.
+    void PrepareForecast();
+    void ShowForecast(const TPointArray& points);
     IReporter* Rep() const { return ws_.Reporter; }
     IProgress* Bar() const;
     // Connects a signal to a handler run under the general error handler.
@@ -117,6 +135,10 @@ private:
     long double xEnd_ = 1;
     int pointCount_ = kPointCountStart;
     TPointEditor* pointEditor_ = nullptr;
+    std::unique_ptr<TGistogramPredictor> predictor_;
+    TGistogramData sourceData_;
+    TGistogramData predicted_;
+    bool hasPrediction_ = false;
     TProgressBarSink* progress_ = nullptr;
 
     QTabWidget* PageControl1 = nullptr;
@@ -153,6 +175,12 @@ private:
     QToolButton* TB1Save = nullptr;
     QToolButton* TB1SaveToFile = nullptr;
     QPlainTextEdit* MemoRep = nullptr;
+    QTableWidget* SGridPoints = nullptr;
+    TImageControl* ImageForecastR = nullptr;
+    TImageControl* ImageForecastG = nullptr;
+    TImageControl* ImageForecastB = nullptr;
+    TImageControl* ImageForecastLight = nullptr;
+    QLabel* stTextForecast = nullptr;
     QTabWidget* PageControlFunc = nullptr;
     QComboBox* cbBoxFuncFormula = nullptr;
     QLineEdit* EdXB = nullptr;

@@ -41,6 +41,10 @@ public:
     void TransformRow(const uint8_t* src, uint8_t* dst, size_t pixels) const;
     // The tabled brightness of a channel sum, as TransformPixel computes it.
     static int BrightnessOfSum(uint32_t sumOfSquares);
+    // The table path: a pixel of brightness Li whose largest channel is at most
+    // FastMax(li) has each channel c replaced by Channel(li, c); -1 when none is.
+    int FastMax(int li) const { return fastMax_[li]; }
+    uint8_t Channel(int li, int c) const { return out_[li][c]; }
 
 private:
     void Scaled(const uint8_t* src, uint8_t* dst, int li) const;

@@ -3,9 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "EngineImgService01.h"
+#include "EngineMainData01.h"
+
 namespace lumivex {
 
 const char* const kMsgSkipPoint = "Пропуск точки X : ";
+const char* const kMsgNotLevel = " Не является уровнем яркости (целым числом от 0 до 255).";
+const char* const kMsgEndPointX = " X концевой точки не меняется: функция задана от 0 до 255.";
+const char* const kMsgPointColumn = " Точка должна лежать правее предыдущей и левее следующей.";
+const char* const kMsgValueRestored = " Прежнее значение будет восстановлено.";
 
 namespace {
 // round(num / den) with halves to even; the product is formed before the division,
@@ -87,6 +94,58 @@ void TPointEditorModel::InvertY() {
         p->Data.Top = h_ - p->Data.Top;
         p->Data.Bottom = p->Data.Top + MarkerSize;
     }
+}
+
+TPointArray TPointEditorModel::DraggedPoints() const {
+    TPointArray points = GetPoints();
+    if (!Dragging || !Selected) return points;
+    size_t i = 0;
+    for (const TQueueLE* p = Head(); p && p != Selected; p = p->Next) ++i;
+    if (i < points.size()) points[i] = {XToBright(SelX), YToBright(SelY)};
+    return points;
+}
+
+TPointEditorModel::TTypedMove TPointEditorModel::MovePointTo(int index, int32_t x, int32_t y) {
+    TQueueLE* e = Head();
+    for (int i = 0; e && i < index; ++i) e = e->Next;
+    if (index < 0 || !e) return TTypedMove::NoPoint;
+    if (x < 0 || x > 255 || y < 0 || y > 255) return TTypedMove::NotLevel;
+    TRect r = e->Data;
+    // A coordinate typed as it stands keeps its pixel: several columns share a level.
+    const int32_t px = x == XToBright(r.Left) ? r.Left : BrightToX(x);
+    const int32_t py = y == YToBright(r.Top) ? r.Top : BrightToY(y);
+    if (IsEndPoint(e)) {
+        if (x != XToBright(r.Left)) return TTypedMove::EndPointX;
+        // Zero area, or the marker's height after InvertY: the shape stays.
+        r.Bottom = py + (r.Bottom - r.Top);
+        r.Top = py;
+    } else {
+        if (px != r.Left && !(e->Prev->Data.Left < px && px < e->Next->Data.Left)) return TTypedMove::Column;
+        r = Marker(px, py);
+    }
+    SetLERect(e, r);
+    return TTypedMove::Moved;
+}
+
+bool TypePointCoordinate(TPointEditorModel& model, int index, int column, const QString& text, IReporter* rep) {
+    const TPointArray points = model.GetPoints();
+    if (index < 0 || size_t(index) >= points.size() || column < 0 || column > 1) return false;
+    const char* reason = kMsgNotLevel;
+    int32_t value = 0;
+    if (!TrimBlanks(text).isEmpty() && TextToInt(text, value)) {
+        TPoint p = points[size_t(index)];
+        (column == 0 ? p.X : p.Y) = value;
+        switch (model.MovePointTo(index, p.X, p.Y)) {
+        case TPointEditorModel::TTypedMove::Moved: return true;
+        case TPointEditorModel::TTypedMove::NoPoint: return false;
+        case TPointEditorModel::TTypedMove::NotLevel: break;
+        case TPointEditorModel::TTypedMove::EndPointX: reason = kMsgEndPointX; break;
+        case TPointEditorModel::TTypedMove::Column: reason = kMsgPointColumn; break;
+        }
+    }
+    Warn(rep, QString::fromUtf8(kYourTextPrefix) + text + QStringLiteral("\r\n") + QString::fromUtf8(reason) +
+                  QStringLiteral("\r\n") + QString::fromUtf8(kMsgValueRestored));
+    return false;
 }
 
 void TPointEditorModel::MouseDown(TPress press, int32_t x, int32_t y) {

@@ -18,6 +18,11 @@ namespace lumivex {
 using TPointArray = std::vector<TPoint>;
 
 extern const char* const kMsgSkipPoint;  // "Пропуск точки X : "
+// The reasons a typed point coordinate is refused.
+extern const char* const kMsgNotLevel;       // " Не является уровнем яркости (целым числом от 0 до 255)."
+extern const char* const kMsgEndPointX;      // " X концевой точки не меняется: функция задана от 0 до 255."
+extern const char* const kMsgPointColumn;    // " Точка должна лежать правее предыдущей и левее следующей."
+extern const char* const kMsgValueRestored;  // " Прежнее значение будет восстановлено."
 
 // The editor image of the histogram window.
 constexpr int kPointEditorSide = 512;
@@ -34,6 +39,13 @@ enum : uint8_t {
 // whole, so a press with Shift, or with a second button held, is None.
 enum class TPress : uint8_t { None, Left, LeftDouble, RightDouble };
 TPress ClassifyPress(bool doubleClick, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+
+class TPointEditorModel;
+
+// The text typed for coordinate Column (0 X, 1 Y) of point Index: a level 0..255, or a
+// warning that quotes the text, says why and that the old value stays. True when the
+// point moved or already stood there.
+bool TypePointCoordinate(TPointEditorModel& model, int index, int column, const QString& text, IReporter* rep);
 
 class TPointEditorModel : public TQueue2L {
 public:
@@ -65,6 +77,16 @@ public:
     void SetPoints(const TPointArray& points);
     // Top := H - Top, Bottom := Top + MarkerSize for every element.
     void InvertY();
+    // GetPoints, with the point being dragged where the pointer holds it.
+    TPointArray DraggedPoints() const;
+
+    // What moving a point to typed brightness coordinates did.
+    enum class TTypedMove : uint8_t { Moved, NoPoint, NotLevel, EndPointX, Column };
+    // Moves point Index (in list order) to brightness (x, y) through SetLERect. Both
+    // must be levels 0..255. The end points keep their X; an interior point that
+    // changes its column must stay strictly between its neighbours' columns, as a
+    // dragged one does. Anything refused leaves the list as it was.
+    TTypedMove MovePointTo(int index, int32_t x, int32_t y);
 
     // The gestures. MouseDown answers a press: LeftDouble inserts a point before the
     // first point right of x (kind 1); RightDouble deletes the point hit, except an

@@ -58,6 +58,12 @@ void TPointEditor::InvertY() {
     Redraw();
 }
 
+bool TPointEditor::TypeCoordinate(int index, int column, const QString& text, IReporter* rep) {
+    if (!TypePointCoordinate(model_, index, column, text, rep)) return false;
+    Redraw();
+    return true;
+}
+
 void TPointEditor::Redraw() {
     if (!image_ || model_.Width() <= 0 || model_.Height() <= 0) return;
     QImage& canvas = Canvas();
@@ -151,6 +157,7 @@ void TPointEditor::MouseDown(TPress press, int x, int y) {
     }
     ShowReadout(model_.SelX, model_.SelY);
     DrawBand();
+    if (OnDrag) OnDrag(*this);
 }
 
 void TPointEditor::MouseMove(int x, int y) {
@@ -160,6 +167,7 @@ void TPointEditor::MouseMove(int x, int y) {
     ShowReadout(x, y);
     model_.MoveTo(x, y);
     DrawBand();
+    if (OnDrag) OnDrag(*this);
 }
 
 void TPointEditor::MouseUp(int x, int y) {

@@ -33,11 +33,16 @@ public:
     void SetPoints(const TPointArray& points);
     void InvertY();
     void Redraw();
+    // A typed coordinate of a point (TypePointCoordinate), redrawn when it moved.
+    bool TypeCoordinate(int index, int column, const QString& text, IReporter* rep);
 
     const TPointEditorModel& Model() const { return model_; }
     TImageControl* Image() const { return image_; }
 
     TChangeEvent OnChange;
+    // After a drag starts and after every move it follows; Model().DraggedPoints()
+    // is the function as it would be released there.
+    std::function<void(TPointEditor& sender)> OnDrag;
     TRunner Runner;
     QColor BkColor;
     QColor LineColor = Qt::black;

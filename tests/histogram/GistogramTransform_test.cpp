@@ -7,10 +7,12 @@
 #include <random>
 
 #include "GistogramTransform.h"
+#include "TransformCases.h"
 #include "Recorders.h"
 
 using namespace lumivex;
 using lumivex::test::TRecordingProgress;
+using lumivex::test::RandomFunction;
 using lumivex::test::TRecordingReporter;
 
 namespace {
@@ -69,22 +71,6 @@ std::array<uint8_t, 3> Tabled(const TPointArray& pts, std::array<uint8_t, 3> p) 
 }
 
 using Px = std::array<uint8_t, 3>;
-
-// A random function as the editor may hold it: any number of points, columns shared,
-// out of order after a drag released outside, rising or falling ends.
-TPointArray RandomFunction(std::mt19937& rng) {
-    TPointArray p;
-    const int n = int(rng() % 12) + 2;
-    for (int i = 0; i < n; ++i) p.push_back({int32_t(rng() % 256), int32_t(rng() % 256)});
-    const int kind = int(rng() % 4);
-    if (kind != 0) std::sort(p.begin(), p.end(), [](TPoint a, TPoint b) { return a.X < b.X; });
-    if (kind >= 2) {
-        p.front().X = 0;
-        p.back().X = 255;
-    }
-    if (rng() % 5 == 0) p[size_t(rng() % p.size())].Y = int32_t(rng() % 3000) - 1000;  // beyond the bytes
-    return p;
-}
 
 }  // namespace
 

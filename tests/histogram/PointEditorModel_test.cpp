@@ -280,3 +280,83 @@ TEST_F(Gestures, APressOnAnEndPointStartsNoDrag) {
     m.MouseDown(TPress::None, 100, 100);
     EXPECT_EQ(m.ChangeKind, kChangeNone);
 }
+
+// Typed coordinates on the function (0, 0), (64, 100), (128, 50), (128, 200), (255, 255):
+// two points share column 257.
+TEST(TypePointCoordinate, AcceptsLevelsAndRefusesWhatADragCannotDo) {
+    const QString restored = U("\r\n") + U(kMsgValueRestored);
+    const auto warning = [&](const char* text, const char* reason) {
+        return U(" Введенный Вами текст : ") + U(text) + U("\r\n") + U(reason) + restored;
+    };
+    const struct {
+        int index, column;
+        const char* text;
+        TPointArray after;    // empty: refused, the list unchanged
+        const char* reason;   // the refusal's reason
+    } cases[] = {
+        {1, 1, "180", Pts({{0, 0}, {64, 180}, {128, 50}, {128, 200}, {255, 255}}), nullptr},
+        {1, 0, " 90 ", Pts({{0, 0}, {90, 100}, {128, 50}, {128, 200}, {255, 255}}), nullptr},
+        {1, 0, "64", Pts({{0, 0}, {64, 100}, {128, 50}, {128, 200}, {255, 255}}), nullptr},
+        {2, 1, "0", Pts({{0, 0}, {64, 100}, {128, 0}, {128, 200}, {255, 255}}), nullptr},  // on a shared column
+        {0, 1, "30", Pts({{0, 30}, {64, 100}, {128, 50}, {128, 200}, {255, 255}}), nullptr},
+        {4, 1, "0", Pts({{0, 0}, {64, 100}, {128, 50}, {128, 200}, {255, 0}}), nullptr},
+        {1, 1, "abc", {}, kMsgNotLevel},
+        {1, 1, "", {}, kMsgNotLevel},
+        {1, 1, "256", {}, kMsgNotLevel},
+        {1, 0, "-1", {}, kMsgNotLevel},
+        {0, 0, "5", {}, kMsgEndPointX},
+        {4, 0, "254", {}, kMsgEndPointX},
+        {1, 0, "0", {}, kMsgPointColumn},    // the head's column
+        {1, 0, "128", {}, kMsgPointColumn},  // the next point's column
+        {1, 0, "200", {}, kMsgPointColumn},  // past it
+        {2, 0, "130", {}, kMsgPointColumn},  // right, past the point sharing its column
+        {3, 0, "255", {}, kMsgPointColumn},  // the tail's column
+    };
+    const TPointArray start{{0, 0}, {64, 100}, {128, 50}, {128, 200}, {255, 255}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at point " + std::to_string(c.index) + ", column " +
+                     std::to_string(c.column));
+        TRecordingReporter rep;
+        TPointEditorModel m(512, 512, &rep);
+        m.SetPoints(start);
+        ASSERT_EQ(m.GetPoints(), start);
+        const std::vector<TRect> before = Rects(m);
+        const bool done = TypePointCoordinate(m, c.index, c.column, U(c.text), &rep);
+        if (c.reason) {
+            EXPECT_FALSE(done);
+            EXPECT_EQ(Rects(m), before);
+            EXPECT_EQ(rep.Texts(), QStringList{warning(c.text, c.reason)});
+        } else {
+            EXPECT_TRUE(done);
+            EXPECT_EQ(m.GetPoints(), c.after);
+            EXPECT_TRUE(rep.Entries.empty());
+        }
+    }
+}
+
+TEST(TypePointCoordinate, KeepsTheShapeOfTheRectangles) {
+    TPointEditorModel m(512, 512);
+    m.SetPoints(Pts({{0, 0}, {100, 100}, {255, 255}}));
+    ASSERT_TRUE(TypePointCoordinate(m, 1, 0, U("128"), nullptr));
+    const int32_t top = m.BrightToY(100);  // the typed X moves the point sideways only
+    EXPECT_EQ(m.Head()->Next->Data, (TRect{257, top, 263, top + 6}));
+    ASSERT_TRUE(TypePointCoordinate(m, 0, 1, U("255"), nullptr));
+    EXPECT_EQ(m.Head()->Data, (TRect{0, 0, 0, 0}));  // an end point keeps no area
+    m.InvertY();
+    ASSERT_TRUE(TypePointCoordinate(m, 2, 1, U("128"), nullptr));
+    EXPECT_EQ(m.Tail()->Data, (TRect{512, 255, 512, 261}));  // or its marker's height
+}
+
+TEST(PointEditorModel, DraggedPointsFollowThePointer) {
+    TPointEditorModel m(512, 512);
+    m.SetPoints(Pts({{0, 0}, {128, 128}, {255, 255}}));
+    const TQueueLE* p = m.Head()->Next;
+    m.MouseDown(TPress::Left, p->Data.Left + 1, p->Data.Top + 1);
+    ASSERT_TRUE(m.Dragging);
+    m.MoveTo(100, 50);
+    EXPECT_EQ(m.DraggedPoints(), Pts({{0, 0}, {50, 230}, {255, 255}}));
+    EXPECT_EQ(m.GetPoints(), Pts({{0, 0}, {128, 128}, {255, 255}}));  // until the release
+    m.MouseUp(100, 50);
+    EXPECT_EQ(m.GetPoints(), m.DraggedPoints());
+    EXPECT_EQ(m.GetPoints(), Pts({{0, 0}, {50, 230}, {255, 255}}));
+}

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -24,12 +25,15 @@
 #include "MainLumivex.h"
 #include "Recorders.h"
 #include "ScriptedDialogs.h"
+#include "TransformCases.h"
 #include "VisualPointEditor01.h"
 #include "Workspace.h"
 
 using namespace lumivex;
 using lumivex::test::TRecordingReporter;
 using lumivex::test::TScriptedDialogs;
+using lumivex::test::AppliedGistograms;
+using lumivex::test::SameGistograms;
 
 namespace {
 
@@ -93,6 +97,32 @@ struct TFixture {
         while (box->currentIndex() > item) QTest::keyClick(box, Qt::Key_Up);
     }
     void ToFunctionsTab() { Get<QTabWidget>("PageControl1")->setCurrentIndex(1); }
+    const TGistogramData* Forecast() const { return Form->PredictedGistograms(); }
+    QTableWidget* Points() const { return Get<QTableWidget>("SGridPoints"); }
+    // The points table's cells, row by row.
+    TPointArray TablePoints() const {
+        TPointArray p;
+        for (int r = 0; r < Points()->rowCount(); ++r)
+            p.push_back({Points()->item(r, 0)->text().toInt(), Points()->item(r, 1)->text().toInt()});
+        return p;
+    }
+    // Types Text into a cell of the points table and presses Enter, as a user does;
+    // the commit runs once the cell editor has closed.
+    void Type(int row, int column, const QString& text) {
+        QTableWidget* grid = Points();
+        grid->setFocus();
+        grid->setCurrentCell(row, column);
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!editor) qFatal("no cell editor");
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The view commits the editor's text, then the window's commit runs: each queued.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
 };
 
 // A double click as the window system delivers it: a click, then the second press as
@@ -143,13 +173,21 @@ private slots:
     void damagedFunctionFilesChangeNothing();
     void applyIntoTheFinishImage();
     void openedFromTheWorkspace();
+    void forecastWhileDraggingIsWhatApplyingShows();
+    void forecastOfGeneratedFunctions();
+    void typedPoints_data();
+    void typedPoints();
+    void pointsTableFollowsTheMouse();
+    void shortcuts();
 };
 
 void TestGistogramMain::firstShowing() {
     TFixture f;
     QVERIFY(f.Show());
     QCOMPARE(f.Form->windowTitle(), U("  Гистограммы"));
-    QCOMPARE(f.Form->size(), QSize(820, 646));
+    // Wider than 820 pixels: the forecast and the points table sit beside the editor.
+    QCOMPARE(f.Form->height(), 646);
+    QVERIFY(f.Form->width() >= 820);
     QCOMPARE(f.Get<QTabWidget>("PageControl1")->currentIndex(), 0);
     QCOMPARE(f.Memo(), Report("Новая функция преобразования", {{0, 0}, {255, 255}}));
     QCOMPARE(f.Memo().size(), 5);
@@ -483,3 +521,174 @@ void TestGistogramMain::openedFromTheWorkspace() {
 
 QTEST_MAIN(TestGistogramMain)
 #include "tst_GistogramMain.moc"
+
+void TestGistogramMain::forecastWhileDraggingIsWhatApplyingShows() {
+    TFixture f;
+    f.Ws.SrcImgTab = Photo();
+    QVERIFY(f.Show());
+    f.ToFunctionsTab();
+    QVERIFY(f.Forecast());  // prepared with the window: the start function's forecast
+    QVERIFY(SameGistograms(*f.Forecast(), AppliedGistograms(f.Ws.SrcImgTab, {{0, 0}, {255, 255}})));
+    DoubleClick(f.Conv(), Qt::LeftButton, {}, QPoint(256, 256));
+    const QImage chartBefore = f.Get<TImageControl>("ImageForecastR")->Picture().copy();
+    QTest::mousePress(f.Conv(), Qt::LeftButton, {}, QPoint(258, 258));
+    std::vector<TGistogramData> seen;
+    for (const QPoint to : {QPoint(240, 200), QPoint(200, 120), QPoint(150, 40)}) {
+        QTest::mouseMove(f.Conv(), to);
+        QVERIFY(f.Forecast());
+        seen.push_back(*f.Forecast());
+        // Every move: the histograms of the function as it would be released there.
+        const TPointArray dragged = f.Editor()->Model().DraggedPoints();
+        QCOMPARE(dragged[1], (TPoint{f.Editor()->Model().XToBright(to.x()), f.Editor()->Model().YToBright(to.y())}));
+        QVERIFY(SameGistograms(seen.back(), AppliedGistograms(f.Ws.SrcImgTab, dragged)));
+        QCOMPARE(f.TablePoints(), dragged);
+    }
+    QVERIFY(seen.front().CountR != seen.back().CountR);
+    QVERIFY(f.Get<TImageControl>("ImageForecastR")->Picture() != chartBefore);
+    Shoot(f.Form.get(), "histogram-forecast.png");
+    QTest::mouseRelease(f.Conv(), Qt::LeftButton, {}, QPoint(150, 40));
+    QVERIFY(f.Forecast());
+    const TGistogramData predicted = *f.Forecast();
+    QVERIFY(SameGistograms(predicted, seen.back()));
+    f.Click("TB1Run");
+    QVERIFY(!f.Form->isVisible());
+    QVERIFY(SameGistograms(f.Form->Gistograms(), predicted));
+    QCOMPARE(f.Text("stTextNumAll"), QString::number(predicted.Total));
+    QVERIFY(f.Rep.Entries.empty());
+}
+
+void TestGistogramMain::forecastOfGeneratedFunctions() {
+    TFixture f;
+    f.Ws.SrcImgTab = Photo();
+    QVERIFY(f.Show());
+    f.ToFunctionsTab();
+    const auto check = [&](const char* what) {
+        QVERIFY2(f.Forecast(), what);
+        QVERIFY2(SameGistograms(*f.Forecast(), AppliedGistograms(f.Ws.SrcImgTab, f.Editor()->GetPoints())), what);
+        QVERIFY2(f.TablePoints() == f.Editor()->GetPoints(), what);
+    };
+    f.Pick("cbBoxFuncFormula", 3);  // Sqrt: brightens
+    check("sqrt");
+    f.Pick("cbBoxFuncType", 1);  // steps
+    check("steps");
+    f.Click("TB1Neg");
+    check("negated");
+    f.Click("TB1New");
+    check("new");
+    f.Form->close();
+
+    // No main image: nothing to forecast, said under the empty charts.
+    TFixture empty;
+    QVERIFY(empty.Show());
+    QVERIFY(!empty.Forecast());
+    QCOMPARE(empty.Text("stTextForecast"), U(kForecastNone));
+    empty.ToFunctionsTab();
+    empty.Pick("cbBoxFuncFormula", 3);
+    QVERIFY(!empty.Forecast());
+}
+
+void TestGistogramMain::typedPoints_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TPointArray>("after");  // empty: refused
+    QTest::addColumn<QString>("reason");
+    // The function (0, 0), (64, 100), (255, 255).
+    QTest::newRow("Y") << 1 << 1 << "200" << TPointArray{{0, 0}, {64, 200}, {255, 255}} << QString();
+    QTest::newRow("X") << 1 << 0 << "30" << TPointArray{{0, 0}, {30, 100}, {255, 255}} << QString();
+    QTest::newRow("end point's Y") << 2 << 1 << "128" << TPointArray{{0, 0}, {64, 100}, {255, 128}} << QString();
+    QTest::newRow("as it stands") << 1 << 0 << " 064" << TPointArray{{0, 0}, {64, 100}, {255, 255}} << QString();
+    QTest::newRow("letters") << 1 << 1 << "12a" << TPointArray{} << U(kMsgNotLevel);
+    QTest::newRow("empty") << 1 << 0 << "" << TPointArray{} << U(kMsgNotLevel);
+    QTest::newRow("above 255") << 1 << 1 << "300" << TPointArray{} << U(kMsgNotLevel);
+    QTest::newRow("end point's X") << 0 << 0 << "10" << TPointArray{} << U(kMsgEndPointX);
+    QTest::newRow("the tail's column") << 1 << 0 << "255" << TPointArray{} << U(kMsgPointColumn);
+}
+
+void TestGistogramMain::typedPoints() {
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(TPointArray, after);
+    QFETCH(QString, reason);
+    TFixture f;
+    f.Ws.SrcImgTab = Photo();
+    QVERIFY(f.Show());
+    f.ToFunctionsTab();
+    DoubleClick(f.Conv(), Qt::LeftButton, {}, QPoint(129, 312));  // the point (64, 100)
+    const TPointArray before{{0, 0}, {64, 100}, {255, 255}};
+    QCOMPARE(f.Editor()->GetPoints(), before);
+    QCOMPARE(f.TablePoints(), before);
+    const QImage curve = f.Conv()->Picture().copy();
+    f.Type(row, column, text);
+    if (reason.isEmpty() && after == before) {
+        QVERIFY(f.Rep.Entries.empty());
+        QCOMPARE(f.Memo(), Report("Добавлена новая точка", before));  // no move reported
+    } else if (reason.isEmpty()) {
+        QVERIFY(f.Rep.Entries.empty());
+        QCOMPARE(f.Editor()->GetPoints(), after);
+        QVERIFY(f.Conv()->Picture() != curve);  // the curve is drawn anew
+        QCOMPARE(f.Memo(), Report("Выбранная точка сдвинута", after));
+        QVERIFY(SameGistograms(*f.Forecast(), AppliedGistograms(f.Ws.SrcImgTab, after)));
+        if (row == 1 && column == 1) Shoot(f.Form.get(), "histogram-typed-points.png");
+    } else {
+        QCOMPARE(f.Rep.Texts(), QStringList{U(" Введенный Вами текст : ") + text + U("\r\n") + reason + U("\r\n") +
+                                            U(kMsgValueRestored)});
+        QCOMPARE(f.Editor()->GetPoints(), before);
+        QCOMPARE(f.Conv()->Picture(), curve);
+        after = before;
+    }
+    QCOMPARE(f.TablePoints(), after);  // the cell shows the point's value either way
+}
+
+void TestGistogramMain::pointsTableFollowsTheMouse() {
+    TFixture f;
+    QVERIFY(f.Show());
+    f.ToFunctionsTab();
+    DoubleClick(f.Conv(), Qt::LeftButton, {}, QPoint(129, 312));
+    QCOMPARE(f.TablePoints(), (TPointArray{{0, 0}, {64, 100}, {255, 255}}));
+    QTest::mousePress(f.Conv(), Qt::LeftButton, {}, QPoint(130, 313));
+    QTest::mouseMove(f.Conv(), QPoint(300, 100));
+    QTest::mouseRelease(f.Conv(), Qt::LeftButton, {}, QPoint(300, 100));
+    QCOMPARE(f.TablePoints(), f.Editor()->GetPoints());
+    QCOMPARE(f.TablePoints()[1], (TPoint{149, 205}));
+    DoubleClick(f.Conv(), Qt::RightButton, {}, QPoint(302, 102));  // deleted
+    QCOMPARE(f.TablePoints(), (TPointArray{{0, 0}, {255, 255}}));
+    f.Click("TB1Neg");
+    QCOMPARE(f.TablePoints(), (TPointArray{{0, 255}, {255, 0}}));
+}
+
+void TestGistogramMain::shortcuts() {
+    TFixture f;
+    QVERIFY(f.Show());
+    DoubleClick(f.Get<TImageControl>("ImageConv"), Qt::LeftButton, {}, QPoint(129, 312));
+    QCOMPARE(f.Editor()->GetPoints().size(), size_t(3));
+    QCOMPARE(f.Get<QTabWidget>("PageControl1")->currentIndex(), 0);
+    // From the histograms tab: the function's commands, on their tab.
+    QTest::keySequence(f.Form.get(), QKeySequence(QKeySequence::New));
+    QCOMPARE(f.Editor()->GetPoints(), (TPointArray{{0, 0}, {255, 255}}));
+    QCOMPARE(f.Get<QTabWidget>("PageControl1")->currentIndex(), 1);
+    const QString saved = f.Dir.filePath(QStringLiteral("keys"));
+    f.Dialogs.Queue(saved, 1);
+    QTest::keySequence(f.Form.get(), QKeySequence(QKeySequence::Save));
+    QVERIFY(QFileInfo::exists(saved + QStringLiteral(".fcc")));
+    QCOMPARE(f.Dialogs.Requests.size(), 1);
+    QVERIFY(f.Dialogs.Requests.last().Save);
+    f.Dialogs.QueueCancel();
+    QTest::keySequence(f.Form.get(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(f.Dialogs.Requests.size(), 2);
+    QVERIFY(!f.Dialogs.Requests.last().Save);
+    // Mnemonics: Alt and the underlined letter (Qt's key code of a letter is its capital).
+    const auto alt = [&](char16_t letter) {
+        QTest::sendKeyEvent(QTest::Click, f.Form.get(), Qt::Key(letter), QString(QChar(letter)), Qt::AltModifier);
+    };
+    alt(u'Г');
+    QCOMPARE(f.Get<QTabWidget>("PageControl1")->currentIndex(), 0);
+    alt(u'И');  // a button's mnemonic clicks it after a short animation
+    QTRY_COMPARE(f.Form->windowTitle(), U("   Гистограммы : ОСНОВНОЕ изображение"));
+    alt(u'Р');
+    QCOMPARE(f.Get<QTabWidget>("PageControl1")->currentIndex(), 1);
+    QTest::keySequence(f.Form.get(), QKeySequence(QKeySequence::Close));
+    QVERIFY(!f.Form->isVisible());
+    QVERIFY(f.Rep.Entries.empty());
+}
