@@ -10,6 +10,7 @@ namespace lumivex {
 
 const char* const kNotARealNumber = " Не является действительным числом.";
 const char* const kYourTextPrefix = " Введенный Вами текст : ";
+const char* const kMsgValueRestored = " Прежнее значение будет восстановлено.";
 
 void ColorToBGR(TColorValue color, uint8_t bytes[3]) {
     bytes[0] = uint8_t((color >> 16) & 0xFF);

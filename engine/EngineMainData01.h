@@ -32,6 +32,8 @@ void FillImage(QImage& picture, QSize controlSize, const QColor& color);
 
 extern const char* const kNotARealNumber;
 extern const char* const kYourTextPrefix;
+// The closing line of a box refusing a typed value.
+extern const char* const kMsgValueRestored;
 
 // Reads a number with the given decimal separator. An empty text is 0.
 bool ParseReal(const QString& text, QChar decimalSeparator, long double& value);

@@ -23,6 +23,7 @@
 #include "DFilterPictures.h"
 #include "DFilterPopular.h"
 #include "DFilterService01.h"
+#include "EngineMainData01.h"
 #include "ErrorHandler.h"
 #include "EngineImgService01.h"
 #include "EngineMainData01.h"
@@ -48,7 +49,6 @@ namespace {
 
 const char* const kModeSliders = "Управление регуляторами";
 const char* const kModeManual = "Ручное редактирование фильтра";
-const char* const kMsgRestoredLine = " Прежнее значение будет восстановлено.";
 
 QString Tr(const char* text) { return QString::fromUtf8(text); }
 
@@ -422,7 +422,7 @@ void TFormDFilter::EdFScaleChange() {
     int32_t value = 0;
     if (!TextToInt(text, value)) {
         Warn(Rep(), Tr(kYourTextPrefix) + text + QStringLiteral("\r\n") + Tr(kMsgNotNatural) + QStringLiteral("\r\n") +
-                        Tr(kMsgRestoredLine));
+                        Tr(kMsgValueRestored));
         SetEditSilently(EdFScale, ws_.ScaleCurr);
         return;
     }

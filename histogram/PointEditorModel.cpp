@@ -12,7 +12,6 @@ const char* const kMsgSkipPoint = "Пропуск точки X : ";
 const char* const kMsgNotLevel = " Не является уровнем яркости (целым числом от 0 до 255).";
 const char* const kMsgEndPointX = " X концевой точки не меняется: функция задана от 0 до 255.";
 const char* const kMsgPointColumn = " Точка должна лежать правее предыдущей и левее следующей.";
-const char* const kMsgValueRestored = " Прежнее значение будет восстановлено.";
 
 namespace {
 // round(num / den) with halves to even; the product is formed before the division,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "EngineMainData01.h"
 #include "Queue2L.h"
 #include "Tables.h"
 
@@ -22,7 +23,6 @@ extern const char* const kMsgSkipPoint;  // "Пропуск точки X : "
 extern const char* const kMsgNotLevel;       // " Не является уровнем яркости (целым числом от 0 до 255)."
 extern const char* const kMsgEndPointX;      // " X концевой точки не меняется: функция задана от 0 до 255."
 extern const char* const kMsgPointColumn;    // " Точка должна лежать правее предыдущей и левее следующей."
-extern const char* const kMsgValueRestored;  // " Прежнее значение будет восстановлено."
 
 // The editor image of the histogram window.
 constexpr int kPointEditorSide = 512;
