@@ -188,6 +188,10 @@ private slots:
         Action("MMCropping")->trigger();
         QVERIFY(!W()->ImageMain->ShapeMark());
         QVERIFY(Ws().TrgImgTab == Block(Ws().SrcImgTab, lo, hi));
+        // A click alone sets the rotation centre: the drag's end point clicked.
+        QTest::mouseClick(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, to);
+        QCOMPARE(W()->RRow, b.y());
+        QCOMPARE(W()->RCol, b.x());
         QVERIFY(rep_.Entries.empty());
     }
 
