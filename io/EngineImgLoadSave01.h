@@ -42,8 +42,8 @@ public:
     bool PasteFromClipboard(TImageControl* image);
     void SetImageDesc(TImageControl* image, const QString& name, uint8_t origin, uint8_t pixelFormat);
 
-    // Loads a file of any known kind, told by its first bytes (the "all images" entry,
-    // a file dropped onto a picture). An unknown kind is a TFileError.
+    // The reader behind the "all images" entry: a file of any known kind, told by its
+    // first bytes. An unknown kind is a TFileError.
     bool LoadFile(const QString& fileName, TImageControl* image);
     bool LoadJPEG(const QString& fileName, TImageControl* image);
     bool LoadBMP(const QString& fileName, TImageControl* image);

@@ -51,7 +51,9 @@ class TestPngFiles : public QObject {
         return Write(name, lumivex::test::WriteTestPng(TTestPng{
                                3, 2, 8, 6,
                                {SampleRow({10, 20, 30, 0, 40, 50, 60, 255, 70, 80, 90, 9}),
-                                SampleRow({1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255})}}));
+                                SampleRow({1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255})},
+                               {},
+                               {}}));
     }
     static TImgTabBGR RgbaTable() {
         return {{30, 20, 10, 60, 50, 40, 90, 80, 70}, {3, 2, 1, 6, 5, 4, 9, 8, 7}};
