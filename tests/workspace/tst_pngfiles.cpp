@@ -1,23 +1,16 @@
 // PNG in the main window's dialogs: its own entry, the "all images" entry picking the
 // reader by content, lossless saving, and a damaged file ending in a message.
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
 
 #include "EngineImgLoadSave01.h"
-#include "EngineImgService01.h"
 #include "ImageDesc.h"
-#include "LumivexApp.h"
-#include "MainLumivex.h"
+#include "MainWindowTest.h"
 #include "PngTestWriter.h"
-#include "Recorders.h"
-#include "ScriptedDialogs.h"
 
 using namespace lumivex;
-using lumivex::test::TRecordingReporter;
-using lumivex::test::TScriptedDialogs;
 using lumivex::test::SampleRow;
+using lumivex::test::TMainWindowTest;
 using lumivex::test::TTestPng;
 
 namespace {
@@ -26,20 +19,14 @@ using TLS = TLoadSaveImage;
 
 }  // namespace
 
-class TestPngFiles : public QObject {
+class TestPngFiles : public TMainWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TLumivexWindows> app_;
-    TRecordingReporter rep_;
-    TScriptedDialogs dlg_;
     QTemporaryDir tmp_;
 
-    TFormLumivex* W() { return app_->FormLumivex; }
-    TWorkspace& Ws() { return app_->Workspace; }
     void Trigger(const char* name) {
-        auto* a = W()->findChild<QAction*>(QString::fromLatin1(name));
-        QVERIFY2(a && a->isEnabled(), name);
-        a->trigger();
+        QVERIFY2(Action(name)->isEnabled(), name);
+        Action(name)->trigger();
     }
     QString Write(const QString& name, const QByteArray& bytes) {
         QFile f(tmp_.filePath(name));
@@ -61,10 +48,8 @@ class TestPngFiles : public QObject {
 
 private slots:
     void init() {
-        rep_.Clear();
         dlg_.Requests.clear();
-        app_ = std::make_unique<TLumivexWindows>(&rep_, &dlg_);
-        W()->show();
+        OpenWindows();
     }
     void cleanup() {
         QCOMPARE(dlg_.Pending(), 0);
