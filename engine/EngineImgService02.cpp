@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "TableGuards.h"
 
@@ -42,10 +43,25 @@ void ReshapeTable(TImgTabBGR& dst, size_t rows, size_t len) {
     for (auto& row : dst) row.resize(len);
 }
 
+// Both loads before the stores: with bytes the compiler must otherwise assume the
+// target may be the source and wait for each load in turn.
 inline void CopyPixel(uint8_t* to, const uint8_t* from) {
-    to[0] = from[0];
-    to[1] = from[1];
-    to[2] = from[2];
+    uint16_t lo;
+    std::memcpy(&lo, from, 2);
+    const uint8_t hi = from[2];
+    std::memcpy(to, &lo, 2);
+    to[2] = hi;
+}
+
+// Len bytes of whole pixels px: the filled part is copied onto the rest, doubling.
+void FillPixels(uint8_t* row, size_t len, const uint8_t px[3]) {
+    size_t done = std::min<size_t>(len, 48);
+    for (size_t j = 0; j < done; j += 3) CopyPixel(row + j, px);
+    while (done < len) {
+        const size_t n = std::min(done, len - done);
+        std::memcpy(row + done, row, n);
+        done += n;
+    }
 }
 
 void MirrorPlain(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress* bar) {
@@ -208,7 +224,7 @@ bool SetAndCrearTabBGR(const TImgTabBGR& src, TColorValue color, TImgTabBGR& dst
             if (len % 3 != 0 || len / 3 > kMaxRowPixels) throw TTableLimitError();
             auto& row = out[i];
             row.resize(len);
-            for (size_t j = 0; j < len; j += 3) CopyPixel(&row[j], px);
+            FillPixels(row.data(), len, px);
             SetPos(bar, int(i + 1));
         }
         if (&out == &scratch) dst = std::move(scratch);
@@ -274,14 +290,6 @@ constexpr int64_t kFastReach = int64_t(1) << 17;
 constexpr long double kFastMaxRadians = 64.0L;
 constexpr double kHalfBand = 1e-6;
 
-// Round to nearest, halves to even, for |v| < 2^51: adding 1.5 * 2^52 leaves no
-// fraction bits, so the sum is rounded under the default mode, and the subtraction is
-// exact.
-inline double RoundHalfEven(double v) {
-    constexpr double kShift = 6755399441055744.0;
-    return (v + kShift) - kShift;
-}
-
 // Every pixel through the polar formula, for tables and arguments outside the
 // fast path's bounds. Irregular rows may be sampled beyond their end: that fails.
 void PolarTurn(const TImgTabBGR& src, int64_t xc, int64_t yc, long double a, TImgTabBGR& dst,
@@ -313,11 +321,26 @@ void PolarTurn(const TImgTabBGR& src, int64_t xc, int64_t yc, long double a, TIm
 
 // The affine form for a regular table within the reach (see the bounds above).
 // Target pixels whose source falls outside keep the background already in Dst.
+//
+// Along a stretch the coordinates step in fixed point with kFrac = 40 fraction bits:
+// each stretch starts from the double value above cut to 2^-40, and each step adds
+// cos a or sin a rounded to 2^-41. Over at most kStretch = 2^7 steps that adds below
+// 2^-33 to the bounds above, far inside the band, so every tie still takes the polar
+// path. The fixed-point values stay below 2^59.
 void AffineTurn(const TImgTabBGR& src, int64_t xc, int64_t yc, long double a, TImgTabBGR& dst,
                 IProgress* bar) {
     // Bands of rows, walked in short column stretches: the source pixels one stretch
     // fetches lie along a short line, and the next row's lie beside them in the cache.
-    constexpr int64_t kBand = 64, kStretch = 128;
+    constexpr int64_t kBand = 32, kStretch = 128;
+    constexpr int kFrac = 40;
+    constexpr double kOne = double(int64_t(1) << kFrac);
+    constexpr int64_t kHalf = int64_t(1) << (kFrac - 1);
+    constexpr int64_t kFracMask = (int64_t(1) << kFrac) - 1;
+    // Fraction parts within kHalfBand of a half (rounded outward) take the polar path.
+    const uint64_t band = uint64_t(std::ceil(kHalfBand * kOne));
+    const uint64_t tieLow = uint64_t(kHalf) - band;
+    const uint64_t tieWidth = 2 * band;
+
     const int64_t len = int64_t(dst[0].size());
     const int64_t w = len / 3;
     const int64_t h = int64_t(dst.size());
@@ -325,7 +348,18 @@ void AffineTurn(const TImgTabBGR& src, int64_t xc, int64_t yc, long double a, TI
     const long double xcl = static_cast<long double>(xc);
     const double cosA = static_cast<double>(std::cos(a));
     const double sinA = static_cast<double>(std::sin(a));
-    constexpr double kEdge = 0.5 - kHalfBand;
+    // One column to the right lowers dx by one.
+    const int64_t stepX = int64_t(std::nearbyint(-cosA * kOne));
+    const int64_t stepY = int64_t(std::nearbyint(sinA * kOne));
+    // Near 45 degrees every source pixel of a stretch lies on another page; fetching
+    // ahead measured faster there and no slower elsewhere.
+    constexpr int64_t kAhead = 2;
+    const int64_t aheadX = kAhead * int64_t(std::nearbyint(sinA * kOne));
+    const int64_t aheadY = kAhead * int64_t(std::nearbyint(cosA * kOne));
+    // Source pixel x (1..w) of row y begins at rowEnd[y] - 3x.
+    std::vector<const uint8_t*> rowEnd(static_cast<size_t>(h));
+    for (int64_t y = 0; y < h; ++y) rowEnd[size_t(y)] = src[size_t(y)].data() + len;
+
     for (int64_t i0 = 0; i0 < h; i0 += kBand) {
         const int64_t i1 = std::min(h, i0 + kBand);
         for (int64_t c0 = 0; c0 < w; c0 += kStretch) {
@@ -338,21 +372,26 @@ void AffineTurn(const TImgTabBGR& src, int64_t xc, int64_t yc, long double a, TI
                 const double rowY = double(yc) + dy * cosA;
                 // Target column c counts x = w - c from the right edge: dx = w - c - xc.
                 int64_t dxInt = w - c0 - xc;
-                for (int64_t c = c0; c < c1; ++c, --dxInt, out += 3) {
-                    const double dx = double(dxInt);
-                    const double fx = rowX + dx * cosA;
-                    const double fy = rowY - dx * sinA;
-                    const double rx = RoundHalfEven(fx);
-                    const double ry = RoundHalfEven(fy);
-                    int64_t nx = int64_t(rx), ny = int64_t(ry);
-                    if (std::fabs(fx - rx) > kEdge || std::fabs(fy - ry) > kEdge) {
+                const double dx0 = double(dxInt);
+                int64_t fx = int64_t((rowX + dx0 * cosA) * kOne);
+                int64_t fy = int64_t((rowY - dx0 * sinA) * kOne);
+                for (int64_t c = c0; c < c1; ++c, --dxInt, out += 3, fx += stepX, fy += stepY) {
+                    int64_t nx = (fx + kHalf) >> kFrac;
+                    int64_t ny = (fy + kHalf) >> kFrac;
+                    const bool tieX = uint64_t(fx & kFracMask) - tieLow <= tieWidth;
+                    const bool tieY = uint64_t(fy & kFracMask) - tieLow <= tieWidth;
+                    if (tieX | tieY) [[unlikely]] {
                         const TPolarSource p = PolarSource(dxInt, dyInt, a, xcl, ycl, len);
                         ny = int64_t(p.Row);
                         nx = int64_t((static_cast<long double>(len) - p.Byte) / 3);
                     }
                     // The source byte offset is len - 3 nx: inside for 1 <= nx <= w.
-                    if (uint64_t(ny) >= uint64_t(h) || uint64_t(nx - 1) >= uint64_t(w)) continue;
-                    CopyPixel(out, src[size_t(ny)].data() + (len - 3 * nx));
+                    if ((uint64_t(ny) >= uint64_t(h)) | (uint64_t(nx - 1) >= uint64_t(w))) continue;
+                    // The same column kAhead rows further down, on its way into the cache.
+                    const int64_t py = std::clamp<int64_t>((fy + aheadY + kHalf) >> kFrac, 0, h - 1);
+                    const int64_t px = std::clamp<int64_t>((fx + aheadX + kHalf) >> kFrac, 1, w);
+                    __builtin_prefetch(rowEnd[size_t(py)] - 3 * px);
+                    CopyPixel(out, rowEnd[size_t(ny)] - 3 * nx);
                 }
             }
         }
