@@ -1,6 +1,7 @@
 #include "EngineImgService02.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -64,6 +65,25 @@ void FillPixels(uint8_t* row, size_t len, const uint8_t px[3]) {
     }
 }
 
+// Eight 3-byte pixels in reverse order, moved as three 8-byte words (little-endian):
+// a quarter of the loads and stores of a pixel-by-pixel copy.
+inline void ReverseEightPixels(uint8_t* to, const uint8_t* from) {
+    uint64_t a, b, c;
+    std::memcpy(&a, from, 8);
+    std::memcpy(&b, from + 8, 8);
+    std::memcpy(&c, from + 16, 8);
+    constexpr uint64_t kPx = 0xFFFFFF;
+    const uint64_t p0 = a & kPx, p1 = (a >> 24) & kPx, p2 = (a >> 48) | ((b & 0xFF) << 16);
+    const uint64_t p3 = (b >> 8) & kPx, p4 = (b >> 32) & kPx, p5 = (b >> 56) | ((c & 0xFFFF) << 8);
+    const uint64_t p6 = (c >> 16) & kPx, p7 = c >> 40;
+    const uint64_t x = p7 | (p6 << 24) | (p5 << 48);
+    const uint64_t y = (p5 >> 16) | (p4 << 8) | (p3 << 32) | (p2 << 56);
+    const uint64_t z = (p2 >> 8) | (p1 << 16) | (p0 << 40);
+    std::memcpy(to, &x, 8);
+    std::memcpy(to + 8, &y, 8);
+    std::memcpy(to + 16, &z, 8);
+}
+
 void MirrorPlain(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress* bar) {
     const size_t rows = src.size(), len = src[0].size();
     ReshapeTable(dst, rows, len);
@@ -72,8 +92,11 @@ void MirrorPlain(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress* b
         if (mode == 'V') {
             std::memcpy(dst[rows - 1 - i].data(), from, len);
         } else {
-            uint8_t* to = dst[i].data() + len - 3;
-            for (size_t j = 0; j < len; j += 3, to -= 3) CopyPixel(to, from + j);
+            uint8_t* row = dst[i].data();
+            size_t j = 0;
+            if constexpr (std::endian::native == std::endian::little)
+                for (; j + 24 <= len; j += 24) ReverseEightPixels(row + len - j - 24, from + j);
+            for (uint8_t* to = row + len - j - 3; j < len; j += 3, to -= 3) CopyPixel(to, from + j);
         }
         SetPos(bar, int(i + 1));
     }

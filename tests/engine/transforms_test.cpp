@@ -112,6 +112,23 @@ TEST(MirrorToTrgArr, WholeImageBothWaysAndProgress) {
     }
 }
 
+// Rows are reversed eight pixels at a time with the rest one by one: every width
+// from one pixel up past three groups, into a target that held another picture.
+TEST(MirrorToTrgArr, LeftToRightAtEveryWidth) {
+    for (int w = 1; w <= 41; ++w) {
+        SCOPED_TRACE(testing::Message() << "width " << w);
+        const int h = 3;
+        const TImgTabBGR src = Table(w, h);
+        TImgTabBGR dst = Table(45 - w, h + 1);
+        MirrorToTrgArr(src, 'H', dst, nullptr, nullptr);
+        ASSERT_EQ(dst.size(), size_t(h));
+        for (int r = 0; r < h; ++r) {
+            ASSERT_EQ(dst[size_t(r)].size(), size_t(3 * w));
+            for (int c = 0; c < w; ++c) ASSERT_EQ(At(dst, r, c), At(src, r, w - 1 - c)) << "row " << r << " col " << c;
+        }
+    }
+}
+
 TEST(MirrorToTrgArr, IgnoredArgumentsLeaveTheTargetAlone) {
     const TImgTabBGR before = {{9, 9, 9}};
     struct Case {
