@@ -123,20 +123,67 @@ void MirrorRows(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress* ba
     dst = std::move(out);
 }
 
-// A quarter turn of a plain picture into Dst (not Src itself), in square tiles so that
-// both tables are walked within the cache.
+// Four 3-byte pixels from 12 bytes, and back (little-endian words).
+inline void LoadFourPixels(const uint8_t* from, uint32_t p[4]) {
+    uint64_t a;
+    uint32_t b;
+    std::memcpy(&a, from, 8);
+    std::memcpy(&b, from + 8, 4);
+    p[0] = uint32_t(a & 0xFFFFFF);
+    p[1] = uint32_t((a >> 24) & 0xFFFFFF);
+    p[2] = uint32_t(a >> 48) | ((b & 0xFF) << 16);
+    p[3] = b >> 8;
+}
+
+inline void StoreFourPixels(uint8_t* to, uint32_t p0, uint32_t p1, uint32_t p2, uint32_t p3) {
+    const uint64_t a = uint64_t(p0) | (uint64_t(p1) << 24) | (uint64_t(p2) << 48);
+    const uint32_t b = (p2 >> 16) | (p3 << 8);
+    std::memcpy(to, &a, 8);
+    std::memcpy(to + 8, &b, 4);
+}
+
+// A quarter turn of a plain picture into Dst (not Src itself), in tall narrow tiles:
+// a few target rows are written along for many source rows, whose next columns are
+// still in the cache for the next tile (measured well ahead of square tiles). Inside
+// a tile, blocks of 4 x 4 pixels move as 12-byte rows, the rest pixel by pixel.
 void TurnPlain(const TImgTabBGR& src, char dir, TImgTabBGR& dst, IProgress* bar) {
-    constexpr size_t kTile = 32;
+    constexpr size_t kTileRows = 512, kTileCols = 16, kBlock = 4;
+    constexpr bool kWords = std::endian::native == std::endian::little;
     const size_t h = src.size(), w = src[0].size() / 3;
     ReshapeTable(dst, w, 3 * h);
-    for (size_t i0 = 0; i0 < h; i0 += kTile) {
-        const size_t i1 = std::min(h, i0 + kTile);
-        for (size_t c0 = 0; c0 < w; c0 += kTile) {
-            const size_t c1 = std::min(w, c0 + kTile);
-            for (size_t c = c0; c < c1; ++c) {
-                uint8_t* target = dir == '+' ? dst[w - 1 - c].data() : dst[c].data();
-                for (size_t i = i0; i < i1; ++i)
-                    CopyPixel(target + (dir == '+' ? 3 * i : 3 * (h - 1 - i)), src[i].data() + 3 * c);
+    const bool plus = dir == '+';
+    // Source pixel (i, c) goes to target row TargetRow(c), byte TargetByte(i).
+    const auto targetRow = [&](size_t c) { return dst[plus ? w - 1 - c : c].data(); };
+    const auto targetByte = [&](size_t i) { return plus ? 3 * i : 3 * (h - 1 - i); };
+    const uint8_t* rows[kTileRows];
+    for (size_t i0 = 0; i0 < h; i0 += kTileRows) {
+        const size_t i1 = std::min(h, i0 + kTileRows);
+        for (size_t i = i0; i < i1; ++i) rows[i - i0] = src[i].data();
+        for (size_t c0 = 0; c0 < w; c0 += kTileCols) {
+            const size_t c1 = std::min(w, c0 + kTileCols);
+            size_t c = c0;
+            if constexpr (kWords)
+                for (; c + kBlock <= c1; c += kBlock) {
+                    uint8_t* to[kBlock];
+                    for (size_t k = 0; k < kBlock; ++k) to[k] = targetRow(c + k);
+                    size_t i = i0;
+                    for (; i + kBlock <= i1; i += kBlock) {
+                        uint32_t p[kBlock][kBlock];
+                        for (size_t r = 0; r < kBlock; ++r) LoadFourPixels(rows[i - i0 + r] + 3 * c, p[r]);
+                        // The four rows land side by side, in turn order.
+                        const size_t at = plus ? targetByte(i) : targetByte(i + kBlock - 1);
+                        for (size_t k = 0; k < kBlock; ++k) {
+                            if (plus) StoreFourPixels(to[k] + at, p[0][k], p[1][k], p[2][k], p[3][k]);
+                            else StoreFourPixels(to[k] + at, p[3][k], p[2][k], p[1][k], p[0][k]);
+                        }
+                    }
+                    for (; i < i1; ++i)
+                        for (size_t k = 0; k < kBlock; ++k)
+                            CopyPixel(to[k] + targetByte(i), rows[i - i0] + 3 * (c + k));
+                }
+            for (; c < c1; ++c) {
+                uint8_t* to = targetRow(c);
+                for (size_t i = i0; i < i1; ++i) CopyPixel(to + targetByte(i), rows[i - i0] + 3 * c);
             }
         }
         for (size_t i = i0; i < i1; ++i) SetPos(bar, int(i + 1));

@@ -231,6 +231,26 @@ TEST(Rotate90PlusMinus, DirectionsAndInverses) {
     EXPECT_EQ(t, src);
 }
 
+// Pixels move in 4 x 4 blocks inside tiles of 512 rows by 16 columns, the rest one by
+// one: sizes on both sides of each, every pixel, into a target that held another picture.
+TEST(Rotate90PlusMinus, EveryPixelAcrossBlocksAndTiles) {
+    for (auto [w, h] : {std::pair{1, 1}, {3, 5}, {4, 4}, {5, 9}, {17, 7}, {16, 512}, {13, 530}, {33, 6}}) {
+        const TImgTabBGR src = Table(w, h);
+        for (char dir : {'+', '-'}) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h << " " << dir);
+            TImgTabBGR dst = Table(h + 2, w + 3);
+            Rotate90PlusMinus(src, dir, dst, nullptr, nullptr);
+            ASSERT_EQ(dst.size(), size_t(w));
+            for (int c = 0; c < w; ++c) ASSERT_EQ(dst[size_t(c)].size(), size_t(3 * h));
+            for (int i = 0; i < h; ++i)
+                for (int c = 0; c < w; ++c) {
+                    const Px got = dir == '+' ? At(dst, w - 1 - c, i) : At(dst, c, h - 1 - i);
+                    ASSERT_EQ(got, At(src, i, c)) << "source row " << i << " col " << c;
+                }
+        }
+    }
+}
+
 TEST(Rotate90PlusMinus, ProgressEndsAtItsMaximum) {
     TRecordingProgress bar;
     TImgTabBGR dst;
