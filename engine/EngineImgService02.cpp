@@ -65,23 +65,32 @@ void FillPixels(uint8_t* row, size_t len, const uint8_t px[3]) {
     }
 }
 
-// Eight 3-byte pixels in reverse order, moved as three 8-byte words (little-endian):
-// a quarter of the loads and stores of a pixel-by-pixel copy.
-inline void ReverseEightPixels(uint8_t* to, const uint8_t* from) {
-    uint64_t a, b, c;
+// Four 3-byte pixels from 12 bytes, and back (little-endian words).
+inline void LoadFourPixels(const uint8_t* from, uint32_t p[4]) {
+    uint64_t a;
+    uint32_t b;
     std::memcpy(&a, from, 8);
-    std::memcpy(&b, from + 8, 8);
-    std::memcpy(&c, from + 16, 8);
-    constexpr uint64_t kPx = 0xFFFFFF;
-    const uint64_t p0 = a & kPx, p1 = (a >> 24) & kPx, p2 = (a >> 48) | ((b & 0xFF) << 16);
-    const uint64_t p3 = (b >> 8) & kPx, p4 = (b >> 32) & kPx, p5 = (b >> 56) | ((c & 0xFFFF) << 8);
-    const uint64_t p6 = (c >> 16) & kPx, p7 = c >> 40;
-    const uint64_t x = p7 | (p6 << 24) | (p5 << 48);
-    const uint64_t y = (p5 >> 16) | (p4 << 8) | (p3 << 32) | (p2 << 56);
-    const uint64_t z = (p2 >> 8) | (p1 << 16) | (p0 << 40);
-    std::memcpy(to, &x, 8);
-    std::memcpy(to + 8, &y, 8);
-    std::memcpy(to + 16, &z, 8);
+    std::memcpy(&b, from + 8, 4);
+    p[0] = uint32_t(a & 0xFFFFFF);
+    p[1] = uint32_t((a >> 24) & 0xFFFFFF);
+    p[2] = uint32_t(a >> 48) | ((b & 0xFF) << 16);
+    p[3] = b >> 8;
+}
+
+inline void StoreFourPixels(uint8_t* to, uint32_t p0, uint32_t p1, uint32_t p2, uint32_t p3) {
+    const uint64_t a = uint64_t(p0) | (uint64_t(p1) << 24) | (uint64_t(p2) << 48);
+    const uint32_t b = (p2 >> 16) | (p3 << 8);
+    std::memcpy(to, &a, 8);
+    std::memcpy(to + 8, &b, 4);
+}
+
+// Eight pixels in reverse order, as two groups of four.
+inline void ReverseEightPixels(uint8_t* to, const uint8_t* from) {
+    uint32_t p[4], q[4];
+    LoadFourPixels(from, p);
+    LoadFourPixels(from + 12, q);
+    StoreFourPixels(to, q[3], q[2], q[1], q[0]);
+    StoreFourPixels(to + 12, p[3], p[2], p[1], p[0]);
 }
 
 void MirrorPlain(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress* bar) {
@@ -121,25 +130,6 @@ void MirrorRows(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress* ba
         SetPos(bar, int(i + 1));
     }
     dst = std::move(out);
-}
-
-// Four 3-byte pixels from 12 bytes, and back (little-endian words).
-inline void LoadFourPixels(const uint8_t* from, uint32_t p[4]) {
-    uint64_t a;
-    uint32_t b;
-    std::memcpy(&a, from, 8);
-    std::memcpy(&b, from + 8, 4);
-    p[0] = uint32_t(a & 0xFFFFFF);
-    p[1] = uint32_t((a >> 24) & 0xFFFFFF);
-    p[2] = uint32_t(a >> 48) | ((b & 0xFF) << 16);
-    p[3] = b >> 8;
-}
-
-inline void StoreFourPixels(uint8_t* to, uint32_t p0, uint32_t p1, uint32_t p2, uint32_t p3) {
-    const uint64_t a = uint64_t(p0) | (uint64_t(p1) << 24) | (uint64_t(p2) << 48);
-    const uint32_t b = (p2 >> 16) | (p3 << 8);
-    std::memcpy(to, &a, 8);
-    std::memcpy(to + 8, &b, 4);
 }
 
 // A quarter turn of a plain picture into Dst (not Src itself), in tall narrow tiles:
