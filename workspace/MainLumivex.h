@@ -154,28 +154,11 @@ public:
     long double ReadAngle();
 
     bool HasSelection() const { return !(SelStart == SelFinish); }
-    TPoint SelStart;
-    TPoint SelFinish;
-    int32_t RRow = 0;
-    int32_t RCol = 0;
-
-    // Widgets the other windows and the tests reach.
-    TImageControl* ImageMain = nullptr;
-    TImageControl* TargetImage = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    QScrollArea* ScrollBoxSrcImg = nullptr;
-    QScrollArea* ScrollBoxTrgImg = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QLabel* stxtPointColor = nullptr;
-    QWidget* PanelRotate = nullptr;
-    QToolBar* ToolBarRotate = nullptr;
-    QLineEdit* EdiAngle = nullptr;
-    QLabel* sttxtRotationCentre = nullptr;
-    TColorBox* ColorBoxRotateFon = nullptr;
-    QAction* MMWheelV = nullptr;
-    QAction* MMRulerSmoothly = nullptr;
-    QAction* MMShowHint = nullptr;
+    // The selection's corners and the rotation centre, in picture pixels.
+    TPoint SelectionStart() const { return SelStart; }
+    TPoint SelectionFinish() const { return SelFinish; }
+    int32_t RotationRow() const { return RRow; }
+    int32_t RotationCol() const { return RCol; }
     TRegionSelector* Selector() const { return selector_.get(); }
 
 protected:
@@ -218,6 +201,29 @@ private:
     void RestoreSlot(int slot, TSlotSnapshot state);
     void UndoOrRedo(bool undo);
     void UpdateUndoActions();
+    TPoint SelStart;
+    TPoint SelFinish;
+    int32_t RRow = 0;
+    int32_t RCol = 0;
+
+    // The window's controls; tests find them by object name.
+    TImageControl* ImageMain = nullptr;
+    TImageControl* TargetImage = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QScrollArea* ScrollBoxSrcImg = nullptr;
+    QScrollArea* ScrollBoxTrgImg = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* stxtPointColor = nullptr;
+    QWidget* PanelRotate = nullptr;
+    QToolBar* ToolBarRotate = nullptr;
+    QLineEdit* EdiAngle = nullptr;
+    QLabel* sttxtRotationCentre = nullptr;
+    TColorBox* ColorBoxRotateFon = nullptr;
+    QAction* MMWheelV = nullptr;
+    QAction* MMRulerSmoothly = nullptr;
+    QAction* MMShowHint = nullptr;
+
     TUndoStack undo_;
     QAction* MMUndo = nullptr;
     QAction* MMRedo = nullptr;

@@ -70,13 +70,8 @@ TEST(ExplainFilterPixel, GivesTheEnginesBytesAtEveryPixel) {
 }
 
 TEST(ExplainFilterPixel, InteriorShowsTheArithmeticOfTheNarrowSmoothing) {
-    // Centre 10, its four neighbours 20, 30, 40, 50: 160 / 6 = 26.67, truncated.
-    TImgTabColor src = Uniform(7, 7, Grey(0));
-    src[3][3] = Grey(10);
-    src[2][3] = Grey(20);
-    src[4][3] = Grey(30);
-    src[3][2] = Grey(40);
-    src[3][4] = Grey(50);
+    // 160 / 6 = 26.67, truncated.
+    const TImgTabColor src = test::SevenBySevenCross();
     TPixelExplanation e;
     ASSERT_TRUE(ExplainFilterPixel(PopFilterL3, 6, src, 3, 3, e));
     EXPECT_EQ(e.Rule, TExplainRule::Interior);

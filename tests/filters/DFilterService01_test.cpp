@@ -155,13 +155,7 @@ TEST(FilterForTabColor, IdentityKernelReproducesTheSourceBorderIncluded) {
 }
 
 TEST(FilterForTabColor, NarrowSmoothingTruncates) {
-    // Centre 10, its four neighbours 20, 30, 40, 50: (2 * 10 + 140) / 6 = 26.67.
-    TImgTabColor src = Uniform(7, 7, Grey(0));
-    src[3][3] = Grey(10);
-    src[2][3] = Grey(20);
-    src[4][3] = Grey(30);
-    src[3][2] = Grey(40);
-    src[3][4] = Grey(50);
+    const TImgTabColor src = test::SevenBySevenCross();
     TImgTabColor dst;
     FilterForTabColor(PopFilterL3, 6, src, dst, nullptr);
     EXPECT_EQ(dst[3][3], Grey(26));

@@ -37,4 +37,16 @@ inline TImgTabColor Uniform(int h, int w, TPixelBGR p) { return TImgTabColor(siz
 
 inline TPixelBGR Grey(uint8_t v) { return {v, v, v}; }
 
+// A 7 x 7 grey table, 0 but for the centre 10 and its neighbours 20 (above), 30 (below),
+// 40 (left) and 50 (right): the narrow smoothing gives (2 * 10 + 140) / 6 = 26.67 there.
+inline TImgTabColor SevenBySevenCross() {
+    TImgTabColor src = Uniform(7, 7, Grey(0));
+    src[3][3] = Grey(10);
+    src[2][3] = Grey(20);
+    src[4][3] = Grey(30);
+    src[3][2] = Grey(40);
+    src[3][4] = Grey(50);
+    return src;
+}
+
 }  // namespace lumivex::test

@@ -23,6 +23,7 @@
 #include "ImageDesc.h"
 #include "LumivexApp.h"
 #include "MainLumivex.h"
+#include "MainWindowParts.h"
 #include "Recorders.h"
 #include "ScriptedDialogs.h"
 #include "TransformCases.h"
@@ -30,6 +31,7 @@
 #include "Workspace.h"
 
 using namespace lumivex;
+using lumivex::test::Parts;
 using lumivex::test::TRecordingReporter;
 using lumivex::test::TScriptedDialogs;
 using lumivex::test::AppliedGistograms;
@@ -513,9 +515,9 @@ void TestGistogramMain::openedFromTheWorkspace() {
     QVERIFY(sawEmptyCharts);
     QVERIFY(app.Workspace.GistogramApplied);
     QCOMPARE(app.Workspace.TrgImgTab, app.Workspace.SrcImgTab);  // the rising function keeps brightness >= 1
-    QCOMPARE(app.FormLumivex->PageControl1->currentIndex(), 1);
-    QCOMPARE(app.FormLumivex->TargetImage->Desc()->FileName, QStringLiteral("NoName"));
-    QCOMPARE(int(app.FormLumivex->TargetImage->Desc()->Origin), int(kOriginOperation));
+    QCOMPARE(Parts(app.FormLumivex).PageControl1->currentIndex(), 1);
+    QCOMPARE(Parts(app.FormLumivex).TargetImage->Desc()->FileName, QStringLiteral("NoName"));
+    QCOMPARE(int(Parts(app.FormLumivex).TargetImage->Desc()->Origin), int(kOriginOperation));
     QVERIFY(rep.Entries.empty());
 }
 

@@ -9,6 +9,7 @@
 #include "EngineImgService01.h"
 #include "LumivexApp.h"
 #include "MainLumivex.h"
+#include "MainWindowParts.h"
 #include "Recorders.h"
 #include "ScriptedDialogs.h"
 
@@ -38,8 +39,8 @@ protected:
     // Puts a table into the main slot the way a load does.
     void SetMain(const TImgTabBGR& table) {
         Ws().SrcImgTab = table;
-        ImgTabToImage(Ws().SrcImgTab, W()->ImageMain->Picture(), nullptr, nullptr);
-        W()->ImageMain->Changed();
+        ImgTabToImage(Ws().SrcImgTab, Parts(W()).ImageMain->Picture(), nullptr, nullptr);
+        Parts(W()).ImageMain->Changed();
     }
     void Wheel(QScrollArea* box, int delta, QPoint at = QPoint(5, 5), Qt::KeyboardModifiers keys = Qt::NoModifier) {
         QWheelEvent ev(at, box->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, keys,
@@ -48,10 +49,10 @@ protected:
     }
     // A drag with the left button over the main image, in the control's own points.
     void Drag(QPoint from, QPoint to) {
-        QTest::mousePress(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(W()->ImageMain, (from + to) / 2);
-        QTest::mouseMove(W()->ImageMain, to);
-        QTest::mouseRelease(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, to);
+        QTest::mousePress(Parts(W()).ImageMain, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(Parts(W()).ImageMain, (from + to) / 2);
+        QTest::mouseMove(Parts(W()).ImageMain, to);
+        QTest::mouseRelease(Parts(W()).ImageMain, Qt::LeftButton, Qt::NoModifier, to);
     }
 };
 

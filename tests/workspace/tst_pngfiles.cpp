@@ -9,6 +9,7 @@
 #include "PngTestWriter.h"
 
 using namespace lumivex;
+using lumivex::test::Parts;
 using lumivex::test::SampleRow;
 using lumivex::test::TMainWindowTest;
 using lumivex::test::TTestPng;
@@ -87,8 +88,8 @@ private slots:
         dlg_.Queue(path, filter);
         Trigger("MMLoadToSrc");
         QCOMPARE(Ws().SrcImgTab, RgbaTable());
-        QCOMPARE(W()->ImageMain->Desc()->FileName, path);
-        QCOMPARE(int(W()->ImageMain->Desc()->SrcPixelFormat), int(pf32bit));
+        QCOMPARE(Parts(W()).ImageMain->Desc()->FileName, path);
+        QCOMPARE(int(Parts(W()).ImageMain->Desc()->SrcPixelFormat), int(pf32bit));
         QVERIFY2(rep_.Entries.empty(), qPrintable(rep_.Last()));
     }
 
@@ -96,11 +97,11 @@ private slots:
         dlg_.Queue(kData + "/bmpsuite/g/rgb24.bmp", TLS::kFilterAllImages);
         Trigger("MMLoadToSrc");
         QCOMPARE(int(Ws().SrcImgTab.size()), 64);
-        QCOMPARE(int(W()->ImageMain->Desc()->Origin), int(kOriginBmp));
+        QCOMPARE(int(Parts(W()).ImageMain->Desc()->Origin), int(kOriginBmp));
         dlg_.Queue(kData + "/jpeg/testorig.jpg", TLS::kFilterAllImages);
         Trigger("MMLoadToSrc");
         QCOMPARE(int(Ws().SrcImgTab.size()), 149);
-        QCOMPARE(int(W()->ImageMain->Desc()->Origin), int(kOriginJpeg));
+        QCOMPARE(int(Parts(W()).ImageMain->Desc()->Origin), int(kOriginJpeg));
     }
 
     void savedPngReadsBackExactly() {
@@ -116,7 +117,7 @@ private slots:
         dlg_.Queue(tmp_.filePath("saved.png"), TLS::kFilterPng);
         Trigger("MMLoadToSrc");
         QVERIFY(Ws().SrcImgTab == photo);
-        QCOMPARE(int(W()->ImageMain->Desc()->SrcPixelFormat), int(pf24bit));
+        QCOMPARE(int(Parts(W()).ImageMain->Desc()->SrcPixelFormat), int(pf24bit));
     }
 
     void damagedPngIsAMessageAndKeepsThePicture() {

@@ -20,6 +20,7 @@
 #include "TestTables.h"
 
 using namespace lumivex;
+using lumivex::test::Parts;
 using lumivex::test::TRecordingReporter;
 using lumivex::test::TScriptedDialogs;
 using lumivex::test::Ramp;
@@ -53,40 +54,40 @@ private slots:
         for (const char* name : {"MMWheelV", "MMRulerSmoothly", "MMShowHint"}) {
             QVERIFY2(Action(name)->isCheckable() && Action(name)->isChecked(), name);
         }
-        QVERIFY(!W()->PanelRotate->isVisible());
+        QVERIFY(!Parts(W()).PanelRotate->isVisible());
         Action("MMRulerSmoothly")->trigger();
         QVERIFY(!Action("MMRulerSmoothly")->isChecked());
-        for (QScrollArea* box : {W()->ScrollBoxSrcImg, W()->ScrollBoxTrgImg}) {
+        for (QScrollArea* box : {Parts(W()).ScrollBoxSrcImg, Parts(W()).ScrollBoxTrgImg}) {
             QVERIFY(!box->horizontalScrollBar()->hasTracking());
             QVERIFY(!box->verticalScrollBar()->hasTracking());
         }
         Action("MMRulerSmoothly")->trigger();
-        QVERIFY(W()->ScrollBoxSrcImg->verticalScrollBar()->hasTracking());
+        QVERIFY(Parts(W()).ScrollBoxSrcImg->verticalScrollBar()->hasTracking());
     }
 
     void wheelScrollsByThreePixels() {
         SetMain(Ramp(1500, 1200));
         Action("MMPRotate")->trigger();  // brings the main page forward
-        QScrollBar* v = W()->ScrollBoxSrcImg->verticalScrollBar();
-        QScrollBar* h = W()->ScrollBoxSrcImg->horizontalScrollBar();
+        QScrollBar* v = Parts(W()).ScrollBoxSrcImg->verticalScrollBar();
+        QScrollBar* h = Parts(W()).ScrollBoxSrcImg->horizontalScrollBar();
         QVERIFY(v->maximum() > 10 && h->maximum() > 10);
         v->setValue(30);
-        Wheel(W()->ScrollBoxSrcImg, -120);  // towards the user: down
+        Wheel(Parts(W()).ScrollBoxSrcImg, -120);  // towards the user: down
         QCOMPARE(v->value(), 33);
-        Wheel(W()->ScrollBoxSrcImg, 120);
-        Wheel(W()->ScrollBoxSrcImg, 120);
+        Wheel(Parts(W()).ScrollBoxSrcImg, 120);
+        Wheel(Parts(W()).ScrollBoxSrcImg, 120);
         QCOMPARE(v->value(), 27);
-        Wheel(W()->ScrollBoxSrcImg, 0);
+        Wheel(Parts(W()).ScrollBoxSrcImg, 0);
         QCOMPARE(v->value(), 27);
         // Unchecked: sideways.
         Action("MMWheelV")->trigger();
         QVERIFY(!Action("MMWheelV")->isChecked());
         h->setValue(0);
-        Wheel(W()->ScrollBoxSrcImg, -240);
+        Wheel(Parts(W()).ScrollBoxSrcImg, -240);
         QCOMPARE(h->value(), 3);
         QCOMPARE(v->value(), 27);
-        Wheel(W()->ScrollBoxSrcImg, 120);
-        Wheel(W()->ScrollBoxSrcImg, 120);
+        Wheel(Parts(W()).ScrollBoxSrcImg, 120);
+        Wheel(Parts(W()).ScrollBoxSrcImg, 120);
         QCOMPARE(h->value(), 0);  // kept within the range
     }
 
@@ -113,10 +114,10 @@ private slots:
         const TImgTabBGR ramp = Ramp(7, 5);
         SetMain(ramp);
         Action("MMPRotate")->trigger();
-        QVERIFY(W()->PanelRotate->isVisible());
-        QCOMPARE(W()->PageControl1->currentIndex(), 0);
-        QCOMPARE(W()->EdiAngle->text(), QStringLiteral("0"));
-        QCOMPARE(W()->ColorBoxRotateFon->Selected(), kColorGrayText);
+        QVERIFY(Parts(W()).PanelRotate->isVisible());
+        QCOMPARE(Parts(W()).PageControl1->currentIndex(), 0);
+        QCOMPARE(Parts(W()).EdiAngle->text(), QStringLiteral("0"));
+        QCOMPARE(Parts(W()).ColorBoxRotateFon->Selected(), kColorGrayText);
 
         struct Case {
             const char* button;
@@ -125,7 +126,7 @@ private slots:
         } cases[] = {{"TBRMirrorTD", 'V', false}, {"TBRMirrorLR", 'H', false}, {"TBRRot90Minus", '-', true}, {"TBRRot90Plus", '+', true}};
         for (const auto& c : cases) {
             Ws().TrgImgTab.clear();
-            W()->TargetImage->Desc()->FileName = "old.bmp";
+            Parts(W()).TargetImage->Desc()->FileName = "old.bmp";
             Click(c.button);
             TImgTabBGR want;
             if (c.quarter) Rotate90PlusMinus(ramp, c.mode, want, nullptr, nullptr);
@@ -133,23 +134,23 @@ private slots:
             QVERIFY2(Ws().TrgImgTab == want, c.button);
             QVERIFY(Ws().SrcImgTab == ramp);
             TImgTabBGR shown;
-            BitMapToImgTab(W()->TargetImage->Picture(), shown, nullptr, nullptr);
+            BitMapToImgTab(Parts(W()).TargetImage->Picture(), shown, nullptr, nullptr);
             QVERIFY2(shown == want, c.button);
-            QCOMPARE(W()->TargetImage->Desc()->FileName, QStringLiteral("NoName"));
-            QCOMPARE(W()->PageControl1->currentIndex(), 1);
+            QCOMPARE(Parts(W()).TargetImage->Desc()->FileName, QStringLiteral("NoName"));
+            QCOMPARE(Parts(W()).PageControl1->currentIndex(), 1);
         }
         Click("TBRClose");
-        QVERIFY(!W()->PanelRotate->isVisible());
+        QVERIFY(!Parts(W()).PanelRotate->isVisible());
     }
 
     void transformOfAnEmptyMainImage() {
         Ws().TrgImgTab = Ramp(3, 3);
-        W()->TargetImage->Desc()->FileName = "old.bmp";
+        Parts(W()).TargetImage->Desc()->FileName = "old.bmp";
         Action("MMPRotate")->trigger();
         Click("TBRMirrorTD");
         QVERIFY(Ws().TrgImgTab == Ramp(3, 3));  // the finish table is left as it was
-        QCOMPARE(W()->PageControl1->currentIndex(), 1);
-        QCOMPARE(W()->TargetImage->Desc()->FileName, QStringLiteral("NoName"));
+        QCOMPARE(Parts(W()).PageControl1->currentIndex(), 1);
+        QCOMPARE(Parts(W()).TargetImage->Desc()->FileName, QStringLiteral("NoName"));
         QVERIFY(rep_.Entries.empty());
     }
 
@@ -157,10 +158,12 @@ private slots:
         const TImgTabBGR ramp = Ramp(21, 15);
         SetMain(ramp);
         Action("MMPRotate")->trigger();
-        W()->RRow = 7;
-        W()->RCol = 10;
-        W()->ColorBoxRotateFon->Select(0x0000FF);  // red
-        W()->EdiAngle->setText(QStringLiteral("30"));
+        // A click sets the centre: row 7, column 10.
+        QTest::mouseClick(Parts(W()).ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
+        QCOMPARE(W()->RotationRow(), 7);
+        QCOMPARE(W()->RotationCol(), 10);
+        Parts(W()).ColorBoxRotateFon->Select(0x0000FF);  // red
+        Parts(W()).EdiAngle->setText(QStringLiteral("30"));
         Click("TBRRunAngle");
         TImgTabBGR want;
         RotateForTabBGR(ramp, 7, 10, 30.0L, 0x0000FF, want, nullptr, nullptr);
@@ -176,34 +179,34 @@ private slots:
         W()->findChild<QToolButton*>("TBRClose")->click();
         // Pure red under the start point, to read the swatch and the readout.
         Ws().SrcImgTab[10][30] = 0, Ws().SrcImgTab[10][31] = 0, Ws().SrcImgTab[10][32] = 255;
-        ImgTabToImage(Ws().SrcImgTab, W()->ImageMain->Picture(), nullptr, nullptr);
-        W()->ImageMain->Changed();
+        ImgTabToImage(Ws().SrcImgTab, Parts(W()).ImageMain->Picture(), nullptr, nullptr);
+        Parts(W()).ImageMain->Changed();
         const TImgTabBGR src = Ws().SrcImgTab;
 
-        QTest::mousePress(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-        QCOMPARE(W()->SelStart, (TPoint{10, 10}));
+        QTest::mousePress(Parts(W()).ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(W()->SelectionStart(), (TPoint{10, 10}));
         QCOMPARE(Status(1), QString::fromUtf8(" Старт XY : (10, 10)  RGB(255,0,0)"));
-        QCOMPARE(W()->stxtPointColor->palette().color(QPalette::Window), QColor(255, 0, 0));
-        QCOMPARE(W()->sttxtRotationCentre->text(), QStringLiteral(" R, C = 0, 0"));
-        QTest::mouseMove(W()->ImageMain, QPoint(6, 15));
+        QCOMPARE(Parts(W()).stxtPointColor->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(Parts(W()).sttxtRotationCentre->text(), QStringLiteral(" R, C = 0, 0"));
+        QTest::mouseMove(Parts(W()).ImageMain, QPoint(6, 15));
         QCOMPARE(Status(), QString::fromUtf8(" Финиш  XY : (6, 15)"));
-        QTest::mouseMove(W()->ImageMain, QPoint(3, 20));
-        QTest::mouseRelease(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(3, 20));
-        QCOMPARE(W()->SelStart, (TPoint{3, 10}));
-        QCOMPARE(W()->SelFinish, (TPoint{10, 20}));
-        QVERIFY(Shown(W()->ImageMain) != src);  // the dotted outline is on the picture
+        QTest::mouseMove(Parts(W()).ImageMain, QPoint(3, 20));
+        QTest::mouseRelease(Parts(W()).ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(3, 20));
+        QCOMPARE(W()->SelectionStart(), (TPoint{3, 10}));
+        QCOMPARE(W()->SelectionFinish(), (TPoint{10, 20}));
+        QVERIFY(Shown(Parts(W()).ImageMain) != src);  // the dotted outline is on the picture
 
         Action("MMCropping")->trigger();
         QCOMPARE(int(Ws().TrgImgTab.size()), 11);
         QCOMPARE(int(Ws().TrgImgTab[0].size()), 8 * 3);
         for (int k = 0; k < 11; ++k)
             QVERIFY(Ws().TrgImgTab[k] == std::vector<uint8_t>(src[10 + k].begin() + 9, src[10 + k].begin() + 33));
-        QVERIFY(Shown(W()->TargetImage) == Ws().TrgImgTab);
+        QVERIFY(Shown(Parts(W()).TargetImage) == Ws().TrgImgTab);
         // The outline is gone without a trace; the source table is untouched.
-        QVERIFY(Shown(W()->ImageMain) == src);
+        QVERIFY(Shown(Parts(W()).ImageMain) == src);
         QVERIFY(Ws().SrcImgTab == src);
-        QCOMPARE(W()->TargetImage->Desc()->FileName, QStringLiteral("NoName"));
-        QCOMPARE(W()->PageControl1->currentIndex(), 1);
+        QCOMPARE(Parts(W()).TargetImage->Desc()->FileName, QStringLiteral("NoName"));
+        QCOMPARE(Parts(W()).PageControl1->currentIndex(), 1);
         QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. Файл финишного изображения : NoName"));
         QCOMPARE(Status(1), QString());
 
@@ -213,40 +216,40 @@ private slots:
         QCOMPARE(Status(), QString::fromUtf8(" ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ СОХРАНЯЕМУЮ ОБЛАСТЬ"));
         QVERIFY(Ws().TrgImgTab == cropped);
         // A click without a drag is no selection either.
-        QTest::mouseClick(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseClick(Parts(W()).ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         Action("MMCropping")->trigger();
         QCOMPARE(Status(), QString::fromUtf8(" ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ СОХРАНЯЕМУЮ ОБЛАСТЬ"));
         // The right button selects nothing.
-        QTest::mousePress(W()->ImageMain, Qt::RightButton, Qt::NoModifier, QPoint(1, 1));
-        QTest::mouseRelease(W()->ImageMain, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
-        QCOMPARE(W()->SelStart, W()->SelFinish);
+        QTest::mousePress(Parts(W()).ImageMain, Qt::RightButton, Qt::NoModifier, QPoint(1, 1));
+        QTest::mouseRelease(Parts(W()).ImageMain, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+        QCOMPARE(W()->SelectionStart(), W()->SelectionFinish());
     }
 
     void rotationCentreFromAClick() {
         const TImgTabBGR ramp = Ramp(60, 40);
         SetMain(ramp);
         Action("MMPRotate")->trigger();
-        QTest::mouseClick(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(40, 25));
-        QCOMPARE(W()->RRow, 25);
-        QCOMPARE(W()->RCol, 40);
-        QCOMPARE(W()->sttxtRotationCentre->text(), QStringLiteral(" R, C = 25, 40"));
+        QTest::mouseClick(Parts(W()).ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(40, 25));
+        QCOMPARE(W()->RotationRow(), 25);
+        QCOMPARE(W()->RotationCol(), 40);
+        QCOMPARE(Parts(W()).sttxtRotationCentre->text(), QStringLiteral(" R, C = 25, 40"));
         // From the click to the finish image.
-        W()->EdiAngle->setText(QStringLiteral("-30"));
-        W()->ColorBoxRotateFon->Select(0xFF0000);  // blue
+        Parts(W()).EdiAngle->setText(QStringLiteral("-30"));
+        Parts(W()).ColorBoxRotateFon->Select(0xFF0000);  // blue
         Click("TBRRunAngle");
         TImgTabBGR want;
         RotateForTabBGR(ramp, 25, 40, -30.0L, 0xFF0000, want, nullptr, nullptr);
         QVERIFY(Ws().TrgImgTab == want);
-        QVERIFY(Shown(W()->TargetImage) == want);
-        QCOMPARE(W()->PageControl1->currentIndex(), 1);
+        QVERIFY(Shown(Parts(W()).TargetImage) == want);
+        QCOMPARE(Parts(W()).PageControl1->currentIndex(), 1);
         // The outline of the click is not left in the main picture's table.
         QVERIFY(Ws().SrcImgTab == ramp);
 
         Click("TBRClose");
-        QTest::mouseClick(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(12, 30));
-        QCOMPARE(W()->RRow, 0);
-        QCOMPARE(W()->RCol, 0);
-        QCOMPARE(W()->sttxtRotationCentre->text(), QStringLiteral(" R, C = 0, 0"));
+        QTest::mouseClick(Parts(W()).ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(12, 30));
+        QCOMPARE(W()->RotationRow(), 0);
+        QCOMPARE(W()->RotationCol(), 0);
+        QCOMPARE(Parts(W()).sttxtRotationCentre->text(), QStringLiteral(" R, C = 0, 0"));
     }
 
     void startPointPanelHoldsItsWholeText_data() {
@@ -259,7 +262,7 @@ private slots:
         // Three-digit colour values: the widest readout a picture of this size gives.
         SetMain(TImgTabBGR(1050, std::vector<uint8_t>(1100 * 3, 222)));
         Action("MMPRotate")->trigger();
-        QTest::mouseClick(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(Parts(W()).ImageMain, Qt::LeftButton, Qt::NoModifier, at);
         QLabel* panel = W()->StatusPanel(1);
         QVERIFY2(panel->text().endsWith(QStringLiteral("RGB(222,222,222)")), qPrintable(panel->text()));
         QVERIFY2(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width(),
@@ -274,7 +277,7 @@ private slots:
 
         Action("MMPRotate")->trigger();
         Drag(QPoint(20, 4), QPoint(5, 15));
-        W()->TargetImage->Desc()->FileName = "old.bmp";
+        Parts(W()).TargetImage->Desc()->FileName = "old.bmp";
         TImgTabBGR fragment;
         bool shown = false;
         QTimer::singleShot(0, this, [&] {
@@ -299,22 +302,22 @@ private slots:
         QVERIFY(Ws().KernelCurr == PopFilterL2);
         QVERIFY(Ws().TrgImgTab == filtered);
         QVERIFY(filtered != ramp);
-        QVERIFY(Shown(W()->TargetImage) == filtered);
+        QVERIFY(Shown(Parts(W()).TargetImage) == filtered);
         QVERIFY(Ws().DFilterApplied);
-        QCOMPARE(W()->TargetImage->Desc()->FileName, QStringLiteral("NoName"));
-        QCOMPARE(W()->PageControl1->currentIndex(), 1);
+        QCOMPARE(Parts(W()).TargetImage->Desc()->FileName, QStringLiteral("NoName"));
+        QCOMPARE(Parts(W()).PageControl1->currentIndex(), 1);
         // The outline left the main picture, and the selection is used up.
-        QVERIFY(Shown(W()->ImageMain) == ramp);
+        QVERIFY(Shown(Parts(W()).ImageMain) == ramp);
         Action("MMCropping")->trigger();
         QCOMPARE(Status(), QString::fromUtf8(" ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ СОХРАНЯЕМУЮ ОБЛАСТЬ"));
     }
 
     void pointerOverAPageTakesTheFocus() {
         Action("MMPRotate")->trigger();
-        W()->PageControl1->setFocus();
-        auto* panel = W()->ScrollBoxSrcImg->parentWidget();
+        Parts(W()).PageControl1->setFocus();
+        auto* panel = Parts(W()).ScrollBoxSrcImg->parentWidget();
         QTest::mouseMove(panel, QPoint(3, 3));
-        QTRY_VERIFY(W()->ScrollBoxSrcImg->hasFocus());
+        QTRY_VERIFY(Parts(W()).ScrollBoxSrcImg->hasFocus());
     }
 
     void angleWarnings_data() {
@@ -346,7 +349,7 @@ private slots:
         SetMain(Ramp(9, 9));
         Ws().TrgImgTab = Ramp(2, 2);
         Action("MMPRotate")->trigger();
-        W()->EdiAngle->setText(text);
+        Parts(W()).EdiAngle->setText(text);
         Click("TBRRunAngle");
         if (warning.isEmpty()) QVERIFY(rep_.Entries.empty());
         else QCOMPARE(rep_.Texts(), QStringList{warning});

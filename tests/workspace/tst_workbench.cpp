@@ -23,6 +23,7 @@
 #include "ScriptedDialogs.h"
 
 using namespace lumivex;
+using lumivex::test::Parts;
 using lumivex::test::TRecordingReporter;
 using lumivex::test::TScriptedDialogs;
 using lumivex::test::TMainWindowTest;
@@ -92,7 +93,7 @@ private slots:
     }
 
     void standardKeysRunTheirCommands() {
-        QCOMPARE(W()->PageControl1->currentIndex(), kSlotFinish);
+        QCOMPARE(Parts(W()).PageControl1->currentIndex(), kSlotFinish);
         // Open: the main image.
         dlg_.Queue(kPhoto, TLoadSaveImage::kFilterBmp);
         QTest::keySequence(W(), QKeySequence::Open);
@@ -107,10 +108,10 @@ private slots:
         QTest::keySequence(W(), QKeySequence::Save);
         QVERIFY(dlg_.Requests.last().Save);
         QVERIFY(QFile::exists(saved));
-        QCOMPARE(W()->TargetImage->Desc()->FileName, saved);
+        QCOMPARE(Parts(W()).TargetImage->Desc()->FileName, saved);
         // Copy and paste: the main image through the clipboard.
         QTest::keySequence(W(), QKeySequence::Copy);
-        QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_BGR888), W()->ImageMain->Picture());
+        QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_BGR888), Parts(W()).ImageMain->Picture());
         Trigger("MMMinSrc");
         QVERIFY(Ws().SrcImgTab.empty());
         QTest::keySequence(W(), QKeySequence::Paste);
@@ -143,16 +144,16 @@ private slots:
         dlg_.Queue(kPhoto, TLoadSaveImage::kFilterBmp);
         Trigger("MMLoadToSrc");
         Trigger("MMPRotate");
-        QTest::mouseClick(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(40, 25));
-        W()->EdiAngle->setText(QStringLiteral("-30"));
-        W()->EdiAngle->setFocus();
-        QTest::keyClick(W()->EdiAngle, Qt::Key_Return);
+        QTest::mouseClick(Parts(W()).ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(40, 25));
+        Parts(W()).EdiAngle->setText(QStringLiteral("-30"));
+        Parts(W()).EdiAngle->setFocus();
+        QTest::keyClick(Parts(W()).EdiAngle, Qt::Key_Return);
         TImgTabBGR want;
-        RotateForTabBGR(Ws().SrcImgTab, 25, 40, -30.0L, ResolveColorValue(W()->ColorBoxRotateFon->Selected()), want, nullptr,
+        RotateForTabBGR(Ws().SrcImgTab, 25, 40, -30.0L, ResolveColorValue(Parts(W()).ColorBoxRotateFon->Selected()), want, nullptr,
                         nullptr);
         QVERIFY(!want.empty());
         QVERIFY(Ws().TrgImgTab == want);
-        QCOMPARE(W()->PageControl1->currentIndex(), kSlotFinish);
+        QCOMPARE(Parts(W()).PageControl1->currentIndex(), kSlotFinish);
     }
 
     void undoAndRedoThroughBothImages() {
@@ -190,13 +191,13 @@ private slots:
             QVERIFY2(Ws().SrcImgTab == states[i].first, steps[i].name);
             QVERIFY2(Ws().TrgImgTab == states[i].second, steps[i].name);
             // The pictures follow their tables.
-            if (!Ws().SrcImgTab.empty()) QVERIFY2(Shown(W()->ImageMain) == Ws().SrcImgTab, steps[i].name);
-            if (!Ws().TrgImgTab.empty()) QVERIFY2(Shown(W()->TargetImage) == Ws().TrgImgTab, steps[i].name);
+            if (!Ws().SrcImgTab.empty()) QVERIFY2(Shown(Parts(W()).ImageMain) == Ws().SrcImgTab, steps[i].name);
+            if (!Ws().TrgImgTab.empty()) QVERIFY2(Shown(Parts(W()).TargetImage) == Ws().TrgImgTab, steps[i].name);
             QCOMPARE(Action("MMRedo")->text(), U("Повторить: ") + U(steps[i].name));
         }
         QVERIFY(!Action("MMUndo")->isEnabled());
         QCOMPARE(Action("MMUndo")->text(), U("Отменить"));
-        QCOMPARE(W()->ImageMain->Desc()->FileName, QStringLiteral("NoName"));
+        QCOMPARE(Parts(W()).ImageMain->Desc()->FileName, QStringLiteral("NoName"));
         for (size_t i = 0; i < steps.size(); ++i) {
             Trigger("MMRedo");
             QVERIFY2(Ws().SrcImgTab == states[i + 1].first, steps[i].name);
@@ -205,7 +206,7 @@ private slots:
         QVERIFY(!Action("MMRedo")->isEnabled());
         // Undo back to the loaded photo brings back its name too.
         for (int i = 0; i < 6; ++i) Trigger("MMUndo");
-        QCOMPARE(W()->ImageMain->Desc()->FileName, kPhoto);
+        QCOMPARE(Parts(W()).ImageMain->Desc()->FileName, kPhoto);
         // A new command ends the redo list.
         Click("TBRMirrorLR");
         QVERIFY(!Action("MMRedo")->isEnabled());

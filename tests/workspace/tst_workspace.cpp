@@ -18,11 +18,13 @@
 #include "ImageFormats.h"
 #include "LumivexApp.h"
 #include "MainLumivex.h"
+#include "MainWindowParts.h"
 #include "MbMain.h"
 #include "Recorders.h"
 #include "ScriptedDialogs.h"
 
 using namespace lumivex;
+using lumivex::test::Parts;
 using lumivex::test::TRecordingReporter;
 using lumivex::test::TScriptedDialogs;
 
@@ -81,19 +83,19 @@ private slots:
 
     void startUp() {
         QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. (ДЛЯ УЧЕБНОГО ПРОЦЕССА)"));
-        QCOMPARE(W()->PageControl1->currentIndex(), 1);
+        QCOMPARE(Parts(W()).PageControl1->currentIndex(), 1);
         QVERIFY(Ws().SrcImgTab.empty());
         QVERIFY(Ws().TrgImgTab.empty());
-        QCOMPARE(Ws().SrcImageRef, W()->ImageMain);
-        QCOMPARE(Ws().TrgImageRef, W()->TargetImage);
-        QCOMPARE(Ws().ImgPagesRef, W()->PageControl1);
+        QCOMPARE(Ws().SrcImageRef, Parts(W()).ImageMain);
+        QCOMPARE(Ws().TrgImageRef, Parts(W()).TargetImage);
+        QCOMPARE(Ws().ImgPagesRef, Parts(W()).PageControl1);
         QVERIFY(!Ws().ProgramDir.isEmpty());
         // Both pictures start as blank rectangles of the workspace background.
-        QVERIFY(!W()->ImageMain->Picture().isNull());
-        QCOMPARE(W()->ImageMain->Picture().pixelColor(3, 3), W()->BackgroundColor());
-        QCOMPARE(W()->ImageMain->Desc()->FileName, QStringLiteral("NoName"));
-        QCOMPARE(int(W()->ImageMain->Desc()->Origin), 255);
-        QCOMPARE(int(W()->ImageMain->Desc()->SrcPixelFormat), 8);
+        QVERIFY(!Parts(W()).ImageMain->Picture().isNull());
+        QCOMPARE(Parts(W()).ImageMain->Picture().pixelColor(3, 3), W()->BackgroundColor());
+        QCOMPARE(Parts(W()).ImageMain->Desc()->FileName, QStringLiteral("NoName"));
+        QCOMPARE(int(Parts(W()).ImageMain->Desc()->Origin), 255);
+        QCOMPARE(int(Parts(W()).ImageMain->Desc()->SrcPixelFormat), 8);
         // The other windows exist, hidden, with their captions.
         QCOMPARE(app_->FormAbout->windowTitle(), QString::fromUtf8(" О программе"));
         QCOMPARE(app_->FormGistogram->windowTitle(), QString::fromUtf8("  Гистограммы"));
@@ -101,8 +103,8 @@ private slots:
         QCOMPARE(app_->FormMicroBase->windowTitle(), QString::fromUtf8("  Текущая база : FilterBase.fdb"));
         QVERIFY(!app_->FormAbout->isVisible() && !app_->FormGistogram->isVisible() && !app_->FormMicroBase->isVisible());
         // Switching pages by the tab changes the caption.
-        QTest::mouseClick(W()->PageControl1->tabBar(), Qt::LeftButton, {}, W()->PageControl1->tabBar()->tabRect(0).center());
-        QCOMPARE(W()->PageControl1->currentIndex(), 0);
+        QTest::mouseClick(Parts(W()).PageControl1->tabBar(), Qt::LeftButton, {}, Parts(W()).PageControl1->tabBar()->tabRect(0).center());
+        QCOMPARE(Parts(W()).PageControl1->currentIndex(), 0);
         QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. Файл основного изображения : NoName"));
         QVERIFY(W()->findChild<QAction*>("MMGistogram")->isEnabled());
     }
@@ -126,15 +128,15 @@ private slots:
         QCOMPARE(Status(), QString::fromUtf8(kLoaded));
         QCOMPARE(int(Ws().SrcImgTab.size()), 64);
         QCOMPARE(int(Ws().SrcImgTab[0].size()), 127 * 3);
-        const TImageDesc* d = W()->ImageMain->Desc();
+        const TImageDesc* d = Parts(W()).ImageMain->Desc();
         QCOMPARE(int(d->Origin), 2);
         QCOMPARE(int(d->SrcPixelFormat), format);
-        QCOMPARE(W()->ImageMain->Picture().format(), QImage::Format_BGR888);
-        QCOMPARE(W()->PageControl1->currentIndex(), 0);
+        QCOMPARE(Parts(W()).ImageMain->Picture().format(), QImage::Format_BGR888);
+        QCOMPARE(Parts(W()).PageControl1->currentIndex(), 0);
         QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. Файл основного изображения : ") +
                                          QFileInfo(file).fileName());
         // The table holds the picture's bytes, top row first.
-        const QImage& pic = W()->ImageMain->Picture();
+        const QImage& pic = Parts(W()).ImageMain->Picture();
         QCOMPARE(Ws().SrcImgTab[0][2], uchar(qRed(pic.pixel(0, 0))));
         QCOMPARE(Ws().SrcImgTab[63][126 * 3], uchar(qBlue(pic.pixel(126, 63))));
     }
@@ -142,14 +144,14 @@ private slots:
     void refusedFormatsKeepTheSlot() {
         LoadMain(Suite("g/rgb24.bmp"), TLoadSaveImage::kFilterBmp);
         const TImgTabBGR before = Ws().SrcImgTab;
-        const QImage picture = W()->ImageMain->Picture();
+        const QImage picture = Parts(W()).ImageMain->Picture();
         LoadMain(Suite("g/pal1.bmp"), TLoadSaveImage::kFilterBmp);
         QCOMPARE(Status(), QString::fromUtf8(" ОШИБКА! Недопустимый формат ( pf1bit ) пикселя в файле"));
         LoadMain(Suite("q/rgba64.bmp"), TLoadSaveImage::kFilterBmp);
         QCOMPARE(Status(), QString::fromUtf8(" ОШИБКА! Недопустимый формат ( pfCustom ) пикселя в файле"));
         QVERIFY(Ws().SrcImgTab == before);
-        QCOMPARE(W()->ImageMain->Picture(), picture);
-        QCOMPARE(W()->ImageMain->Desc()->FileName, Suite("g/rgb24.bmp"));
+        QCOMPARE(Parts(W()).ImageMain->Picture(), picture);
+        QCOMPARE(Parts(W()).ImageMain->Desc()->FileName, Suite("g/rgb24.bmp"));
         QVERIFY(rep_.Entries.empty());
         // A BMP chosen under the JPEG entry is silently not loaded.
         LoadMain(Suite("g/pal8.bmp"), TLoadSaveImage::kFilterJpeg);
@@ -164,10 +166,10 @@ private slots:
         QCOMPARE(Status(), QString::fromUtf8(kLoaded));
         QCOMPARE(int(Ws().TrgImgTab.size()), 149);
         QCOMPARE(int(Ws().TrgImgTab[0].size()), 227 * 3);
-        QCOMPARE(int(W()->TargetImage->Desc()->Origin), 1);
-        QCOMPARE(int(W()->TargetImage->Desc()->SrcPixelFormat), 6);
+        QCOMPARE(int(Parts(W()).TargetImage->Desc()->Origin), 1);
+        QCOMPARE(int(Parts(W()).TargetImage->Desc()->SrcPixelFormat), 6);
         QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. Файл финишного изображения : testorig.jpg"));
-        QCOMPARE(W()->ProgressBar1->value(), 0);  // progress ends at rest
+        QCOMPARE(Parts(W()).ProgressBar1->value(), 0);  // progress ends at rest
         LoadMain(kData + "/jpeg/testimgari.jpg", TLoadSaveImage::kFilterJpeg);
         QCOMPARE(int(Ws().SrcImgTab.size()), 149);
         QVERIFY(Ws().TrgImgTab.size() == 149);
@@ -203,7 +205,7 @@ private slots:
         if (name == "deep.jpg") bytes = Read(kData + "/jpeg/monkey12.jpg");
         LoadMain(Suite("g/rgb24.bmp"), TLoadSaveImage::kFilterBmp);
         const TImgTabBGR before = Ws().SrcImgTab;
-        const QImage picture = W()->ImageMain->Picture();
+        const QImage picture = Parts(W()).ImageMain->Picture();
         rep_.Clear();
         LoadMain(Write(name, bytes), filter);
         QCOMPARE(int(rep_.Entries.size()), 1);
@@ -215,9 +217,9 @@ private slots:
                  qPrintable(shown));
         if (name == "cut.jpg") QVERIFY2(shown.contains(QString::fromUtf8("файл обрезан")), qPrintable(shown));
         QVERIFY(Ws().SrcImgTab == before);
-        QCOMPARE(W()->ImageMain->Picture(), picture);
-        QCOMPARE(W()->ImageMain->Desc()->FileName, Suite("g/rgb24.bmp"));
-        QCOMPARE(int(W()->ImageMain->Desc()->SrcPixelFormat), 6);
+        QCOMPARE(Parts(W()).ImageMain->Picture(), picture);
+        QCOMPARE(Parts(W()).ImageMain->Desc()->FileName, Suite("g/rgb24.bmp"));
+        QCOMPARE(int(Parts(W()).ImageMain->Desc()->SrcPixelFormat), 6);
         QVERIFY(!QApplication::overrideCursor());
         // The program goes on: the next load works.
         LoadMain(kData + "/jpeg/testorig.jpg", 1);
@@ -246,8 +248,8 @@ private slots:
         QVERIFY2(QFile::exists(path), qPrintable(path));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
         QCOMPARE(Status(), QString::fromUtf8(kSaved));
-        QCOMPARE(W()->ImageMain->Desc()->FileName, path);
-        QCOMPARE(int(W()->ImageMain->Desc()->SrcPixelFormat), 6);
+        QCOMPARE(Parts(W()).ImageMain->Desc()->FileName, path);
+        QCOMPARE(int(Parts(W()).ImageMain->Desc()->SrcPixelFormat), 6);
         QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. Файл основного изображения : ") + written);
         const QByteArray bytes = Read(path);
         if (filter == 2) {
@@ -255,11 +257,11 @@ private slots:
             TImgTabBGR reread;
             BitMapToImgTab(DecodeBmp(bytes), reread, nullptr, nullptr);
             QVERIFY(reread == Ws().SrcImgTab);
-            QCOMPARE(int(W()->ImageMain->Desc()->Origin), 2);
+            QCOMPARE(int(Parts(W()).ImageMain->Desc()->Origin), 2);
         } else {
             QVERIFY(LooksLikeJpeg(bytes));
             QCOMPARE(DecodeJpeg(bytes).size(), QSize(127, 64));
-            QCOMPARE(int(W()->ImageMain->Desc()->Origin), 1);
+            QCOMPARE(int(Parts(W()).ImageMain->Desc()->Origin), 1);
         }
     }
 
@@ -271,12 +273,12 @@ private slots:
         Trigger("MMSaveFromSrc");
         QCOMPARE(rep_.Last(), QString::fromUtf8("Указанный Файл уже существует.Заменить его на новый?"));
         QCOMPARE(Read(path), QByteArray("precious"));
-        QCOMPARE(W()->ImageMain->Desc()->FileName, Suite("g/rgb24.bmp"));
+        QCOMPARE(Parts(W()).ImageMain->Desc()->FileName, Suite("g/rgb24.bmp"));
         rep_.QuestionAnswers = {true};
         dlg_.Queue(path, 2);
         Trigger("MMSaveFromSrc");
         QVERIFY(Read(path).startsWith("BM"));
-        QCOMPARE(W()->ImageMain->Desc()->FileName, path);
+        QCOMPARE(Parts(W()).ImageMain->Desc()->FileName, path);
     }
 
     void dialogsStartInTheFolderOfTheLastLoad() {
@@ -316,8 +318,8 @@ private slots:
         Trigger("MMClipPasteSRC");
         QCOMPARE(Status(), QString::fromUtf8(" Выполнена вставка изображения из Clipboard"));
         QVERIFY(Ws().SrcImgTab == original);
-        QCOMPARE(W()->ImageMain->Desc()->FileName, QStringLiteral("Clipboard"));
-        QCOMPARE(int(W()->ImageMain->Desc()->Origin), 128);
+        QCOMPARE(Parts(W()).ImageMain->Desc()->FileName, QStringLiteral("Clipboard"));
+        QCOMPARE(int(Parts(W()).ImageMain->Desc()->Origin), 128);
         QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. Файл основного изображения : Clipboard"));
 
         QGuiApplication::clipboard()->setText(QStringLiteral("no picture here"));
@@ -338,27 +340,27 @@ private slots:
         LoadMain(Suite("g/rgb24.bmp"), 2);
         Trigger("MMCopySrcToDest");
         QVERIFY(Ws().TrgImgTab == Ws().SrcImgTab);
-        QCOMPARE(W()->TargetImage->Picture(), W()->ImageMain->Picture());
-        QCOMPARE(W()->TargetImage->Desc()->FileName, QStringLiteral("NoName"));
-        QCOMPARE(int(W()->TargetImage->Desc()->Origin), 0);
-        QCOMPARE(W()->PageControl1->currentIndex(), 1);
+        QCOMPARE(Parts(W()).TargetImage->Picture(), Parts(W()).ImageMain->Picture());
+        QCOMPARE(Parts(W()).TargetImage->Desc()->FileName, QStringLiteral("NoName"));
+        QCOMPARE(int(Parts(W()).TargetImage->Desc()->Origin), 0);
+        QCOMPARE(Parts(W()).PageControl1->currentIndex(), 1);
         QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. Файл финишного изображения : NoName"));
 
         Trigger("MMMinSrc");
         QVERIFY(Ws().SrcImgTab.empty());
-        QCOMPARE(W()->ImageMain->Picture().size(), QSize(2, 2));
-        QCOMPARE(W()->ImageMain->Picture().pixelColor(1, 1), W()->BackgroundColor());
-        QCOMPARE(W()->ImageMain->Desc()->FileName, QStringLiteral("NoName"));
+        QCOMPARE(Parts(W()).ImageMain->Picture().size(), QSize(2, 2));
+        QCOMPARE(Parts(W()).ImageMain->Picture().pixelColor(1, 1), W()->BackgroundColor());
+        QCOMPARE(Parts(W()).ImageMain->Desc()->FileName, QStringLiteral("NoName"));
         // Copying from the cleared slot changes nothing in the target table.
         const TImgTabBGR finish = Ws().TrgImgTab;
         Trigger("MMCopySrcToDest");
         QVERIFY(Ws().TrgImgTab == finish);
         Trigger("MMCopyDestToSrc");
         QVERIFY(Ws().SrcImgTab == finish);
-        QCOMPARE(W()->PageControl1->currentIndex(), 0);
+        QCOMPARE(Parts(W()).PageControl1->currentIndex(), 0);
         Trigger("MMMinDest");
         QVERIFY(Ws().TrgImgTab.empty());
-        QCOMPARE(W()->TargetImage->Picture().size(), QSize(2, 2));
+        QCOMPARE(Parts(W()).TargetImage->Picture().size(), QSize(2, 2));
     }
 
     void textExportAndImportThroughTheMenu() {
@@ -382,10 +384,10 @@ private slots:
         QVERIFY(Ws().SrcImgTab == original);
         QVERIFY(rep_.Entries.empty());
         TImgTabBGR shown;
-        BitMapToImgTab(W()->ImageMain->Picture(), shown, nullptr, nullptr);
+        BitMapToImgTab(Parts(W()).ImageMain->Picture(), shown, nullptr, nullptr);
         QVERIFY(shown == original);
-        QCOMPARE(W()->ImageMain->Desc()->FileName, QStringLiteral("NoName"));
-        QCOMPARE(W()->PageControl1->currentIndex(), 0);
+        QCOMPARE(Parts(W()).ImageMain->Desc()->FileName, QStringLiteral("NoName"));
+        QCOMPARE(Parts(W()).PageControl1->currentIndex(), 0);
     }
 
     void aboutBoxShowsModally() {

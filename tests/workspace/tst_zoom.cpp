@@ -18,6 +18,7 @@
 #include "TestTables.h"
 
 using namespace lumivex;
+using lumivex::test::Parts;
 using lumivex::test::TRecordingReporter;
 using lumivex::test::TScriptedDialogs;
 using lumivex::test::Ramp;
@@ -41,14 +42,14 @@ class TestZoom : public TMainWindowTest {
     Q_OBJECT
 
     void ShowMain() {
-        W()->PageControl1->setCurrentIndex(kSlotMain);
+        Parts(W()).PageControl1->setCurrentIndex(kSlotMain);
         QCoreApplication::processEvents();
     }
     QString ZoomPanel() { return W()->findChild<QLabel*>(QStringLiteral("StatusZoom"))->text().trimmed(); }
     // Sends a drop of the data onto the viewport of a slot's scroll box; answers
     // whether the drag was accepted on entering.
     bool Drop(int slot, QMimeData* data) {
-        QWidget* port = (slot == kSlotMain ? W()->ScrollBoxSrcImg : W()->ScrollBoxTrgImg)->viewport();
+        QWidget* port = (slot == kSlotMain ? Parts(W()).ScrollBoxSrcImg : Parts(W()).ScrollBoxTrgImg)->viewport();
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(port, &enter);
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
@@ -79,7 +80,7 @@ private slots:
     void keysZoomTheImageOnTheCurrentPage() {
         SetMain(Ramp(40, 30));
         ShowMain();
-        QCOMPARE(W()->ImageMain->ZoomFactor(), 1.0);
+        QCOMPARE(Parts(W()).ImageMain->ZoomFactor(), 1.0);
         QCOMPARE(ZoomPanel(), U("Масштаб 100%"));
         struct Step {
             QKeySequence key;
@@ -92,26 +93,26 @@ private slots:
         };
         for (const Step& s : steps) {
             QTest::keySequence(W(), s.key);
-            QCOMPARE(W()->ImageMain->ZoomFactor(), s.factor);
-            QCOMPARE(W()->ImageMain->size(), QSize(int(std::ceil(40 * s.factor)), int(std::ceil(30 * s.factor))));
+            QCOMPARE(Parts(W()).ImageMain->ZoomFactor(), s.factor);
+            QCOMPARE(Parts(W()).ImageMain->size(), QSize(int(std::ceil(40 * s.factor)), int(std::ceil(30 * s.factor))));
         }
         QCOMPARE(ZoomPanel(), U("Масштаб 66,7%"));
         // Fit: the largest whole magnification that shows all of the small picture.
         QTest::keySequence(W(), QKeySequence(Qt::CTRL | Qt::Key_9));
-        const QSize room = W()->ScrollBoxSrcImg->maximumViewportSize();
+        const QSize room = Parts(W()).ScrollBoxSrcImg->maximumViewportSize();
         const double fit = std::min(std::floor(room.width() / 40.0), std::floor(room.height() / 30.0));
-        QCOMPARE(W()->ImageMain->ZoomFactor(), fit);
-        QVERIFY(W()->ImageMain->width() <= room.width() && W()->ImageMain->height() <= room.height());
+        QCOMPARE(Parts(W()).ImageMain->ZoomFactor(), fit);
+        QVERIFY(Parts(W()).ImageMain->width() <= room.width() && Parts(W()).ImageMain->height() <= room.height());
         // The finish image keeps its own factor, and the panel shows the page's.
-        QCOMPARE(W()->TargetImage->ZoomFactor(), 1.0);
-        W()->PageControl1->setCurrentIndex(kSlotFinish);
+        QCOMPARE(Parts(W()).TargetImage->ZoomFactor(), 1.0);
+        Parts(W()).PageControl1->setCurrentIndex(kSlotFinish);
         QCOMPARE(ZoomPanel(), U("Масштаб 100%"));
         QTest::keySequence(W(), QKeySequence(QKeySequence::ZoomIn));
-        QCOMPARE(W()->TargetImage->ZoomFactor(), 2.0);
-        QCOMPARE(W()->ImageMain->ZoomFactor(), fit);
+        QCOMPARE(Parts(W()).TargetImage->ZoomFactor(), 2.0);
+        QCOMPARE(Parts(W()).ImageMain->ZoomFactor(), fit);
         // The ends of the ladder disable their command.
         for (int i = 0; i < 20; ++i) Action("MMZoomIn")->trigger();
-        QCOMPARE(W()->TargetImage->ZoomFactor(), 16.0);
+        QCOMPARE(Parts(W()).TargetImage->ZoomFactor(), 16.0);
         QVERIFY(!Action("MMZoomIn")->isEnabled());
         QVERIFY(Action("MMZoomOut")->isEnabled());
     }
@@ -120,14 +121,14 @@ private slots:
         SetMain(Ramp(30, 20));
         ShowMain();
         for (int i = 0; i < 3; ++i) Action("MMZoomIn")->trigger();
-        QCOMPARE(W()->ImageMain->ZoomFactor(), 4.0);
-        const QImage before = W()->ImageMain->Picture().copy();
+        QCOMPARE(Parts(W()).ImageMain->ZoomFactor(), 4.0);
+        const QImage before = Parts(W()).ImageMain->Picture().copy();
         Drag(QPoint(4 * 3 + 1, 4 * 2 + 2), QPoint(4 * 12 + 3, 4 * 9));
-        QVERIFY(W()->ImageMain->Picture() != before);  // the dotted outline is in the picture
+        QVERIFY(Parts(W()).ImageMain->Picture() != before);  // the dotted outline is in the picture
         // What the control shows is the picture with every pixel a 4 by 4 square, the
         // outline included, without any blending.
-        const QImage shown = W()->ImageMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage& pic = W()->ImageMain->Picture();
+        const QImage shown = Parts(W()).ImageMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage& pic = Parts(W()).ImageMain->Picture();
         QCOMPARE(shown.size(), pic.size() * 4);
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
@@ -155,7 +156,7 @@ private slots:
         QCoreApplication::processEvents();
         if (steps == 0) Action("MMZoomFit")->trigger();
         for (int i = 0; i < std::abs(steps); ++i) Action(steps > 0 ? "MMZoomIn" : "MMZoomOut")->trigger();
-        const double f = W()->ImageMain->ZoomFactor();
+        const double f = Parts(W()).ImageMain->ZoomFactor();
         if (steps == 0) QVERIFY(f < 1);
         // The picture pixel shown under a control point.
         const auto pixel = [f](QPoint p) { return QPoint(int(std::floor(p.x() / f)), int(std::floor(p.y() / f))); };
@@ -164,18 +165,18 @@ private slots:
         // The start readout, its colour and the rotation centre name the start pixel.
         const uint8_t* px = &Ws().SrcImgTab[a.y()][3 * a.x()];
         QCOMPARE(W()->StatusPanel(1)->text(), StartPointText(a.x(), a.y(), QColor(px[2], px[1], px[0])));
-        QCOMPARE(W()->stxtPointColor->palette().color(QPalette::Window), QColor(px[2], px[1], px[0]));
-        QCOMPARE(W()->RRow, a.y());
-        QCOMPARE(W()->RCol, a.x());
-        QCOMPARE(W()->sttxtRotationCentre->text(), QStringLiteral(" R, C = %1, %2").arg(a.y()).arg(a.x()));
+        QCOMPARE(Parts(W()).stxtPointColor->palette().color(QPalette::Window), QColor(px[2], px[1], px[0]));
+        QCOMPARE(W()->RotationRow(), a.y());
+        QCOMPARE(W()->RotationCol(), a.x());
+        QCOMPARE(Parts(W()).sttxtRotationCentre->text(), QStringLiteral(" R, C = %1, %2").arg(a.y()).arg(a.x()));
         const QPoint lo(std::min(a.x(), b.x()), std::min(a.y(), b.y())), hi(std::max(a.x(), b.x()), std::max(a.y(), b.y()));
-        QCOMPARE(W()->SelStart, (TPoint{lo.x(), lo.y()}));
-        QCOMPARE(W()->SelFinish, (TPoint{hi.x(), hi.y()}));
+        QCOMPARE(W()->SelectionStart(), (TPoint{lo.x(), lo.y()}));
+        QCOMPARE(W()->SelectionFinish(), (TPoint{hi.x(), hi.y()}));
         // The dotted outline shows at every zoom along the selection's top edge: magnified,
         // its inverted pixels are squares; reduced views, which may drop a one-pixel line
         // of the picture, draw it in black and white over the picture.
         const QRect edge = ControlRectOf(QRect(lo, hi), f);
-        const QImage shown = W()->ImageMain->grab().toImage();
+        const QImage shown = Parts(W()).ImageMain->grab().toImage();
         int marked = 0;
         for (int x = edge.left(); x <= edge.right(); ++x) {
             const QColor c = shown.pixelColor(x, edge.top());
@@ -186,40 +187,40 @@ private slots:
         QVERIFY2(marked >= edge.width() / 4, qPrintable(QStringLiteral("%1 of %2").arg(marked).arg(edge.width())));
         // The crop takes exactly those pixels.
         Action("MMCropping")->trigger();
-        QVERIFY(!W()->ImageMain->ShapeMark());
+        QVERIFY(!Parts(W()).ImageMain->ShapeMark());
         QVERIFY(Ws().TrgImgTab == Block(Ws().SrcImgTab, lo, hi));
         // A click alone sets the rotation centre: the drag's end point clicked.
-        QTest::mouseClick(W()->ImageMain, Qt::LeftButton, Qt::NoModifier, to);
-        QCOMPARE(W()->RRow, b.y());
-        QCOMPARE(W()->RCol, b.x());
+        QTest::mouseClick(Parts(W()).ImageMain, Qt::LeftButton, Qt::NoModifier, to);
+        QCOMPARE(W()->RotationRow(), b.y());
+        QCOMPARE(W()->RotationCol(), b.x());
         QVERIFY(rep_.Entries.empty());
     }
 
     void ctrlWheelZoomsAroundThePointer() {
         SetMain(Ramp(1500, 1200));
         ShowMain();
-        QScrollArea* box = W()->ScrollBoxSrcImg;
+        QScrollArea* box = Parts(W()).ScrollBoxSrcImg;
         QScrollBar* h = box->horizontalScrollBar();
         QScrollBar* v = box->verticalScrollBar();
         h->setValue(100);
         v->setValue(80);
         // The picture point (150, 120) is under the pointer before and after.
         Wheel(box, 120, QPoint(50, 40), Qt::ControlModifier);
-        QCOMPARE(W()->ImageMain->ZoomFactor(), 2.0);
+        QCOMPARE(Parts(W()).ImageMain->ZoomFactor(), 2.0);
         QCOMPARE(h->value(), 250);
         QCOMPARE(v->value(), 200);
         // A fine wheel zooms once its steps add up to a notch.
         Wheel(box, -60, QPoint(50, 40), Qt::ControlModifier);
-        QCOMPARE(W()->ImageMain->ZoomFactor(), 2.0);
+        QCOMPARE(Parts(W()).ImageMain->ZoomFactor(), 2.0);
         Wheel(box, -60, QPoint(50, 40), Qt::ControlModifier);
-        QCOMPARE(W()->ImageMain->ZoomFactor(), 1.0);
+        QCOMPARE(Parts(W()).ImageMain->ZoomFactor(), 1.0);
         QCOMPARE(h->value(), 100);
         QCOMPARE(v->value(), 80);
         // The plain wheel keeps its 3 pixels at any zoom.
         Wheel(box, 120, QPoint(50, 40), Qt::ControlModifier);
         Wheel(box, -120, QPoint(50, 40), Qt::NoModifier);
         QCOMPARE(v->value(), 203);
-        QCOMPARE(W()->ImageMain->ZoomFactor(), 2.0);
+        QCOMPARE(Parts(W()).ImageMain->ZoomFactor(), 2.0);
     }
 
     void wheelScrollsByPagesWhenChecked() {
@@ -227,17 +228,17 @@ private slots:
         ShowMain();
         QAction* pages = Action("MMWheelPages");
         QVERIFY(pages->isCheckable() && !pages->isChecked());
-        QScrollBar* v = W()->ScrollBoxSrcImg->verticalScrollBar();
+        QScrollBar* v = Parts(W()).ScrollBoxSrcImg->verticalScrollBar();
         v->setValue(10);
         pages->trigger();
         QVERIFY(pages->isChecked());
-        Wheel(W()->ScrollBoxSrcImg, -120, QPoint(5, 5), Qt::NoModifier);
+        Wheel(Parts(W()).ScrollBoxSrcImg, -120, QPoint(5, 5), Qt::NoModifier);
         QCOMPARE(v->value(), 10 + v->pageStep());
-        QCOMPARE(v->pageStep(), W()->ScrollBoxSrcImg->viewport()->height());
-        Wheel(W()->ScrollBoxSrcImg, 120, QPoint(5, 5), Qt::NoModifier);
+        QCOMPARE(v->pageStep(), Parts(W()).ScrollBoxSrcImg->viewport()->height());
+        Wheel(Parts(W()).ScrollBoxSrcImg, 120, QPoint(5, 5), Qt::NoModifier);
         QCOMPARE(v->value(), 10);
         pages->trigger();
-        Wheel(W()->ScrollBoxSrcImg, -120, QPoint(5, 5), Qt::NoModifier);
+        Wheel(Parts(W()).ScrollBoxSrcImg, -120, QPoint(5, 5), Qt::NoModifier);
         QCOMPARE(v->value(), 13);
     }
 
@@ -255,8 +256,8 @@ private slots:
         TImgTabBGR& table = slot == kSlotMain ? Ws().SrcImgTab : Ws().TrgImgTab;
         const TImgTabBGR& reference = other == kSlotMain ? Ws().SrcImgTab : Ws().TrgImgTab;
         QVERIFY(!reference.empty());
-        W()->PageControl1->setCurrentIndex(slot);
-        TImageControl* image = slot == kSlotMain ? W()->ImageMain : W()->TargetImage;
+        Parts(W()).PageControl1->setCurrentIndex(slot);
+        TImageControl* image = slot == kSlotMain ? Parts(W()).ImageMain : Parts(W()).TargetImage;
         Action("MMZoomIn")->trigger();  // a load goes back to 100%
         QCOMPARE(image->ZoomFactor(), 2.0);
         std::unique_ptr<QMimeData> data(Files({kPhoto}));
@@ -287,16 +288,16 @@ private slots:
         std::unique_ptr<QMimeData> data(Files({big}));
         QVERIFY(Drop(kSlotMain, data.get()));
         QCOMPARE(Ws().SrcImgTab.size(), size_t(3000));
-        QCOMPARE(W()->PageControl1->currentIndex(), int(kSlotMain));
+        QCOMPARE(Parts(W()).PageControl1->currentIndex(), int(kSlotMain));
         Action("MMZoomFit")->trigger();
         // All of it in view: no scroll bar has anywhere to go.
-        QScrollArea* box = W()->ScrollBoxSrcImg;
+        QScrollArea* box = Parts(W()).ScrollBoxSrcImg;
         QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(box->verticalScrollBar()->maximum(), 0);
-        const double f = W()->ImageMain->ZoomFactor();
+        const double f = Parts(W()).ImageMain->ZoomFactor();
         QVERIFY(f < 1);
-        QVERIFY(W()->ImageMain->width() >= box->viewport()->width() - 1 ||
-                W()->ImageMain->height() >= box->viewport()->height() - 1);
+        QVERIFY(Parts(W()).ImageMain->width() >= box->viewport()->width() - 1 ||
+                Parts(W()).ImageMain->height() >= box->viewport()->height() - 1);
         QCOMPARE(ZoomPanel(), U("Масштаб ") + ZoomText(f));
         // docs/zoom-fit.png and docs/zoom-400.png are made here: LUMIVEX_ZOOM_SCREENSHOTS=folder.
         const QString shots = qEnvironmentVariable("LUMIVEX_ZOOM_SCREENSHOTS");
@@ -368,8 +369,8 @@ private slots:
         QVERIFY(QFile::copy(kPhoto, capitals));
         std::unique_ptr<QMimeData> upper(Files({capitals}));
         QVERIFY(Drop(kSlotFinish, upper.get()));
-        QCOMPARE(W()->TargetImage->Desc()->FileName, capitals);
-        QCOMPARE(W()->TargetImage->Desc()->Origin, uint8_t(kOriginBmp));
+        QCOMPARE(Parts(W()).TargetImage->Desc()->FileName, capitals);
+        QCOMPARE(Parts(W()).TargetImage->Desc()->Origin, uint8_t(kOriginBmp));
         const QString png = dir.filePath(QStringLiteral("ramp.png"));
         QImage rampPicture;
         ImgTabToBitMap(rampPicture, Ramp(9, 7), nullptr, nullptr);
