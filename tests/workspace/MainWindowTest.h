@@ -36,6 +36,12 @@ protected:
         W()->show();
         QVERIFY(QTest::qWaitForWindowExposed(W()));
     }
+    // The table a picture control shows.
+    static TImgTabBGR Shown(TImageControl* image) {
+        TImgTabBGR t;
+        BitMapToImgTab(image->Picture(), t, nullptr, nullptr);
+        return t;
+    }
     // Puts a table into the main slot the way a load does.
     void SetMain(const TImgTabBGR& table) {
         Ws().SrcImgTab = table;

@@ -35,11 +35,6 @@ class TestView : public TMainWindowTest {
         QVERIFY2(b, name);
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    TImgTabBGR Shown(TImageControl* image) {
-        TImgTabBGR t;
-        BitMapToImgTab(image->Picture(), t, nullptr, nullptr);
-        return t;
-    }
 
 private slots:
     void init() {

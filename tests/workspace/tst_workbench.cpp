@@ -48,11 +48,6 @@ class TestWorkbench : public TMainWindowTest {
         QVERIFY2(b, name);
         b->click();
     }
-    TImgTabBGR Shown(TImageControl* image) {
-        TImgTabBGR t;
-        BitMapToImgTab(image->Picture(), t, nullptr, nullptr);
-        return t;
-    }
 
 private slots:
     void init() {
