@@ -28,4 +28,16 @@ QMetaObject::Connection ConnectGuarded(Sender* sender, Signal signal, QObject* c
                             });
 }
 
+// Connects a signal to a window's handler that takes no arguments, run under the
+// general error handler. The window names its reporter and progress sink through
+// CommandReporter() and CommandProgress() (either may answer null); they are asked
+// for when the signal fires. Whatever the signal carries is dropped: the handlers
+// read the controls themselves.
+template <typename Window, typename Sender, typename Signal>
+QMetaObject::Connection ConnectHandler(Window* window, Sender* sender, Signal signal, void (Window::*handler)()) {
+    return ConnectGuarded(
+        sender, signal, window, [window] { return window->CommandReporter(); },
+        [window] { return window->CommandProgress(); }, [window, handler](auto&&...) { (window->*handler)(); });
+}
+
 }  // namespace lumivex
