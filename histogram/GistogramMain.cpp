@@ -59,6 +59,9 @@ QString Tr(const char* text) { return QString::fromUtf8(text); }
 constexpr int kChartWidth = kGistChartWidth;
 constexpr int kChartHeight = kGistChartHeight;
 constexpr int kScaleWidth = 16;
+// The forecast charts' frames: a one-pixel border, then a strip of the chart's face.
+constexpr int kForecastInset = 1 + 2;
+constexpr int kForecastColumnWidth = kGistChartWidth + 2 * kForecastInset;
 
 QLabel* SunkenText(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -306,13 +309,21 @@ QWidget* TFormGistogram::BuildForecastColumn(QWidget* parent) {
     const auto chart = [&](const char* name, const char* title) {
         layout->addWidget(new QLabel(Tr(title), column));
         auto* frame = new QFrame(column);
+        frame->setObjectName(QString::fromLatin1(name) + QStringLiteral("Frame"));
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setLineWidth(1);
+        // A strip of the chart's face between the bars and the border: a full bar at
+        // level 255 would otherwise pass for the border itself.
+        frame->setAutoFillBackground(true);
+        QPalette face = frame->palette();
+        face.setColor(QPalette::Window, face.color(QPalette::Button));
+        frame->setPalette(face);
         auto* image = new TImageControl(frame);
         image->setObjectName(QString::fromLatin1(name));
-        image->move(1, 1);
+        image->move(kForecastInset, kForecastInset);
         image->SetPicture(QImage(kChartWidth, kForecastHeight, QImage::Format_RGB32));
         FixControlSize(image, kChartWidth, kForecastHeight);
-        FixControlSize(frame, kChartWidth + 2, kForecastHeight + 2);
+        FixControlSize(frame, kForecastColumnWidth, kForecastHeight + 2 * kForecastInset);
         layout->addWidget(frame);
         return image;
     };
@@ -323,7 +334,7 @@ QWidget* TFormGistogram::BuildForecastColumn(QWidget* parent) {
     stTextForecast = new QLabel(column);
     stTextForecast->setObjectName(QStringLiteral("stTextForecast"));
     stTextForecast->setWordWrap(true);
-    stTextForecast->setMaximumWidth(kChartWidth + 2);
+    stTextForecast->setMaximumWidth(kForecastColumnWidth);
     layout->addWidget(stTextForecast);
     layout->addWidget(new QLabel(Tr("Точки функции (X и Y можно ввести)"), column));
     SGridPoints = new QTableWidget(0, 2, column);
@@ -334,7 +345,7 @@ QWidget* TFormGistogram::BuildForecastColumn(QWidget* parent) {
     SGridPoints->setSelectionMode(QAbstractItemView::SingleSelection);
     SGridPoints->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::DoubleClicked);
-    SGridPoints->setFixedWidth(kChartWidth + 2);
+    SGridPoints->setFixedWidth(kForecastColumnWidth);
     layout->addWidget(SGridPoints, 1);
     return column;
 }

@@ -218,6 +218,7 @@ private slots:
     void forecastOfGeneratedFunctions();
     void windowShowsBeforeTheForecastIsPrepared();
     void aForecastOfAnotherPictureIsNeverShown();
+    void aFullBarAtTheTopLevelStandsClearOfTheBorder();
     void typedPoints_data();
     void typedPoints();
     void pointsTableFollowsTheMouse();
@@ -734,6 +735,26 @@ void TestGistogramMain::aForecastOfAnotherPictureIsNeverShown() {
     QVERIFY(f.Forecast());
     QCOMPARE(f.Forecast()->Total, uint64_t(16));
     QVERIFY(SameGistograms(*f.Forecast(), AppliedGistograms(f.Ws.SrcImgTab, {{0, 0}, {255, 255}})));
+}
+
+void TestGistogramMain::aFullBarAtTheTopLevelStandsClearOfTheBorder() {
+    TFixture f;
+    f.Ws.SrcImgTab = Photo();
+    QVERIFY(f.Show());
+    QVERIFY(f.ForecastReady());
+    f.ToFunctionsTab();
+    DoubleClick(f.Conv(), Qt::LeftButton, {}, QPoint(256, 0));  // (128, 255): the upper half saturates
+    QCOMPARE(f.Editor()->GetPoints(), (TPointArray{{0, 0}, {128, 255}, {255, 255}}));
+    QVERIFY(f.Forecast());
+    QCOMPARE(f.Forecast()->GistLight[255], kGistBarMax);
+    const QColor face = f.Form->palette().color(QPalette::Button);
+    for (const char* name : {"ImageForecastR", "ImageForecastG", "ImageForecastB", "ImageForecastLight"}) {
+        const TImageControl* chart = f.Get<TImageControl>(name);
+        const QImage shot = chart->parentWidget()->grab().toImage();
+        const int x = chart->x() + kGistLevels - 1, y = chart->y() + chart->height() - 1;
+        QVERIFY2(shot.pixelColor(x, y) != face, name);  // the bar of 255, as drawn on screen
+        QVERIFY2(shot.pixelColor(x + 1, y) == face, name);  // the face beside it, before the border
+    }
 }
 
 void TestGistogramMain::typedPoints_data() {
