@@ -91,6 +91,32 @@ QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name, const QString& text) 
     return edit;
 }
 
+// A generator tab's grid: the kind's title and pick list across Span columns, the
+// parameters' title under them; the parameters go from row 3, the rest stretches.
+QGridLayout* GeneratorGrid(QWidget* tab, const char* kindTitle, QComboBox* kinds, const char* paramsTitle, int span) {
+    auto* grid = new QGridLayout(tab);
+    for (const char* title : {kindTitle, paramsTitle}) {
+        auto* label = new QLabel(Tr(title), tab);
+        label->setWordWrap(true);
+        grid->addWidget(label, title == kindTitle ? 0 : 2, 0, 1, span);
+    }
+    grid->addWidget(kinds, 1, 0, 1, span);
+    grid->setRowStretch(5, 1);
+    return grid;
+}
+
+// A read-only box with the arrow buttons that step the value it shows.
+QHBoxLayout* SteppedEdit(QWidget* parent, const char* editName, const char* arrowsName, QLineEdit*& edit,
+                         TUpDown*& arrows) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    edit = ReadOnlyEdit(parent, editName, QString());
+    arrows = new TUpDown(parent, QString::fromLatin1(arrowsName));
+    row->addWidget(edit);
+    row->addWidget(arrows);
+    return row;
+}
+
 }  // namespace
 
 QStringList PointsReport(const TPointArray& points) {
@@ -389,52 +415,32 @@ void TFormGistogram::BuildToolBar(QWidget* parent) {
 
 QWidget* TFormGistogram::BuildSmoothTab() {
     auto* tab = new QWidget;
-    auto* grid = new QGridLayout(tab);
-    grid->addWidget(new QLabel(Tr("Формула порождающей функции"), tab), 0, 0, 1, 6);
     cbBoxFuncFormula = PickList(tab, "cbBoxFuncFormula", kFormulaItems, 6, 0);
-    grid->addWidget(cbBoxFuncFormula, 1, 0, 1, 6);
-    grid->addWidget(new QLabel(Tr("Диапазон порождающей функции"), tab), 2, 0, 1, 6);
+    QGridLayout* grid = GeneratorGrid(tab, "Формула порождающей функции", cbBoxFuncFormula,
+                                      "Диапазон порождающей функции", 6);
     grid->addWidget(new QLabel(Tr("XB"), tab), 3, 0);
     EdXB = ReadOnlyEdit(tab, "EdXB", QStringLiteral("0"));
     grid->addWidget(EdXB, 3, 1);
     grid->addWidget(new QLabel(Tr("XE"), tab), 3, 2);
-    auto* xe = new QHBoxLayout;
-    xe->setSpacing(0);
-    EdXE = ReadOnlyEdit(tab, "EdXE", QString());
-    UpDownX = new TUpDown(tab, QStringLiteral("UpDownX"));
-    xe->addWidget(EdXE);
-    xe->addWidget(UpDownX);
-    grid->addLayout(xe, 3, 3);
+    grid->addLayout(SteppedEdit(tab, "EdXE", "UpDownX", EdXE, UpDownX), 3, 3);
     grid->addWidget(new QLabel(Tr("Число точек"), tab), 4, 0, 1, 3);
     cbBoxMaxXNumb = PickList(tab, "cbBoxMaxXNumb", kPointCountItems, 4, kPointCountStartItem);
     grid->addWidget(cbBoxMaxXNumb, 4, 3);
     grid->setColumnStretch(5, 1);
-    grid->setRowStretch(5, 1);
-    for (QLabel* l : tab->findChildren<QLabel*>()) l->setWordWrap(true);
     return tab;
 }
 
 QWidget* TFormGistogram::BuildSpecialTab() {
     auto* tab = new QWidget;
-    auto* grid = new QGridLayout(tab);
-    grid->addWidget(new QLabel(Tr("Тип специальной порождающей функции"), tab), 0, 0, 1, 4);
     cbBoxFuncType = PickList(tab, "cbBoxFuncType", kSpecialTypeItems, 3, 0);
-    grid->addWidget(cbBoxFuncType, 1, 0, 1, 4);
-    grid->addWidget(new QLabel(Tr("Параметры участков специальной функции"), tab), 2, 0, 1, 4);
+    QGridLayout* grid = GeneratorGrid(tab, "Тип специальной порождающей функции", cbBoxFuncType,
+                                      "Параметры участков специальной функции", 4);
     grid->addWidget(new QLabel(Tr("Ширина решотки"), tab), 3, 0);
-    auto* lg = new QHBoxLayout;
-    lg->setSpacing(0);
-    EdLGrate = ReadOnlyEdit(tab, "EdLGrate", QStringLiteral("0"));
-    UpDnLGrate = new TUpDown(tab, QStringLiteral("UpDnLGrate"));
-    lg->addWidget(EdLGrate);
-    lg->addWidget(UpDnLGrate);
-    grid->addLayout(lg, 3, 1);
+    grid->addLayout(SteppedEdit(tab, "EdLGrate", "UpDnLGrate", EdLGrate, UpDnLGrate), 3, 1);
     grid->addWidget(new QLabel(Tr("Число участков"), tab), 4, 0);
     cbBoxSectionNumb = PickList(tab, "cbBoxSectionNumb", kSectionItems, 4, 0);
     grid->addWidget(cbBoxSectionNumb, 4, 1);
     grid->setColumnStretch(3, 1);
-    grid->setRowStretch(5, 1);
-    for (QLabel* l : tab->findChildren<QLabel*>()) l->setWordWrap(true);
     return tab;
 }
 
