@@ -600,7 +600,8 @@ void TFormGistogram::DropForecast() {
 
 void TFormGistogram::PrepareForecast() {
     DropForecast();
-    forecastPending_ = true;
+    forecastPending_ = !ws_.SrcImgTab.empty();  // no main image: nothing to wait for
+    if (!forecastPending_) return ShowForecast(pointEditor_->GetPoints());
     // The task sorts its own copy: whatever happens to the main image meanwhile, the
     // classes belong to the picture they were made from, and the generation says
     // whether that is still the one shown.

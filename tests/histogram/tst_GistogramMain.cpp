@@ -689,7 +689,7 @@ void TestGistogramMain::forecastOfGeneratedFunctions() {
     // No main image: nothing to forecast, said under the empty charts.
     TFixture empty;
     QVERIFY(empty.Show());
-    QTRY_COMPARE(empty.Text("stTextForecast"), U(kForecastNone));
+    QCOMPARE(empty.Text("stTextForecast"), U(kForecastNone));
     QVERIFY(!empty.Forecast());
     empty.ToFunctionsTab();
     empty.Pick("cbBoxFuncFormula", 3);
