@@ -618,15 +618,19 @@ void TFormGistogram::PrepareForecast() {
 
 void TFormGistogram::ForecastPrepared() {
     const QFuture<TForecastBase> future = forecastWatcher_.future();
-    if (!future.isValid() || future.isCanceled() || future.resultCount() == 0) return;
-    TForecastBase base = future.result();
     forecastWatcher_.setFuture(QFuture<TForecastBase>());  // the classes are held once, here
-    if (base.Generation != forecastGeneration_ || !forecastPending_) return;
+    if (!forecastPending_ || !future.isValid()) return;
     forecastPending_ = false;
+    // A point may be held by the mouse meanwhile: forecast it where it is held.
+    const TPointArray points = pointEditor_->Model().DraggedPoints();
+    // Should the preparation have failed (no memory), Result throws it into the general
+    // error handler and the column says there is no forecast.
+    ShowForecast(points);
+    TForecastBase base = future.result();
+    if (base.Generation != forecastGeneration_) return;
     predictor_ = std::move(base.Predictor);
     sourceData_ = base.Source;
-    // A point may be held by the mouse meanwhile: forecast it where it is held.
-    ShowForecast(pointEditor_->Model().DraggedPoints());
+    ShowForecast(points);
 }
 
 void TFormGistogram::ShowForecast(const TPointArray& points) {
