@@ -208,6 +208,7 @@ private slots:
     void releaseOutsideSnapsToTheEdge();
     void deleteGestureSkipsTheEndPoints();
     void generatorsAndNegation();
+    void arrowsStopAtTheirLimits();
     void temporarySave();
     void functionFiles();
     void damagedFunctionFilesChangeNothing_data();
@@ -483,6 +484,28 @@ void TestGistogramMain::generatorsAndNegation() {
     f.Pick("cbBoxFuncType", 2);  // lattice with width 1
     QCOMPARE(f.Editor()->GetPoints()[2], (TPoint{1, 6}));
     Shoot(f.Form.get(), "histogram-lattice.png");
+}
+
+void TestGistogramMain::arrowsStopAtTheirLimits() {
+    TFixture f;
+    QVERIFY(f.Show());
+    f.ToFunctionsTab();
+    const auto click = [&](const char* button, int times) {
+        for (int i = 0; i < times; ++i) QTest::mouseClick(f.Get<QToolButton>(button), Qt::LeftButton);
+    };
+    const auto xe = [](int position) { return QLocale::system().toString(double(XEndFromPosition(position)), 'g', 15); };
+    click("UpDownXDown", 3);
+    QCOMPARE(f.Get<QLineEdit>("EdXE")->text(), xe(kUpDownXStart - 3 * kUpDownXIncrement));
+    click("UpDownXDown", 30);
+    QCOMPARE(f.Get<QLineEdit>("EdXE")->text(), xe(kUpDownXMin));
+    click("UpDownXUp", 30);
+    QCOMPARE(f.Get<QLineEdit>("EdXE")->text(), xe(kUpDownXMax));
+    f.Get<QTabWidget>("PageControlFunc")->setCurrentIndex(1);
+    click("UpDnLGrateDown", 1);
+    QCOMPARE(f.Get<QLineEdit>("EdLGrate")->text(), QString::number(kLGrateMin));
+    click("UpDnLGrateUp", kLGrateMax + 3);
+    QCOMPARE(f.Get<QLineEdit>("EdLGrate")->text(), QString::number(kLGrateMax));
+    QVERIFY(f.Rep.Entries.empty());
 }
 
 void TestGistogramMain::temporarySave() {
