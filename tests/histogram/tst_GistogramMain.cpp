@@ -186,7 +186,7 @@ int BarHeight(const QImage& chart, int level) {
 }
 
 bool Flat(const QImage& chart) {
-    for (int x = 0; x < 256; ++x)
+    for (int x = 0; x < kGistLevels; ++x)
         if (BarHeight(chart, x) != 0) return false;
     return true;
 }
