@@ -463,9 +463,7 @@ void TFormGistogram::ConnectHandlers() {
     on(cbBoxSectionNumb, &QComboBox::activated, &TFormGistogram::cbBoxSectionNumbClick);
     on(UpDownX, &TUpDown::Clicked, &TFormGistogram::UpDownXClick);
     on(UpDnLGrate, &TUpDown::Clicked, &TFormGistogram::UpDnLGrateClick);
-    connect(&forecastWatcher_, &QFutureWatcherBase::finished, this, [this] {
-        RunCommandGuarded([this] { ForecastPrepared(); }, Rep(), Bar());
-    });
+    on(&forecastWatcher_, &QFutureWatcherBase::finished, &TFormGistogram::ForecastPrepared);
     ImageGistLight->setMouseTracking(true);
     ImageGistLight->installEventFilter(this);
     // The commit runs once the cell editor has closed: a warning box opened while the
