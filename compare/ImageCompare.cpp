@@ -21,9 +21,12 @@ QString Printed(const char* format, double value) {
 }  // namespace
 
 const char* CompareTables(const TImgTabBGR& a, const TImgTabBGR& b, TCompareResult& result, TImgTabBGR* diff) {
-    uint64_t values = 0;
-    for (const auto& row : a) values += row.size() / 3 * 3;
-    if (values == 0) return kMsgCompareEmpty;
+    const auto values = [](const TImgTabBGR& t) {
+        uint64_t n = 0;
+        for (const auto& row : t) n += row.size() / 3 * 3;
+        return n;
+    };
+    if (values(a) == 0 || values(b) == 0) return kMsgCompareEmpty;
     if (a.size() != b.size()) return kMsgCompareSizes;
     for (size_t r = 0; r < a.size(); ++r)
         if (a[r].size() / 3 != b[r].size() / 3) return kMsgCompareSizes;
@@ -42,7 +45,7 @@ const char* CompareTables(const TImgTabBGR& a, const TImgTabBGR& b, TCompareResu
             out.Pixels += changed;
         }
     }
-    out.Mse = double(squares) / double(values);
+    out.Mse = double(squares) / double(values(a));
     if (diff) {
         TImgTabBGR map(a.size());
         for (size_t r = 0; r < a.size(); ++r) {

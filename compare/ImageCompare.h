@@ -8,7 +8,7 @@
 
 namespace lumivex {
 
-extern const char* const kMsgCompareEmpty;  // a picture without pixels
+extern const char* const kMsgCompareEmpty;  // either picture without pixels
 extern const char* const kMsgCompareSizes;  // the two pictures differ in size
 
 struct TCompareResult {

@@ -17,6 +17,7 @@
 #include "EngineImgSelector01.h"
 #include "EngineImgService01.h"
 #include "EngineImportDlg01.h"
+#include "FormCompare.h"
 #include "GistogramMain.h"
 #include "ImageDesc.h"
 
@@ -186,6 +187,7 @@ void TFormLumivex::BuildMenu() {
     ops->setObjectName(QStringLiteral("MMOperations"));
     AddCommand(ops, "MMGistogram", QString::fromUtf8("Гистограммы"), &TFormLumivex::MMGistogramClick);
     AddCommand(ops, "MMDFilter", QString::fromUtf8("Фильтры"), &TFormLumivex::MMDFilterClick);
+    AddCommand(ops, "MMCompare", QString::fromUtf8("Сравнение изображений"), &TFormLumivex::MMCompareClick);
 
     QAction* about = bar->addAction(QString::fromUtf8("О &программе"));
     about->setObjectName(QStringLiteral("MMAbout"));
@@ -413,6 +415,16 @@ void TFormLumivex::MMGistogramClick() {
         if (ws_.GistogramApplied) MarkUnnamed(TargetImage);
     });
     ShowSlot(kSlotFinish);
+}
+
+void TFormLumivex::MMCompareClick() {
+    ClearStatus();
+    TFormCompare form(ws_, this);
+    if (form.exec() != QDialog::Accepted) return;
+    Undoable(kUndoCompare, kSlotFinish, [&] {
+        ws_.TrgImgTab = form.DifferenceMap();
+        ShowTransformResult();
+    });
 }
 
 void TFormLumivex::MMExportFromSrcClick() {

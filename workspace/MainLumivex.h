@@ -120,6 +120,7 @@ public:
     void MMUndoClick();
     void MMRedoClick();
     void MMGistogramClick();
+    void MMCompareClick();
 
     // The view, the selection and the rotation panel.
     void MMCroppingClick();

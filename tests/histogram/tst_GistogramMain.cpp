@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QSpinBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -21,6 +20,7 @@
 #include <memory>
 #include <random>
 
+#include "CliRunner.h"
 #include "EngineImgService01.h"
 #include "GistogramMain.h"
 #include "GistogramStatistics.h"
@@ -37,7 +37,10 @@
 #include "Workspace.h"
 
 using namespace lumivex;
+using lumivex::test::Cli;
+using lumivex::test::CliPoints;
 using lumivex::test::Parts;
+using lumivex::test::SavedBmp;
 using lumivex::test::TRecordingReporter;
 using lumivex::test::TScriptedDialogs;
 using lumivex::test::AppliedGistograms;
@@ -195,36 +198,6 @@ bool Flat(const QImage& chart) {
 }
 
 const TPointArray kSquare{{0, 0}, {85, 28}, {170, 113}, {255, 255}};
-
-// The table saved as a 24-bit BMP in Dir, for the CLI.
-QString SavedBmp(const QTemporaryDir& dir, const char* name, const TImgTabBGR& table) {
-    QImage image;
-    ImgTabToImage(table, image, nullptr, nullptr);
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    if (!image.save(path, "BMP")) qFatal("cannot save %s", name);
-    return path;
-}
-
-// lumivex-cli's standard output lines (line ends dropped); exit status 0 expected.
-QStringList Cli(const QStringList& args) {
-    QProcess cli;
-    cli.start(QStringLiteral(LUMIVEX_CLI), args);
-    if (!cli.waitForFinished(120000) || cli.exitCode() != 0)
-        qFatal("lumivex-cli %s failed: %s", qPrintable(args.join(QLatin1Char(' '))),
-               cli.readAllStandardError().constData());
-    QString out = QString::fromUtf8(cli.readAllStandardOutput());
-    out.remove(QLatin1Char('\r'));
-    return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-TPointArray CliPoints(const QStringList& args) {
-    TPointArray points;
-    for (const QString& line : Cli(args)) {
-        const QStringList xy = line.split(QLatin1Char('\t'));
-        points.push_back({xy.value(0).toInt(), xy.value(1).toInt()});
-    }
-    return points;
-}
 
 // The statistics table's column of a channel, as the CLI prints it: the name, then
 // every row, tab separated.

@@ -1,0 +1,172 @@
+#include "FormCompare.h"
+
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "EngineImgLoadSave01.h"
+#include "EngineImgService01.h"
+#include "ErrorHandler.h"
+#include "ImageControl.h"
+
+namespace lumivex {
+
+const char* const kCaptionCompare = "Сравнение изображений";
+const char* const kUndoCompare = "Сравнение";
+const char* const kCompareNoFile = "Файл не выбран.";
+
+namespace {
+
+QString Tr(const char* text) { return QString::fromUtf8(text); }
+
+QLabel* Value(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(120);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}  // namespace
+
+TFormCompare::TFormCompare(TWorkspace& workspace, QWidget* parent) : QDialog(parent), ws_(workspace) {
+    setObjectName(QStringLiteral("FormCompare"));
+    setWindowTitle(Tr(kCaptionCompare));
+    setModal(true);
+    BuildLayout();
+    loader_ = std::make_unique<TLoadSaveImage>(nullptr, stTextCompareFile, ws_.Dialogs, ws_.Reporter);
+    loader_->OwnerForm = this;
+    ConnectHandler(this, RbCompareFinish, &QRadioButton::clicked, &TFormCompare::RbCompareFinishClick);
+    ConnectHandler(this, RbCompareFile, &QRadioButton::clicked, &TFormCompare::RbCompareFileClick);
+    ConnectHandler(this, BtCompareFile, &QPushButton::clicked, &TFormCompare::BtCompareFileClick);
+    ConnectHandler(this, BtDiffToFinish, &QPushButton::clicked, &TFormCompare::BtDiffToFinishClick);
+    connect(BtClose, &QPushButton::clicked, this, &QDialog::reject);
+    Compare();
+    resize(900, 600);
+}
+
+TFormCompare::~TFormCompare() = default;
+
+void TFormCompare::BuildLayout() {
+    auto* root = new QHBoxLayout(this);
+    ScrollDiff = new QScrollArea(this);
+    ScrollDiff->setObjectName(QStringLiteral("ScrollDiff"));
+    ImageDiff = new TImageControl(ScrollDiff);
+    ImageDiff->setObjectName(QStringLiteral("ImageDiff"));
+    ScrollDiff->setWidget(ImageDiff);
+    ScrollDiff->setMinimumSize(320, 240);
+    root->addWidget(ScrollDiff, 1);
+
+    auto* side = new QVBoxLayout;
+    auto* head = new QLabel(Tr("Карта разницы основного изображения и"), this);
+    head->setWordWrap(true);
+    side->addWidget(head);
+    RbCompareFinish = new QRadioButton(Tr("&финишного изображения"), this);
+    RbCompareFinish->setObjectName(QStringLiteral("RbCompareFinish"));
+    RbCompareFinish->setChecked(true);
+    RbCompareFile = new QRadioButton(Tr("изображения из ф&айла"), this);
+    RbCompareFile->setObjectName(QStringLiteral("RbCompareFile"));
+    BtCompareFile = new QPushButton(Tr("&Выбрать файл…"), this);
+    BtCompareFile->setObjectName(QStringLiteral("BtCompareFile"));
+    stTextCompareFile = new QLabel(Tr(kCompareNoFile), this);
+    stTextCompareFile->setObjectName(QStringLiteral("stTextCompareFile"));
+    stTextCompareFile->setWordWrap(true);
+    side->addWidget(RbCompareFinish);
+    side->addWidget(RbCompareFile);
+    side->addWidget(BtCompareFile);
+    side->addWidget(stTextCompareFile);
+    ImageFileHolder = new TImageControl(this);
+    ImageFileHolder->hide();
+
+    auto* numbers = new QFormLayout;
+    stTextDiffPixels = Value(this, "stTextDiffPixels");
+    stTextDiffMax = Value(this, "stTextDiffMax");
+    stTextMse = Value(this, "stTextMse");
+    stTextPsnr = Value(this, "stTextPsnr");
+    numbers->addRow(Tr("Изменено точек"), stTextDiffPixels);
+    numbers->addRow(Tr("Наибольшая разница канала"), stTextDiffMax);
+    numbers->addRow(Tr("Среднеквадратичная ошибка (MSE)"), stTextMse);
+    numbers->addRow(Tr("PSNR, дБ"), stTextPsnr);
+    side->addLayout(numbers);
+    stTextCompare = new QLabel(this);
+    stTextCompare->setObjectName(QStringLiteral("stTextCompare"));
+    stTextCompare->setWordWrap(true);
+    side->addWidget(stTextCompare);
+    auto* note = new QLabel(Tr("На карте каждый канал — модуль разницы, растянутый так, что наибольшая "
+                               "разница белая; черное — совпадение."),
+                            this);
+    note->setWordWrap(true);
+    side->addWidget(note);
+    side->addStretch(1);
+    BtDiffToFinish = new QPushButton(Tr("&Поместить карту в финишное изображение"), this);
+    BtDiffToFinish->setObjectName(QStringLiteral("BtDiffToFinish"));
+    BtClose = new QPushButton(Tr("&Закрыть"), this);
+    BtClose->setObjectName(QStringLiteral("BtClose"));
+    side->addWidget(BtDiffToFinish);
+    side->addWidget(BtClose);
+    auto* sideWidget = new QWidget(this);
+    sideWidget->setLayout(side);
+    sideWidget->setFixedWidth(400);
+    root->addWidget(sideWidget);
+}
+
+void TFormCompare::Compare() {
+    const TImgTabBGR& other = RbCompareFile->isChecked() ? file_ : ws_.TrgImgTab;
+    TCompareResult result;
+    TImgTabBGR diff;
+    const char* failure = nullptr;
+    if (RbCompareFile->isChecked() && fileName_.isEmpty())
+        failure = kCompareNoFile;
+    else
+        failure = CompareTables(ws_.SrcImgTab, other, result, &diff);
+    compared_ = failure == nullptr;
+    result_ = compared_ ? result : TCompareResult{};
+    diff_ = std::move(diff);
+    stTextCompare->setText(failure ? Tr(failure) : QString());
+    stTextDiffPixels->setText(compared_ ? QString::number(result_.Pixels) : QString());
+    stTextDiffMax->setText(compared_ ? QString::number(result_.MaxDiff) : QString());
+    stTextMse->setText(compared_ ? MseText(result_.Mse) : QString());
+    stTextPsnr->setText(compared_ ? PsnrText(result_.Mse) : QString());
+    QImage map;
+    if (compared_) ImgTabToImage(diff_, map, nullptr, ws_.Reporter);
+    ImageDiff->SetPicture(map);
+    ImageDiff->resize(map.isNull() ? QSize(1, 1) : map.size());
+    ImageDiff->Changed();
+    UpdateControls();
+}
+
+void TFormCompare::UpdateControls() {
+    BtCompareFile->setEnabled(RbCompareFile->isChecked());
+    BtDiffToFinish->setEnabled(compared_);
+}
+
+void TFormCompare::RbCompareFinishClick() { Compare(); }
+
+void TFormCompare::RbCompareFileClick() {
+    Compare();
+    if (fileName_.isEmpty()) BtCompareFileClick();
+}
+
+void TFormCompare::BtCompareFileClick() {
+    if (!loader_->LoadImage(ImageFileHolder)) return;
+    TImgTabBGR table;
+    ImageToImgTab(ImageFileHolder->Picture(), table, nullptr, ws_.Reporter);
+    file_ = std::move(table);
+    fileName_ = ImageFileHolder->Desc() ? ImageFileHolder->Desc()->FileName : QStringLiteral("?");
+    stTextCompareFile->setText(QFileInfo(fileName_).fileName());
+    ShrinkGraphic(&ImageFileHolder->Picture());
+    Compare();
+}
+
+void TFormCompare::BtDiffToFinishClick() {
+    if (compared_) accept();
+}
+
+}  // namespace lumivex
