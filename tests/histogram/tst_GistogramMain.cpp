@@ -961,10 +961,13 @@ void TestGistogramMain::statisticalMethods_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("cli");  // after "generate"; MAIN and FINISH name the pictures
     QTest::addColumn<int>("percent");
-    QTest::newRow("equalize") << "SpBttEqualize" << QStringList{"equalize", "MAIN"} << 0;
-    QTest::newRow("match") << "SpBttMatch" << QStringList{"match", "MAIN", "FINISH"} << 0;
-    QTest::newRow("otsu") << "SpBttOtsu" << QStringList{"otsu", "MAIN"} << 0;
-    QTest::newRow("stretch") << "SpBttStretch" << QStringList{"stretch", "MAIN", "7"} << 7;
+    QTest::addColumn<bool>("swapped");  // a bright main image with black pixels, a dark finish image
+    QTest::newRow("equalize") << "SpBttEqualize" << QStringList{"equalize", "MAIN"} << 0 << false;
+    QTest::newRow("match") << "SpBttMatch" << QStringList{"match", "MAIN", "FINISH"} << 0 << false;
+    // The curve's ends are neither (0, 0) nor (255, 255): the editor's end points move.
+    QTest::newRow("match, both ends inside") << "SpBttMatch" << QStringList{"match", "MAIN", "FINISH"} << 0 << true;
+    QTest::newRow("otsu") << "SpBttOtsu" << QStringList{"otsu", "MAIN"} << 0 << false;
+    QTest::newRow("stretch") << "SpBttStretch" << QStringList{"stretch", "MAIN", "7"} << 7 << false;
 }
 
 // Each method puts the CLI's function into the editor (the same output at every level),
@@ -973,13 +976,19 @@ void TestGistogramMain::statisticalMethods() {
     QFETCH(QString, button);
     QFETCH(QStringList, cli);
     QFETCH(int, percent);
+    QFETCH(bool, swapped);
     TFixture f;
     f.Ws.SrcImgTab = DarkPhoto();
     f.Ws.TrgImgTab = Photo();
+    if (swapped) {
+        std::swap(f.Ws.SrcImgTab, f.Ws.TrgImgTab);
+        std::fill(f.Ws.SrcImgTab[0].begin(), f.Ws.SrcImgTab[0].end(), uint8_t(0));
+    }
     const QString mainFile = SavedBmp(f.Dir, "main.bmp", f.Ws.SrcImgTab);
     const QString finishFile = SavedBmp(f.Dir, "finish.bmp", f.Ws.TrgImgTab);
     cli.replaceInStrings(QStringLiteral("MAIN"), mainFile).replaceInStrings(QStringLiteral("FINISH"), finishFile);
     const TPointArray expected = CliPoints(QStringList{QStringLiteral("generate")} + cli);
+    if (swapped) QVERIFY(expected.front().Y > 0 && expected.back().Y < 255);
     QVERIFY(f.Show());
     QVERIFY(f.ForecastReady());
     f.Get<QSpinBox>("SpinStretch")->setValue(percent);
@@ -995,6 +1004,11 @@ void TestGistogramMain::statisticalMethods() {
     if (button == QLatin1String("SpBttEqualize")) Shoot(f.Form.get(), "histogram-equalized.png");
     f.Click("TB1Run");
     QVERIFY(SameGistograms(f.Form->Gistograms(), predicted));
+    // The picture is the one the CLI's whole function gives.
+    TImgTabBGR byCli;
+    TFuncSegments segments;
+    QVERIFY(ApplyFuncToTab(f.Ws.SrcImgTab, byCli, expected, segments, nullptr, nullptr));
+    QCOMPARE(f.Ws.TrgImgTab, byCli);
     QVERIFY(f.Rep.Entries.empty());
 }
 
