@@ -66,6 +66,30 @@ TEST(FilterRec, StringsAreCutTo80AndUnknownCharactersBecomeQuestionMarks) {
     EXPECT_EQ(CutFilterText(QString(100, 'x')).size(), 80);
 }
 
+// What cannot be stored is named character by character, a pair of surrogates as one,
+// each once, and only within the 80 characters a field keeps.
+TEST(FilterRec, CharactersOutsideTheCodePage) {
+    const struct {
+        const char* text;
+        QStringList lacking;
+    } cases[] = {
+        {"Тест ✓ 日本 ✓", {U("✓"), U("日"), U("本")}},
+        {"a\U0001F600b€", {U("\U0001F600")}},
+        {"Ёлка, Жук № 5 €", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CharsOutside1251(U(c.text)), c.lacking);
+    }
+    TFilterRec rec;
+    rec.FilterName = QString(80, 'x') + U("日");  // cut before it: stored whole
+    EXPECT_EQ(UnstorableTextRefusal(rec), QString());
+    rec.Comment[1] = U("✓");
+    EXPECT_EQ(UnstorableTextRefusal(rec), U("Запись не сохранена: в кодировке базы (Windows-1251) нет таких символов.\r\n"
+                                            "Во второй строке комментария : ✓\r\n"
+                                            "Замените или удалите их и повторите команду."));
+}
+
 TEST(FilterRec, EmptyTemplateTakesTheTypeRequest) {
     for (int request : {0, 1, 2, 3}) {
         SCOPED_TRACE(request);

@@ -10,6 +10,7 @@
 #include "FileError.h"
 #include "MbFileTools01.h"
 #include "MbFilterRec01.h"
+#include "MbFilterStore01.h"
 #include "MbServiceDb01.h"
 #include "MbTestFiles.h"
 #include "Recorders.h"
@@ -200,23 +201,22 @@ TEST_F(TStoreFixture, HostileFilesAreReadWithinTheirFields) {
         store.CloseBase();
         Make(c.Bytes);
         EXPECT_EQ(store.RecCount(), c.Records);
-        int n = 0;
-        for (; store.ReadRec(n); ++n) {
-            const TFilterRec rec = DecodeFilterRec(store.RecData());
-            ASSERT_LE(rec.FilterName.size(), kFilterStrLen);
-            ASSERT_LE(rec.Comment[0].size(), kFilterStrLen);
-            ASSERT_LE(rec.Comment[1].size(), kFilterStrLen);
+        const std::vector<TListedRec> all = ListFilterRecs(store, kAnyStatus, 0);
+        for (const TListedRec& e : all) {
+            ASSERT_LE(e.Rec.FilterName.size(), kFilterStrLen);
+            ASSERT_LE(e.Rec.Comment[0].size(), kFilterStrLen);
+            ASSERT_LE(e.Rec.Comment[1].size(), kFilterStrLen);
         }
-        EXPECT_EQ(n, c.Records);
+        EXPECT_EQ(int(all.size()), c.Records);
         EXPECT_EQ(Bytes(), c.Bytes);  // reading changes nothing
     }
     // Length bytes of 255 read as the full 80 bytes of the field.
     store.CloseBase();
     Make(longLengths);
-    ASSERT_TRUE(store.ReadRec(0));
-    const TFilterRec rec = DecodeFilterRec(store.RecData());
-    EXPECT_EQ(rec.FilterName.size(), kFilterStrLen);
-    EXPECT_TRUE(rec.FilterName.startsWith(SampleRec(0).FilterName));
+    const std::optional<TFilterRec> rec = ReadFilterRec(store, 0);
+    ASSERT_TRUE(rec);
+    EXPECT_EQ(rec->FilterName.size(), kFilterStrLen);
+    EXPECT_TRUE(rec->FilterName.startsWith(SampleRec(0).FilterName));
     // The 10-megabyte base takes an append after its last whole record.
     store.CloseBase();
     Make(big);
