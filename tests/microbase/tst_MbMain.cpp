@@ -769,8 +769,8 @@ void TestMbMain::theProgramOpensTheDatabaseFromTheFilterWindow() {
 }
 
 // A real write failure: the file may not grow past its size (as on a full disk). The
-// append ends with the general error handler's message, nothing is written, and the
-// next command works.
+// append ends with the general error handler's message, which says why in Russian,
+// nothing is written, and the next command works.
 void TestMbMain::aFailedWriteEndsTheCommandAndTheProgramGoesOn() {
     const QByteArray base = BaseOf({{1, Named("first")}, {1, Named("second")}});
     TFixture f(&base);
@@ -787,7 +787,8 @@ void TestMbMain::aFailedWriteEndsTheCommandAndTheProgramGoesOn() {
     std::signal(SIGXFSZ, oldSignal);
     QCOMPARE(f.Rep.Entries.size(), size_t(1));
     QCOMPARE(f.Rep.Entries[0].Kind, QStringLiteral("error"));
-    QVERIFY2(f.Rep.Last().startsWith(U("Ошибка записи в базу фильтров : \r\n") + f.BasePath()), qPrintable(f.Rep.Last()));
+    QCOMPARE(f.Rep.Last(), U("Ошибка записи в базу фильтров : \r\n") + f.BasePath() +
+                               U("\r\nФайл стал больше, чем разрешено."));
     QCOMPARE(test::ReadAll(f.BasePath()), base);
     QVERIFY(f.Marked());  // nothing was stored
     QVERIFY(f.Form->BaseIsOpen());
