@@ -43,6 +43,8 @@ struct TFilterRec {
     int32_t Scale = 0;
     int32_t FilterType = 0;
     std::array<QString, 2> Comment;
+
+    friend bool operator==(const TFilterRec&, const TFilterRec&) = default;
 };
 
 using TFilterRecBytes = std::array<uint8_t, kFilterRecSize>;

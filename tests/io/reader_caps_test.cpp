@@ -113,19 +113,24 @@ void ExpectCap(const TCapCase& c, const QString& why) {
     }
 }
 
+// The header alone says all a cap needs: Read reads it and answers its size.
+template <typename Info>
+void ExpectHeaderCap(const TCapCase& c, const std::function<Info()>& read) {
+    const QString why = RefusalOf([&] {
+        const Info i = read();
+        EXPECT_EQ(i.Width, c.Width);
+        EXPECT_EQ(i.Height, c.Height);
+    });
+    if (c.Refused == TCap::None) EXPECT_EQ(why, QStringLiteral("<accepted>"));
+    else ExpectCap(c, why);
+}
+
 TEST(ReaderCaps, BmpPixelsSidesAndWidth) {
     for (const TCapCase& c : kCapCases) {
         for (const int32_t height : {c.Height, -c.Height}) {  // bottom-up and top-down
             SCOPED_TRACE(testing::Message() << c.Width << " x " << height);
             const QByteArray header = BmpHeader(c.Width, height);
-            const QString info = RefusalOf([&] {
-                const TBmpInfo i = ReadBmpInfo(header);
-                EXPECT_EQ(i.Width, c.Width);
-                EXPECT_EQ(i.Height, c.Height);
-            });
-            // The header alone says all a cap needs.
-            if (c.Refused == TCap::None) EXPECT_EQ(info, QStringLiteral("<accepted>"));
-            else ExpectCap(c, info);
+            ExpectHeaderCap<TBmpInfo>(c, [&] { return ReadBmpInfo(header); });
             ExpectCap(c, RefusalOf([&] { DecodeBmp(header); }));
         }
     }
@@ -136,13 +141,7 @@ TEST(ReaderCaps, PngPixelsSidesAndWidth) {
         SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height);
         // A sound header and one row of pixels: far too few for any of these sizes.
         const QByteArray png = test::WriteTestPng(test::TTestPng{uint32_t(c.Width), uint32_t(c.Height), 8, 0, {QByteArray(16, 'x')}});
-        const QString info = RefusalOf([&] {
-            const TPngInfo i = ReadPngInfo(png);
-            EXPECT_EQ(i.Width, c.Width);
-            EXPECT_EQ(i.Height, c.Height);
-        });
-        if (c.Refused == TCap::None) EXPECT_EQ(info, QStringLiteral("<accepted>"));
-        else ExpectCap(c, info);
+        ExpectHeaderCap<TPngInfo>(c, [&] { return ReadPngInfo(png); });
         if (c.Refused != TCap::None || int64_t(c.Width) * c.Height < 20'000'000)  // the toolkit may try the big ones
             ExpectCap(c, RefusalOf([&] { DecodePng(png); }));
     }

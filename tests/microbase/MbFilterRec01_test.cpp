@@ -43,12 +43,7 @@ TEST(FilterRec, FieldsLieWhereTheFileSaysLittleEndianAndInWindows1251) {
     EXPECT_EQ(b[286], 'a');
     EXPECT_EQ(b[366], 3);
     EXPECT_EQ(b[367], 0xC6);  // Ж
-    const TFilterRec back = DecodeFilterRec(b.data());
-    EXPECT_EQ(back.FilterName, rec.FilterName);
-    EXPECT_EQ(back.Kernel, rec.Kernel);
-    EXPECT_EQ(back.Scale, rec.Scale);
-    EXPECT_EQ(back.FilterType, rec.FilterType);
-    EXPECT_EQ(back.Comment, rec.Comment);
+    EXPECT_TRUE(DecodeFilterRec(b.data()) == rec);
 }
 
 TEST(FilterRec, StringsAreCutTo80AndUnknownCharactersBecomeQuestionMarks) {

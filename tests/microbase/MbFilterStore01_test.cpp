@@ -26,14 +26,6 @@ struct TBufferStore : ::testing::Test {
     }
 };
 
-void ExpectSameRec(const TFilterRec& a, const TFilterRec& b) {
-    EXPECT_EQ(a.FilterName, b.FilterName);
-    EXPECT_EQ(a.Kernel, b.Kernel);
-    EXPECT_EQ(a.Scale, b.Scale);
-    EXPECT_EQ(a.FilterType, b.FilterType);
-    EXPECT_EQ(a.Comment, b.Comment);
-}
-
 TEST_F(TBufferStore, AppendWriteAndReadARecord) {
     Open(RecordBytes(1, 0, SampleRec(0)) + QByteArray(100, 'x'));  // leftover bytes after record 0
     EXPECT_EQ(AppendFilterRec(store, SampleRec(5)), 2);
@@ -49,7 +41,7 @@ TEST_F(TBufferStore, AppendWriteAndReadARecord) {
         SCOPED_TRACE(n);
         const std::optional<TFilterRec> rec = ReadFilterRec(store, n);
         ASSERT_TRUE(rec);
-        ExpectSameRec(*rec, SampleRec(n == 0 ? 7 : 5));
+        EXPECT_TRUE(*rec == SampleRec(n == 0 ? 7 : 5));
         EXPECT_EQ(store.RecStatus(), n == 0 ? kRecDeleted : kRecWorking);
     }
     EXPECT_FALSE(ReadFilterRec(store, 2));
@@ -85,7 +77,7 @@ TEST_F(TBufferStore, ListsByStatusAndType) {
         for (const TListedRec& e : ListFilterRecs(store, c.status, c.type)) {
             positions.push_back(e.Position);
             EXPECT_EQ(e.Status, statuses[e.Position]);
-            ExpectSameRec(e.Rec, SampleRec(e.Position));
+            EXPECT_TRUE(e.Rec == SampleRec(e.Position));
         }
         EXPECT_EQ(positions, c.positions);
     }
