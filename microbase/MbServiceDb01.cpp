@@ -53,7 +53,7 @@ bool TRecBuf::PutRecData(const void* src) {
 
 void TRecBuf::ReportError(const QString& text, int32_t code) const {
     if (!ShowErrors || !rep_) return;
-    rep_->Error(code > 0 ? text + QStringLiteral("\r\n") + qt_error_string(code) : text);
+    rep_->Error(code > 0 ? text + QStringLiteral("\r\n") + FileFailureReason(code) : text);
 }
 
 TMicroBase::TMicroBase(int32_t dataSize, IReporter* rep) : TRecBuf(dataSize, rep) {}

@@ -152,7 +152,9 @@ TEST(MicroBaseStore, ErrorsAreShownOnlyWhenAsked) {
     EXPECT_FALSE(store.OpenBase(sub));
     ASSERT_EQ(rep.Entries.size(), 1u);
     EXPECT_EQ(rep.Entries[0].Kind, "error");
-    EXPECT_TRUE(rep.Last().startsWith(QString::fromUtf8("Не могу открыть файл : \r\n") + sub)) << rep.Last().toStdString();
+    // The system's reason, in the user's words.
+    EXPECT_EQ(rep.Last(), QString::fromUtf8("Не могу открыть файл : \r\n") + sub + QString::fromUtf8("\r\nУказана папка, а не файл."))
+        << rep.Last().toStdString();
 }
 
 TEST(MicroBaseStore, BufferGuardsAndAQBufferDevice) {
