@@ -157,6 +157,19 @@ TEST(MicroBaseStore, ErrorsAreShownOnlyWhenAsked) {
         << rep.Last().toStdString();
 }
 
+// A file not even root may write (tests run as root, who writes nearly anywhere): one
+// of the kernel's read-only attributes.
+TEST(MicroBaseStore, AReadOnlyFileSaysWhyItCannotBeOpened) {
+    const QString readOnly = QStringLiteral("/sys/kernel/uevent_seqnum");
+    if (!QFileInfo(readOnly).isFile()) GTEST_SKIP() << "no " << readOnly.toStdString() << " here";
+    test::TRecordingReporter rep;
+    TMicroBase store(kFilterRecSize, &rep);
+    store.ShowErrors = true;
+    EXPECT_FALSE(store.OpenBase(readOnly));
+    EXPECT_EQ(rep.Texts(), QStringList{QString::fromUtf8("Не могу открыть файл : \r\n") + readOnly +
+                                       QString::fromUtf8("\r\nНет прав доступа к файлу или папке.")});
+}
+
 TEST(MicroBaseStore, BufferGuardsAndAQBufferDevice) {
     TMicroBase none(0);
     uint8_t byte = 0;
