@@ -43,11 +43,11 @@ TFormCompare::TFormCompare(TWorkspace& workspace, QWidget* parent) : QDialog(par
     BuildLayout();
     loader_ = std::make_unique<TLoadSaveImage>(nullptr, stTextCompareFile, ws_.Dialogs, ws_.Reporter);
     loader_->OwnerForm = this;
-    ConnectHandler(this, RbCompareFinish, &QRadioButton::clicked, &TFormCompare::RbCompareFinishClick);
-    ConnectHandler(this, RbCompareFile, &QRadioButton::clicked, &TFormCompare::RbCompareFileClick);
-    ConnectHandler(this, BtCompareFile, &QPushButton::clicked, &TFormCompare::BtCompareFileClick);
-    ConnectHandler(this, BtDiffToFinish, &QPushButton::clicked, &TFormCompare::BtDiffToFinishClick);
-    connect(BtClose, &QPushButton::clicked, this, &QDialog::reject);
+    ConnectHandler(this, SpBttWithFinish, &QRadioButton::clicked, &TFormCompare::SpBttWithFinishClick);
+    ConnectHandler(this, SpBttWithFile, &QRadioButton::clicked, &TFormCompare::SpBttWithFileClick);
+    ConnectHandler(this, SpBttChooseFile, &QPushButton::clicked, &TFormCompare::SpBttChooseFileClick);
+    ConnectHandler(this, SpBttDiffToFinish, &QPushButton::clicked, &TFormCompare::SpBttDiffToFinishClick);
+    connect(SpBttClose, &QPushButton::clicked, this, &QDialog::reject);
     Compare();
     resize(900, 600);
 }
@@ -56,31 +56,31 @@ TFormCompare::~TFormCompare() = default;
 
 void TFormCompare::BuildLayout() {
     auto* root = new QHBoxLayout(this);
-    ScrollDiff = new QScrollArea(this);
-    ScrollDiff->setObjectName(QStringLiteral("ScrollDiff"));
-    ImageDiff = new TImageControl(ScrollDiff);
+    ScrollBoxDiff = new QScrollArea(this);
+    ScrollBoxDiff->setObjectName(QStringLiteral("ScrollBoxDiff"));
+    ImageDiff = new TImageControl(ScrollBoxDiff);
     ImageDiff->setObjectName(QStringLiteral("ImageDiff"));
-    ScrollDiff->setWidget(ImageDiff);
-    ScrollDiff->setMinimumSize(320, 240);
-    root->addWidget(ScrollDiff, 1);
+    ScrollBoxDiff->setWidget(ImageDiff);
+    ScrollBoxDiff->setMinimumSize(320, 240);
+    root->addWidget(ScrollBoxDiff, 1);
 
     auto* side = new QVBoxLayout;
     auto* head = new QLabel(Tr("Карта разницы основного изображения и"), this);
     head->setWordWrap(true);
     side->addWidget(head);
-    RbCompareFinish = new QRadioButton(Tr("&финишного изображения"), this);
-    RbCompareFinish->setObjectName(QStringLiteral("RbCompareFinish"));
-    RbCompareFinish->setChecked(true);
-    RbCompareFile = new QRadioButton(Tr("изображения из ф&айла"), this);
-    RbCompareFile->setObjectName(QStringLiteral("RbCompareFile"));
-    BtCompareFile = new QPushButton(Tr("&Выбрать файл…"), this);
-    BtCompareFile->setObjectName(QStringLiteral("BtCompareFile"));
+    SpBttWithFinish = new QRadioButton(Tr("&финишного изображения"), this);
+    SpBttWithFinish->setObjectName(QStringLiteral("SpBttWithFinish"));
+    SpBttWithFinish->setChecked(true);
+    SpBttWithFile = new QRadioButton(Tr("изображения из ф&айла"), this);
+    SpBttWithFile->setObjectName(QStringLiteral("SpBttWithFile"));
+    SpBttChooseFile = new QPushButton(Tr("&Выбрать файл…"), this);
+    SpBttChooseFile->setObjectName(QStringLiteral("SpBttChooseFile"));
     stTextCompareFile = new QLabel(Tr(kCompareNoFile), this);
     stTextCompareFile->setObjectName(QStringLiteral("stTextCompareFile"));
     stTextCompareFile->setWordWrap(true);
-    side->addWidget(RbCompareFinish);
-    side->addWidget(RbCompareFile);
-    side->addWidget(BtCompareFile);
+    side->addWidget(SpBttWithFinish);
+    side->addWidget(SpBttWithFile);
+    side->addWidget(SpBttChooseFile);
     side->addWidget(stTextCompareFile);
     ImageFileHolder = new TImageControl(this);
     ImageFileHolder->hide();
@@ -105,12 +105,12 @@ void TFormCompare::BuildLayout() {
     note->setWordWrap(true);
     side->addWidget(note);
     side->addStretch(1);
-    BtDiffToFinish = new QPushButton(Tr("&Поместить карту в финишное изображение"), this);
-    BtDiffToFinish->setObjectName(QStringLiteral("BtDiffToFinish"));
-    BtClose = new QPushButton(Tr("&Закрыть"), this);
-    BtClose->setObjectName(QStringLiteral("BtClose"));
-    side->addWidget(BtDiffToFinish);
-    side->addWidget(BtClose);
+    SpBttDiffToFinish = new QPushButton(Tr("&Поместить карту в финишное изображение"), this);
+    SpBttDiffToFinish->setObjectName(QStringLiteral("SpBttDiffToFinish"));
+    SpBttClose = new QPushButton(Tr("&Закрыть"), this);
+    SpBttClose->setObjectName(QStringLiteral("SpBttClose"));
+    side->addWidget(SpBttDiffToFinish);
+    side->addWidget(SpBttClose);
     auto* sideWidget = new QWidget(this);
     sideWidget->setLayout(side);
     sideWidget->setFixedWidth(400);
@@ -118,11 +118,11 @@ void TFormCompare::BuildLayout() {
 }
 
 void TFormCompare::Compare() {
-    const TImgTabBGR& other = RbCompareFile->isChecked() ? file_ : ws_.TrgImgTab;
+    const TImgTabBGR& other = SpBttWithFile->isChecked() ? file_ : ws_.TrgImgTab;
     TCompareResult result;
     TImgTabBGR diff;
     const char* failure = nullptr;
-    if (RbCompareFile->isChecked() && fileName_.isEmpty())
+    if (SpBttWithFile->isChecked() && fileName_.isEmpty())
         failure = kCompareNoFile;
     else
         failure = CompareTables(ws_.SrcImgTab, other, result, &diff);
@@ -143,18 +143,18 @@ void TFormCompare::Compare() {
 }
 
 void TFormCompare::UpdateControls() {
-    BtCompareFile->setEnabled(RbCompareFile->isChecked());
-    BtDiffToFinish->setEnabled(compared_);
+    SpBttChooseFile->setEnabled(SpBttWithFile->isChecked());
+    SpBttDiffToFinish->setEnabled(compared_);
 }
 
-void TFormCompare::RbCompareFinishClick() { Compare(); }
+void TFormCompare::SpBttWithFinishClick() { Compare(); }
 
-void TFormCompare::RbCompareFileClick() {
+void TFormCompare::SpBttWithFileClick() {
     Compare();
-    if (fileName_.isEmpty()) BtCompareFileClick();
+    if (fileName_.isEmpty()) SpBttChooseFileClick();
 }
 
-void TFormCompare::BtCompareFileClick() {
+void TFormCompare::SpBttChooseFileClick() {
     if (!loader_->LoadImage(ImageFileHolder)) return;
     TImgTabBGR table;
     ImageToImgTab(ImageFileHolder->Picture(), table, nullptr, ws_.Reporter);
@@ -165,7 +165,7 @@ void TFormCompare::BtCompareFileClick() {
     Compare();
 }
 
-void TFormCompare::BtDiffToFinishClick() {
+void TFormCompare::SpBttDiffToFinishClick() {
     if (compared_) accept();
 }
 

@@ -37,10 +37,10 @@ public:
     IProgress* CommandProgress() { return nullptr; }
 
 private:
-    void RbCompareFinishClick();
-    void RbCompareFileClick();
-    void BtCompareFileClick();
-    void BtDiffToFinishClick();
+    void SpBttWithFinishClick();
+    void SpBttWithFileClick();
+    void SpBttChooseFileClick();
+    void SpBttDiffToFinishClick();
 
     void BuildLayout();
     // Compares the main image with the chosen picture and shows the outcome.
@@ -55,11 +55,11 @@ private:
     TCompareResult result_;
     bool compared_ = false;
 
-    QRadioButton* RbCompareFinish = nullptr;
-    QRadioButton* RbCompareFile = nullptr;
-    QPushButton* BtCompareFile = nullptr;
+    QRadioButton* SpBttWithFinish = nullptr;
+    QRadioButton* SpBttWithFile = nullptr;
+    QPushButton* SpBttChooseFile = nullptr;
     QLabel* stTextCompareFile = nullptr;
-    QScrollArea* ScrollDiff = nullptr;
+    QScrollArea* ScrollBoxDiff = nullptr;
     TImageControl* ImageDiff = nullptr;
     TImageControl* ImageFileHolder = nullptr;  // the loader's picture of the chosen file
     QLabel* stTextDiffPixels = nullptr;
@@ -67,8 +67,8 @@ private:
     QLabel* stTextMse = nullptr;
     QLabel* stTextPsnr = nullptr;
     QLabel* stTextCompare = nullptr;
-    QPushButton* BtDiffToFinish = nullptr;
-    QPushButton* BtClose = nullptr;
+    QPushButton* SpBttDiffToFinish = nullptr;
+    QPushButton* SpBttClose = nullptr;
 };
 
 }  // namespace lumivex

@@ -332,18 +332,18 @@ QWidget* TFormGistogram::BuildMethodsPanel(QWidget* parent) {
                        "Ступенька на пороге, лучше всего делящем точки на темные и светлые");
     SpBttStretch = button("SpBttStretch", "Растяжение контраста",
                           "Отсечь заданную долю самых темных и самых светлых точек и растянуть остальное на 0..255");
-    SpinStretch = new QSpinBox(panel);
-    SpinStretch->setObjectName(QStringLiteral("SpinStretch"));
-    SpinStretch->setRange(0, kStretchMaxPercent);
-    SpinStretch->setValue(1);
-    SpinStretch->setSuffix(QStringLiteral(" %"));
-    SpinStretch->setToolTip(Tr("Доля точек, отсекаемая с каждого края гистограммы"));
+    EdStretch = new QSpinBox(panel);
+    EdStretch->setObjectName(QStringLiteral("EdStretch"));
+    EdStretch->setRange(0, kStretchMaxPercent);
+    EdStretch->setValue(1);
+    EdStretch->setSuffix(QStringLiteral(" %"));
+    EdStretch->setToolTip(Tr("Доля точек, отсекаемая с каждого края гистограммы"));
     layout->addWidget(SpBttEqualize);
     layout->addWidget(SpBttMatch);
     layout->addWidget(SpBttOtsu);
     auto* stretch = new QHBoxLayout;
     stretch->addWidget(SpBttStretch, 1);
-    stretch->addWidget(SpinStretch);
+    stretch->addWidget(EdStretch);
     layout->addLayout(stretch);
     layout->addStretch(1);
     return panel;
@@ -1000,7 +1000,7 @@ void TFormGistogram::SpBttOtsuClick() {
 }
 
 void TFormGistogram::SpBttStretchClick() {
-    const int percent = SpinStretch->value();
+    const int percent = EdStretch->value();
     RunMethod([percent](const TPointArray&) { return Tr(kTitleStretch) + QString::number(percent); },
               [percent](const TLevelCounts& y, TPointArray& points) { return StretchPoints(y, percent, points); });
 }

@@ -223,7 +223,7 @@ private:
     QPushButton* SpBttMatch = nullptr;
     QPushButton* SpBttOtsu = nullptr;
     QPushButton* SpBttStretch = nullptr;
-    QSpinBox* SpinStretch = nullptr;
+    QSpinBox* EdStretch = nullptr;
     QLabel* stTextNumAll = nullptr;
     QLabel* stTextLLmp = nullptr;
     QLabel* stTextLLevel = nullptr;

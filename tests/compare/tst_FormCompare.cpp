@@ -79,7 +79,7 @@ void TestFormCompare::aPictureWithItself() {
     ws.TrgImgTab = ws.SrcImgTab;
     TFormCompare form(ws);
     QCOMPARE(Numbers(&form), (QStringList{"PIXELS\t0", "MAXDIFF\t0", "MSE\t0.000000", "PSNR\tinf"}));
-    QVERIFY(form.findChild<QPushButton*>("BtDiffToFinish")->isEnabled());
+    QVERIFY(form.findChild<QPushButton*>("SpBttDiffToFinish")->isEnabled());
     const QImage map = form.findChild<TImageControl*>("ImageDiff")->Picture();
     QCOMPARE(map.size(), QSize(TableWidth(ws.SrcImgTab), TableHeight(ws.SrcImgTab)));
     QImage black(map.size(), map.format());
@@ -107,7 +107,7 @@ void TestFormCompare::knownDifferenceIntoTheFinishImage() {
         if (!form) return;
         shown = Numbers(form);
         Shoot(form, "compare-window.png");
-        QTest::mouseClick(form->findChild<QPushButton*>("BtDiffToFinish"), Qt::LeftButton);
+        QTest::mouseClick(form->findChild<QPushButton*>("SpBttDiffToFinish"), Qt::LeftButton);
     });
     app.FormLumivex->findChild<QAction*>("MMCompare")->trigger();
     QCOMPARE(shown, cli);
@@ -125,7 +125,7 @@ void TestFormCompare::knownDifferenceIntoTheFinishImage() {
     // Closed without taking the map: nothing changes, no step.
     QTimer::singleShot(0, [&] {
         if (auto* form = qobject_cast<TFormCompare*>(QApplication::activeModalWidget()))
-            QTest::mouseClick(form->findChild<QPushButton*>("BtClose"), Qt::LeftButton);
+            QTest::mouseClick(form->findChild<QPushButton*>("SpBttClose"), Qt::LeftButton);
     });
     QAction* undo = app.FormLumivex->findChild<QAction*>("MMUndo");
     const QString undoBefore = undo->text();
@@ -147,20 +147,20 @@ void TestFormCompare::aChosenFile() {
     TFormCompare form(ws);
     // No finish image: nothing to compare, nothing to hand over.
     QCOMPARE(form.findChild<QLabel*>("stTextCompare")->text(), U(kMsgCompareEmpty));
-    QVERIFY(!form.findChild<QPushButton*>("BtDiffToFinish")->isEnabled());
+    QVERIFY(!form.findChild<QPushButton*>("SpBttDiffToFinish")->isEnabled());
     // Choosing "a file" asks for one; cancelled, the window says none is chosen.
     dialogs.QueueCancel();
-    form.findChild<QRadioButton*>("RbCompareFile")->click();
+    form.findChild<QRadioButton*>("SpBttWithFile")->click();
     QCOMPARE(form.findChild<QLabel*>("stTextCompare")->text(), U(kCompareNoFile));
-    QVERIFY(!form.findChild<QPushButton*>("BtDiffToFinish")->isEnabled());
+    QVERIFY(!form.findChild<QPushButton*>("SpBttDiffToFinish")->isEnabled());
     dialogs.Queue(same, 4);
-    form.findChild<QPushButton*>("BtCompareFile")->click();
+    form.findChild<QPushButton*>("SpBttChooseFile")->click();
     QCOMPARE(Numbers(&form).last(), QStringLiteral("PSNR\tinf"));
     dialogs.Queue(other, 4);
-    form.findChild<QPushButton*>("BtCompareFile")->click();
+    form.findChild<QPushButton*>("SpBttChooseFile")->click();
     QCOMPARE(Numbers(&form), Cli({QStringLiteral("compare"), same, other}));
     QCOMPARE(form.findChild<QLabel*>("stTextCompareFile")->text(), QStringLiteral("other.bmp"));
-    QVERIFY(form.findChild<QPushButton*>("BtDiffToFinish")->isEnabled());
+    QVERIFY(form.findChild<QPushButton*>("SpBttDiffToFinish")->isEnabled());
 }
 
 void TestFormCompare::picturesThatCannotBeCompared() {
@@ -182,7 +182,7 @@ void TestFormCompare::picturesThatCannotBeCompared() {
         TFormCompare form(ws);
         QVERIFY2(form.findChild<QLabel*>("stTextCompare")->text() == U(c.message), c.name);
         QVERIFY2(Numbers(&form) == (QStringList{"PIXELS\t", "MAXDIFF\t", "MSE\t", "PSNR\t"}), c.name);
-        QVERIFY2(!form.findChild<QPushButton*>("BtDiffToFinish")->isEnabled(), c.name);
+        QVERIFY2(!form.findChild<QPushButton*>("SpBttDiffToFinish")->isEnabled(), c.name);
         QVERIFY2(form.DifferenceMap().empty(), c.name);
     }
     QVERIFY(rep.Entries.empty());

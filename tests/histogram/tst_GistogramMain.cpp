@@ -991,7 +991,7 @@ void TestGistogramMain::statisticalMethods() {
     if (swapped) QVERIFY(expected.front().Y > 0 && expected.back().Y < 255);
     QVERIFY(f.Show());
     QVERIFY(f.ForecastReady());
-    f.Get<QSpinBox>("SpinStretch")->setValue(percent);
+    f.Get<QSpinBox>("EdStretch")->setValue(percent);
     f.Click(button.toLatin1().constData());
     QCOMPARE(f.Get<QTabWidget>("PageControl1")->currentIndex(), 1);
     const TPointArray shown = f.Editor()->GetPoints();
