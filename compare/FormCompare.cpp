@@ -1,5 +1,6 @@
 #include "FormCompare.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -8,11 +9,13 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "EngineImgLoadSave01.h"
 #include "EngineImgService01.h"
 #include "ErrorHandler.h"
 #include "ImageControl.h"
+#include "ImageZoom.h"
 
 namespace lumivex {
 
@@ -62,6 +65,7 @@ void TFormCompare::BuildLayout() {
     ImageDiff->setObjectName(QStringLiteral("ImageDiff"));
     ScrollBoxDiff->setWidget(ImageDiff);
     ScrollBoxDiff->setMinimumSize(320, 240);
+    ScrollBoxDiff->viewport()->installEventFilter(this);
     root->addWidget(ScrollBoxDiff, 1);
 
     auto* side = new QVBoxLayout;
@@ -137,9 +141,19 @@ void TFormCompare::Compare() {
     QImage map;
     if (compared_) ImgTabToImage(diff_, map, nullptr, ws_.Reporter);
     ImageDiff->SetPicture(map);
-    ImageDiff->resize(map.isNull() ? QSize(1, 1) : map.size());
     ImageDiff->Changed();
+    FitMap();
     UpdateControls();
+}
+
+void TFormCompare::FitMap() {
+    const QImage& map = ImageDiff->Picture();
+    ImageDiff->SetZoomFactor(map.isNull() ? 1.0 : std::max(1.0, FitZoom(map.size(), ScrollBoxDiff->maximumViewportSize())));
+}
+
+bool TFormCompare::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ScrollBoxDiff->viewport() && event->type() == QEvent::Resize) FitMap();
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFormCompare::UpdateControls() {

@@ -36,6 +36,9 @@ public:
     IReporter* CommandReporter() const { return ws_.Reporter; }
     IProgress* CommandProgress() { return nullptr; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void SpBttWithFinishClick();
     void SpBttWithFileClick();
@@ -46,6 +49,9 @@ private:
     // Compares the main image with the chosen picture and shows the outcome.
     void Compare();
     void UpdateControls();
+    // A small map is magnified by a whole factor to fill the view; a large one is
+    // scrolled at full size, so that no single changed pixel is smoothed away.
+    void FitMap();
 
     TWorkspace& ws_;
     std::unique_ptr<TLoadSaveImage> loader_;

@@ -102,15 +102,18 @@ void TestFormCompare::knownDifferenceIntoTheFinishImage() {
     TImgTabBGR cliMap;
     BitMapToImgTab(QImage(diffFile).convertToFormat(QImage::Format_BGR888), cliMap, nullptr, nullptr);
     QStringList shown;
+    double zoom = 0;
     QTimer::singleShot(0, [&] {
         auto* form = qobject_cast<TFormCompare*>(QApplication::activeModalWidget());
         if (!form) return;
         shown = Numbers(form);
+        zoom = form->findChild<TImageControl*>("ImageDiff")->ZoomFactor();
         Shoot(form, "compare-window.png");
         QTest::mouseClick(form->findChild<QPushButton*>("SpBttDiffToFinish"), Qt::LeftButton);
     });
     app.FormLumivex->findChild<QAction*>("MMCompare")->trigger();
     QCOMPARE(shown, cli);
+    QCOMPARE(zoom, 2.0);  // the 227 x 149 map magnified to fill its view, in whole pixels
     QVERIFY(shown[0] != QLatin1String("PIXELS\t0"));
     // The map is the finish image now, drawn, and one undo step brings the old one back.
     QCOMPARE(app.Workspace.TrgImgTab, cliMap);
