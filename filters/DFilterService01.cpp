@@ -7,6 +7,8 @@
 
 #include "EngineImgService01.h"
 #include "KernelMatrix.h"
+#include "TableGuards.h"
+#include "Threads.h"
 
 // The row kernels are built once per x86-64 instruction-set level and one is picked
 // when the program loads, so a single binary uses AVX-512 or AVX2 where present.
@@ -170,10 +172,8 @@ void ConvolveInterior(const TKernelMatrix& kernel, int32_t scale, const TImgTabC
     for (int i = 0; i < kKernelSize; ++i)
         for (int j = 0; j < kKernelSize; ++j)
             if (kernel[i][j] != 0) coefs.push_back({i, 3 * j, kernel[i][j]});
-    std::vector<TTap> taps(coefs.size());
 
-    int position = 0;
-    for (size_t r = 3; r + 3 < rows; ++r) {
+    const auto convolveRow = [&](size_t r, std::vector<TTap>& taps) {
         if (n > 0) {
             // Output byte t (pixel 3 on) reads source byte t + 3j of row r + i - 3.
             for (size_t i = 0; i < coefs.size(); ++i)
@@ -195,8 +195,16 @@ void ConvolveInterior(const TKernelMatrix& kernel, int32_t scale, const TImgTabC
                 }
             }
         }
-        if (bar) bar->SetPosition(++position);
-    }
+    };
+    // Each output row depends on source rows alone: the threads take rows as they come.
+    const size_t interior = rows > 6 ? rows - 6 : 0;
+    ParallelFor(
+        interior, RowGrain(n, coefs.size()),
+        [&](size_t begin, size_t end, int) {
+            std::vector<TTap> taps(coefs.size());
+            for (size_t r = begin; r < end; ++r) convolveRow(r + 3, taps);
+        },
+        BarSteps(bar));
 }
 
 // The frame in a reused destination must start black like a fresh one.
@@ -293,7 +301,10 @@ void FilterForTabColor(const TKernelMatrix& kernel, int32_t scale, const TImgTab
     const TKernelMatrix k = kernel;
     const size_t rows = src.size(), width = src[0].size();
     dst.resize(rows);
-    for (auto& row : dst) row.resize(width);  // every pixel is written below
+    // Every pixel is written below; fresh rows are first touched by the threads.
+    ParallelFor(rows, RowGrain(3 * width), [&](size_t begin, size_t end, int) {
+        for (size_t r = begin; r < end; ++r) dst[r].resize(width);
+    });
     if (bar) {
         bar->SetMin(0);
         bar->SetMax(int(std::min<size_t>(rows, size_t(std::numeric_limits<int>::max()))));

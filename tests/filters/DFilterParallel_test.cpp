@@ -1,0 +1,77 @@
+// The filter gives the same bytes at any thread count, on odd sizes, random kernels
+// and scales, and moves the progress only from the calling thread, to its end.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DFilterPopular.h"
+#include "DFilterService01.h"
+#include "FilterFixtures.h"
+#include "KernelMatrix.h"
+#include "Recorders.h"
+#include "TestThreads.h"
+
+namespace lumivex {
+namespace {
+
+using test::kThreadCounts;
+using test::TThreadCheckingProgress;
+using test::TThreadCountScope;
+
+struct TSize {
+    int W, H;
+};
+const TSize kSizes[] = {{1, 1}, {7, 7}, {13, 530}, {4001, 3}, {530, 13}, {4001, 5}};
+
+class FilterThreads : public ::testing::TestWithParam<TSize> {};
+
+TEST_P(FilterThreads, RandomKernelsAndScalesGiveTheSameBytesAtAnyThreadCount) {
+    const TSize size = GetParam();
+    std::mt19937 rng(uint32_t(size.W * 31 + size.H));
+    struct TCase {
+        TKernelMatrix Kernel;
+        int32_t Scale;
+        std::string Name;
+    };
+    std::vector<TCase> cases;
+    // The sharpening presets at scale 1 push nearly every pixel of noise out of range.
+    for (const char* name : {"H1", "H3", "L1"}) {
+        const TKernelMatrix* k = PopFilterByName(name);
+        ASSERT_NE(k, nullptr) << name;
+        cases.push_back({*k, 1, std::string(name) + " scale 1"});
+        cases.push_back({*k, int32_t(WideKernelSum(*k)), std::string(name)});
+    }
+    std::uniform_int_distribution<int32_t> scales(1, 5000);
+    for (int kind = 0; kind < 3; ++kind)
+        for (int k = 0; k < 3; ++k)
+            cases.push_back({test::RandomKernel(rng, kind), k == 0 ? 1 : scales(rng),
+                             "random kind " + std::to_string(kind) + " #" + std::to_string(k)});
+    for (int style = 0; style < 2; ++style) {
+        const TImgTabColor src = test::RandomTable(rng, size.H, size.W, style);
+        for (const TCase& c : cases) {
+            TImgTabColor expected;
+            {
+                TThreadCountScope one(1);
+                FilterForTabColor(c.Kernel, c.Scale, src, expected, nullptr);
+            }
+            for (int threads : kThreadCounts) {
+                TThreadCountScope scope(threads);
+                // A reused target of another shape, as the filter window hands in.
+                TImgTabColor dst(3, std::vector<TPixelBGR>(9, TPixelBGR{9, 9, 9}));
+                TThreadCheckingProgress bar;
+                FilterForTabColor(c.Kernel, c.Scale, src, dst, &bar);
+                EXPECT_TRUE(dst == expected) << c.Name << ", style " << style << ", " << threads << " threads";
+                EXPECT_EQ(bar.ForeignCalls, 0) << c.Name;
+                if (!bar.Positions.empty())
+                    EXPECT_EQ(bar.Positions.back(), std::max(size.H - 6, 0)) << c.Name << ", " << threads << " threads";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OddSizes, FilterThreads, ::testing::ValuesIn(kSizes), [](const auto& info) {
+    return std::to_string(info.param.W) + "x" + std::to_string(info.param.H);
+});
+
+}  // namespace
+}  // namespace lumivex
