@@ -6,6 +6,7 @@
 
 #include "DFilterPopular.h"
 #include "DFilterService01.h"
+#include "EngineImgService01.h"
 #include "FilterFixtures.h"
 #include "KernelMatrix.h"
 #include "Recorders.h"
@@ -72,6 +73,42 @@ TEST_P(FilterThreads, RandomKernelsAndScalesGiveTheSameBytesAtAnyThreadCount) {
 INSTANTIATE_TEST_SUITE_P(OddSizes, FilterThreads, ::testing::ValuesIn(kSizes), [](const auto& info) {
     return std::to_string(info.param.W) + "x" + std::to_string(info.param.H);
 });
+
+// A pixel table is filtered as its bytes, without the record tables: the result is
+// what the record form gives, at any thread count, and the record tables end empty.
+TEST(FilterTabBGR, BytesGiveWhatTheRecordFormGives) {
+    std::mt19937 rng(99);
+    for (const TSize size : {TSize{4, 4}, TSize{7, 7}, TSize{13, 530}, TSize{301, 40}})
+        for (int kind = 0; kind < 3; ++kind) {
+            const TImgTabBGR src = test::RandomTable(size.W, size.H, rng());
+            const TKernelMatrix kernel = test::RandomKernel(rng, kind);
+            const int32_t scale = kind == 0 ? 1 : int32_t(rng() % 3000) + 1;
+            TImgTabColor colour, filtered;
+            TabBRGtoTabColor(src, colour, nullptr);
+            FilterForTabColor(kernel, scale, colour, filtered, nullptr);
+            TImgTabBGR expected;
+            TabColorToTabBRG(filtered, expected, nullptr);
+            for (int threads : {1, 3}) {
+                TThreadCountScope scope(threads);
+                TImgTabBGR dst{{1, 2, 3}};
+                TImgTabColor srcColor{{TPixelBGR{}}}, dstColor{{TPixelBGR{}}};
+                test::TRecordingReporter rep;
+                ASSERT_TRUE(FilterTabBGR(kernel, scale, src, dst, srcColor, dstColor, nullptr, &rep));
+                EXPECT_TRUE(dst == expected) << size.W << "x" << size.H << " kind " << kind << ", " << threads;
+                EXPECT_TRUE(srcColor.empty() && dstColor.empty());
+                EXPECT_TRUE(rep.Entries.empty());
+            }
+        }
+    // Rows that are not whole pixels lose their odd bytes in the record form: such a
+    // table still goes that way.
+    TImgTabBGR ragged = test::RandomTable(9, 9, 3);
+    for (auto& row : ragged) row.push_back(77);
+    TImgTabBGR dst;
+    TImgTabColor a, b;
+    ASSERT_TRUE(FilterTabBGR(*PopFilterByName("H3"), 1, ragged, dst, a, b, nullptr, nullptr));
+    ASSERT_EQ(dst.size(), 9u);
+    EXPECT_EQ(dst[4].size(), 27u);
+}
 
 }  // namespace
 }  // namespace lumivex
