@@ -68,8 +68,10 @@ inline std::vector<int64_t> ThreadCounts() {
     return all > 1 ? std::vector<int64_t>{1, all} : std::vector<int64_t>{1};
 }
 // For a benchmark whose only argument is the thread count.
+// Timed by the clock on the wall: the processor time of the main thread alone would
+// leave the workers out.
 inline void Threads(benchmark::internal::Benchmark* b) {
-    b->ArgName("threads");
+    b->ArgName("threads")->UseRealTime();
     for (int64_t n : ThreadCounts()) b->Arg(n);
 }
 

@@ -153,6 +153,7 @@ BENCHMARK(BM_Rotate90Plus)->Apply(bench::Threads)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_RotateAngle)
     ->ArgsProduct({{300, -450, 1}, bench::ThreadCounts()})
     ->ArgNames({"angle", "threads"})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Crop)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
 

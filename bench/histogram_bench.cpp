@@ -72,6 +72,7 @@ void BM_ApplyFuncToTab(benchmark::State& state) {
 BENCHMARK(BM_ApplyFuncToTab)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 3, 1), bench::ThreadCounts()})
     ->ArgNames({"function", "threads"})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 // The histograms of a function's result while a curve is edited: the one-time sorting
@@ -117,6 +118,7 @@ void BM_ApplyThenCount(benchmark::State& state) {
 BENCHMARK(BM_ApplyThenCount)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 3, 1), bench::ThreadCounts()})
     ->ArgNames({"function", "threads"})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 // The per-pixel reference form, for comparison.

@@ -20,6 +20,7 @@ using lumivex::test::kThreadCounts;
 using lumivex::test::RandomTable;
 using lumivex::test::TRecordingReporter;
 using lumivex::test::TThreadCheckingProgress;
+using lumivex::test::TSize;
 using lumivex::test::TThreadCountScope;
 
 namespace {
@@ -139,10 +140,6 @@ TEST(ParallelFor, AFailureInAnySliceIsRethrownOnTheCallingThread) {
 // ---------------------------------------------------------------------------------
 // Every routine, on odd sizes and random content, at 1, 2, 3 and 8 threads.
 
-struct TSize {
-    int W, H;
-};
-const TSize kSizes[] = {{1, 1}, {7, 7}, {13, 530}, {4001, 3}, {530, 13}};
 
 // A routine from a source table to the bytes it produced (a table, or a bitmap's).
 using TOp = std::function<TImgTabBGR(const TImgTabBGR& src, IProgress* bar, IReporter* rep)>;
@@ -244,9 +241,8 @@ TEST_P(EngineThreads, EveryRoutineGivesTheSameBytesAtAnyThreadCount) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OddSizes, EngineThreads, ::testing::ValuesIn(kSizes), [](const auto& info) {
-    return std::to_string(info.param.W) + "x" + std::to_string(info.param.H);
-});
+INSTANTIATE_TEST_SUITE_P(OddSizes, EngineThreads, ::testing::ValuesIn(lumivex::test::kOddSizes),
+                         [](const auto& info) { return lumivex::test::SizeName(info.param); });
 
 // A broken row far from the start lies in another worker's slice: the routine still
 // fails as a whole, empties its target and says so once.

@@ -17,12 +17,15 @@ namespace {
 
 using test::kThreadCounts;
 using test::TThreadCheckingProgress;
+using test::TSize;
 using test::TThreadCountScope;
 
-struct TSize {
-    int W, H;
-};
-const TSize kSizes[] = {{1, 1}, {7, 7}, {13, 530}, {4001, 3}, {530, 13}, {4001, 5}};
+// The filter also meets tables that are too short for it.
+std::vector<TSize> FilterSizes() {
+    std::vector<TSize> sizes = test::kOddSizes;
+    sizes.push_back({4001, 5});
+    return sizes;
+}
 
 class FilterThreads : public ::testing::TestWithParam<TSize> {};
 
@@ -70,9 +73,8 @@ TEST_P(FilterThreads, RandomKernelsAndScalesGiveTheSameBytesAtAnyThreadCount) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OddSizes, FilterThreads, ::testing::ValuesIn(kSizes), [](const auto& info) {
-    return std::to_string(info.param.W) + "x" + std::to_string(info.param.H);
-});
+INSTANTIATE_TEST_SUITE_P(OddSizes, FilterThreads, ::testing::ValuesIn(FilterSizes()),
+                         [](const auto& info) { return test::SizeName(info.param); });
 
 // A pixel table is filtered as its bytes, without the record tables: the result is
 // what the record form gives, at any thread count, and the record tables end empty.

@@ -16,12 +16,9 @@ namespace {
 
 using test::kThreadCounts;
 using test::TThreadCheckingProgress;
+using test::TSize;
 using test::TThreadCountScope;
 
-struct TSize {
-    int W, H;
-};
-const TSize kSizes[] = {{1, 1}, {7, 7}, {13, 530}, {4001, 3}, {530, 13}};
 
 class GistogramThreads : public ::testing::TestWithParam<TSize> {};
 
@@ -75,9 +72,8 @@ TEST_P(GistogramThreads, TransformCountsAndForecastAreTheSameAtAnyThreadCount) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OddSizes, GistogramThreads, ::testing::ValuesIn(kSizes), [](const auto& info) {
-    return std::to_string(info.param.W) + "x" + std::to_string(info.param.H);
-});
+INSTANTIATE_TEST_SUITE_P(OddSizes, GistogramThreads, ::testing::ValuesIn(test::kOddSizes),
+                         [](const auto& info) { return test::SizeName(info.param); });
 
 }  // namespace
 }  // namespace lumivex

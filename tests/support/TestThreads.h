@@ -2,6 +2,7 @@
 // Running a routine at several thread counts and holding the results to one thread's.
 #include <cstdint>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -14,6 +15,15 @@ namespace lumivex::test {
 // The counts the parallel loops are tried at: one (the plain loop), two, an odd
 // number that splits nothing evenly, and more threads than these machines have.
 inline const std::vector<int> kThreadCounts = {1, 2, 3, 8};
+
+// Odd picture sizes, width by height: one pixel, a kernel's size, narrow and tall,
+// wide and short.
+struct TSize {
+    int W, H;
+};
+inline const std::vector<TSize> kOddSizes = {{1, 1}, {7, 7}, {13, 530}, {4001, 3}, {530, 13}};
+// The name a parameterised test gives a size.
+inline std::string SizeName(const TSize& size) { return std::to_string(size.W) + "x" + std::to_string(size.H); }
 
 // Sets the engine's thread count for a scope, with every loop split however small
 // its table, and puts the previous settings back.
