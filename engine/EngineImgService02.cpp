@@ -102,26 +102,33 @@ void MirrorPlain(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress* b
     // Each target row is sized by the slice that writes it: its pages are first
     // touched by that thread.
     dst.resize(rows);
+    // The loop reads copies only (see AffineTurn).
+    const TImgTabBGR* const source = &src;
+    TImgTabBGR* const target = &dst;
+    const auto mirrorRows = [=](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            const uint8_t* from = (*source)[i].data();
+            auto& out = (*target)[mode == 'V' ? rows - 1 - i : i];
+            out.resize(len);
+            uint8_t* row = out.data();
+            if (mode == 'V') {
+                std::memcpy(row, from, len);
+                continue;
+            }
+            size_t j = 0;
+            if constexpr (std::endian::native == std::endian::little) {
+                // Unrolled, the groups' words interleave: measured about a tenth faster.
+#pragma GCC unroll 4
+                for (; j + 24 <= len; j += 24) ReverseEightPixels(row + len - j - 24, from + j);
+            }
+            for (uint8_t* to = row + len - j - 3; j < len; j += 3, to -= 3) CopyPixel(to, from + j);
+        }
+    };
     ParallelFor(
         rows, RowGrain(len),
         [&](size_t begin, size_t end, int) {
-            for (size_t i = begin; i < end; ++i) {
-                const uint8_t* from = src[i].data();
-                auto& target = dst[mode == 'V' ? rows - 1 - i : i];
-                target.resize(len);
-                uint8_t* row = target.data();
-                if (mode == 'V') {
-                    std::memcpy(row, from, len);
-                    continue;
-                }
-                size_t j = 0;
-                if constexpr (std::endian::native == std::endian::little) {
-                    // Unrolled, the groups' words interleave: measured about a tenth faster.
-#pragma GCC unroll 4
-                    for (; j + 24 <= len; j += 24) ReverseEightPixels(row + len - j - 24, from + j);
-                }
-                for (uint8_t* to = row + len - j - 3; j < len; j += 3, to -= 3) CopyPixel(to, from + j);
-            }
+            const auto run = mirrorRows;
+            run(begin, end);
         },
         BarSteps(bar));
 }
@@ -163,15 +170,22 @@ void TurnPlain(const TImgTabBGR& src, char dir, TImgTabBGR& dst, IProgress* bar)
     ReshapeTable(dst, w, 3 * h);
     const bool plus = dir == '+';
     // Source pixel (i, c) goes to target row TargetRow(c), byte TargetByte(i).
-    const auto targetRow = [&](size_t c) { return dst[plus ? w - 1 - c : c].data(); };
-    const auto targetByte = [&](size_t i) { return plus ? 3 * i : 3 * (h - 1 - i); };
+    // The tile reads copies only (see AffineTurn): row addresses, not the tables.
+    std::vector<uint8_t*> targetRows(w);
+    for (size_t c = 0; c < w; ++c) targetRows[c] = dst[plus ? w - 1 - c : c].data();
+    std::vector<const uint8_t*> sourceRows(h);
+    for (size_t i = 0; i < h; ++i) sourceRows[i] = src[i].data();
+    uint8_t* const* const targets = targetRows.data();
+    const uint8_t* const* const sources = sourceRows.data();
+    const auto targetRow = [=](size_t c) { return targets[c]; };
+    const auto targetByte = [=](size_t i) { return plus ? 3 * i : 3 * (h - 1 - i); };
     // Tiles short enough that every thread gets a couple, in whole blocks.
     const size_t perThread = (h + 2 * size_t(ThreadCount()) - 1) / (2 * size_t(ThreadCount()));
     const size_t tileRows = std::clamp<size_t>((perThread + kBlock - 1) / kBlock * kBlock, kBlock, kMaxTileRows);
-    const auto turnTile = [&](size_t i0) {
+    const auto turnTile = [=](size_t i0) {
         const uint8_t* rows[kMaxTileRows];
         const size_t i1 = std::min(h, i0 + tileRows);
-        for (size_t i = i0; i < i1; ++i) rows[i - i0] = src[i].data();
+        for (size_t i = i0; i < i1; ++i) rows[i - i0] = sources[i];
         for (size_t c0 = 0; c0 < w; c0 += kTileCols) {
             const size_t c1 = std::min(w, c0 + kTileCols);
             size_t c = c0;
@@ -204,7 +218,8 @@ void TurnPlain(const TImgTabBGR& src, char dir, TImgTabBGR& dst, IProgress* bar)
     ParallelFor(
         (h + tileRows - 1) / tileRows, RowGrain(tileRows * 3 * w),
         [&](size_t begin, size_t end, int) {
-            for (size_t t = begin; t < end; ++t) turnTile(t * tileRows);
+            const auto tile = turnTile;
+            for (size_t t = begin; t < end; ++t) tile(t * tileRows);
         },
         [&](size_t tiles) {
             if (steps) steps(std::min(h, tiles * tileRows));
@@ -458,15 +473,22 @@ void AffineTurn(const TImgTabBGR& src, int64_t xc, int64_t yc, long double a, TI
     const int64_t aheadX = kAhead * int64_t(std::nearbyint(sinA * kOne));
     const int64_t aheadY = kAhead * int64_t(std::nearbyint(cosA * kOne));
     // Source pixel x (1..w) of row y begins at rowEnd[y] - 3x.
-    std::vector<const uint8_t*> rowEnd(static_cast<size_t>(h));
-    for (int64_t y = 0; y < h; ++y) rowEnd[size_t(y)] = src[size_t(y)].data() + len;
+    std::vector<const uint8_t*> rowEnds(static_cast<size_t>(h));
+    for (int64_t y = 0; y < h; ++y) rowEnds[size_t(y)] = src[size_t(y)].data() + len;
+    std::vector<uint8_t*> targetRows(static_cast<size_t>(h));
+    for (int64_t y = 0; y < h; ++y) targetRows[size_t(y)] = dst[size_t(y)].data();
+    const uint8_t* const* const rowEnd = rowEnds.data();
+    uint8_t* const* const targets = targetRows.data();
 
-    const auto turnBand = [&](int64_t i0) {
+    // Everything the band reads is copied into it: the bytes it stores could otherwise
+    // be the variables it reads, for all the compiler knows, and each would be loaded
+    // again after every pixel.
+    const auto turnBand = [=](int64_t i0) {
         const int64_t i1 = std::min(h, i0 + kBand);
         for (int64_t c0 = 0; c0 < w; c0 += kStretch) {
             const int64_t c1 = std::min(w, c0 + kStretch);
             for (int64_t i = i0; i < i1; ++i) {
-                uint8_t* out = dst[size_t(i)].data() + 3 * c0;
+                uint8_t* out = targets[size_t(i)] + 3 * c0;
                 const int64_t dyInt = i - yc;
                 const double dy = double(dyInt);
                 const double rowX = double(xc) + dy * sinA;
@@ -501,7 +523,8 @@ void AffineTurn(const TImgTabBGR& src, int64_t xc, int64_t yc, long double a, TI
     ParallelFor(
         size_t((h + kBand - 1) / kBand), RowGrain(size_t(kBand * len), 4),
         [&](size_t begin, size_t end, int) {
-            for (size_t b = begin; b < end; ++b) turnBand(int64_t(b) * kBand);
+            const auto band = turnBand;
+            for (size_t b = begin; b < end; ++b) band(int64_t(b) * kBand);
         },
         [&](size_t bands) {
             if (steps) steps(std::min(size_t(h), bands * size_t(kBand)));
