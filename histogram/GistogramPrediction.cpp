@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <memory>
 
 #include "GistogramTransform.h"
@@ -72,21 +71,12 @@ void CountColoursDense(const TImgTabBGR& source, std::vector<uint32_t>& colours,
     ParallelFor(kRanges, 1, [&](size_t begin, size_t end, int) {
         std::fill(&perColour[begin * kRange], &perColour[end * kRange], 0u);
     });
-    // Workers share the table: their increments are atomic (a pixel is one count
-    // whoever adds it), while one worker alone adds plainly.
-    const size_t grain = RowGrain(source[0].size(), 4);
-    const bool shared = LoopWorkers(source.size(), grain) > 1;
-    ParallelFor(source.size(), grain, [&](size_t begin, size_t end, int) {
-        for (size_t r = begin; r < end; ++r) {
-            const uint8_t* p = source[r].data();
-            const size_t len = source[r].size();
-            if (shared)
-                for (size_t i = 0; i + 3 <= len; i += 3)
-                    std::atomic_ref<uint32_t>(perColour[Pack(p + i)]).fetch_add(1, std::memory_order_relaxed);
-            else
-                for (size_t i = 0; i + 3 <= len; i += 3) ++perColour[Pack(p + i)];
-        }
-    });
+    // The counting itself stays on one thread: shared by the workers, every increment
+    // would have to be atomic, which measured slower than one thread's plain ones.
+    for (const auto& row : source) {
+        const uint8_t* p = row.data();
+        for (size_t i = 0; i + 3 <= row.size(); i += 3) ++perColour[Pack(p + i)];
+    }
     // Each range of colours is gathered on its own, then the ranges in order.
     std::vector<std::vector<uint32_t>> rangeColours(kRanges), rangeCounts(kRanges);
     ParallelFor(kRanges, 1, [&](size_t begin, size_t end, int) {
