@@ -5,7 +5,6 @@
 
 #include "CliCommon.h"
 #include "FileError.h"
-#include "Threads.h"
 
 using namespace lumivex::cli;
 
@@ -13,8 +12,7 @@ namespace {
 
 void PrintUsage(FILE* to) {
     std::fputs("usage: lumivex-cli [--threads N] SUBCOMMAND ARGS...\n", to);
-    std::fputs("  --threads N  threads for the image work (1..256; default: LUMIVEX_THREADS, else every processor)\n",
-               to);
+    std::fputs(kThreadsUsage, to);
     for (const auto& c : Commands()) std::fprintf(to, "  lumivex-cli %s\n", c.Usage);
 }
 
@@ -34,34 +32,10 @@ int main(int argc, char** argv) {
         PrintUsage(args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? 2 : 0;
     }
-    // --threads N (or --threads=N) before the subcommand wins over LUMIVEX_THREADS.
-    QString threads;
-    bool threadsGiven = false;
-    if (args.first() == QLatin1String("--threads")) {
-        args.removeFirst();
-        threads = args.isEmpty() ? QString() : args.takeFirst();
-        threadsGiven = true;
-    } else if (args.first().startsWith(QLatin1String("--threads="))) {
-        threads = args.takeFirst().mid(10);
-        threadsGiven = true;
-    }
-    if (threadsGiven) {
-        const auto count = lumivex::ParseThreadCount(threads.toStdString());
-        if (!count) {
-            PrintErr(QStringLiteral("lumivex-cli: --threads '%1' is not a thread count (a whole number 1..%2)")
-                         .arg(threads)
-                         .arg(lumivex::kMaxThreadCount));
-            PrintUsage(stderr);
-            return 2;
-        }
-        lumivex::SetThreadCount(*count);
-    } else {
-        const lumivex::TThreadsFromEnvironment env = lumivex::ReadThreadsVariable();
-        if (!env.Problem.empty()) {
-            PrintErr(QStringLiteral("lumivex-cli: %1").arg(QString::fromStdString(env.Problem)));
-            return 2;
-        }
-        lumivex::SetThreadCount(env.Count.value_or(0));
+    QString threadsProblem;
+    if (!TakeThreadsOption(args, threadsProblem)) {
+        PrintErr(threadsProblem);
+        return 2;
     }
     if (args.isEmpty()) {
         PrintUsage(stderr);
