@@ -352,7 +352,7 @@ void TFormMicroBase::FormCreate() {
     // Creation runs at start-up, outside any command: a failure here is shown like one.
     RunCommandGuarded(
         [this] {
-            if (FindDefaultBase(ws_.ProgramDir, names_, Rep())) OpenBaseFile(names_.CurrentBaseName);
+            if (FindDefaultBase(ws_.DataDir, names_, Rep())) OpenBaseFile(names_.CurrentBaseName);
             else setWindowTitle(Tr(kCaptionNoBase));
         },
         Rep(), nullptr);
@@ -417,7 +417,7 @@ void TFormMicroBase::ShowBaseState(bool open, const QString& fileName) {
 
 void TFormMicroBase::OpenBaseDialog() {
     TFileRequest request;
-    request.InitialDir = BaseDirOf(ws_.ProgramDir);
+    request.InitialDir = BaseDirOf(ws_.DataDir);
     request.Filters = QStringList{Tr(kOpenDialogFilter)};
     if (!ws_.Dialogs || !ws_.Dialogs->AskOpenFile(request)) return;
     names_.CurrentBaseName = request.FileName;
@@ -426,12 +426,12 @@ void TFormMicroBase::OpenBaseDialog() {
 }
 
 void TFormMicroBase::NewBase() {
-    if (ws_.Dialogs) OfferToOpen(NewBaseFile(*ws_.Dialogs, ws_.ProgramDir, names_.CurrentBaseName, Rep()), kAskOpenNew);
+    if (ws_.Dialogs) OfferToOpen(NewBaseFile(*ws_.Dialogs, ws_.DataDir, names_.CurrentBaseName, Rep()), kAskOpenNew);
 }
 
 void TFormMicroBase::SaveBase() {
     if (ws_.Dialogs)
-        OfferToOpen(SaveBaseAs(microBase_.get(), *ws_.Dialogs, ws_.ProgramDir, names_.CurrentBaseName, Rep()),
+        OfferToOpen(SaveBaseAs(microBase_.get(), *ws_.Dialogs, ws_.DataDir, names_.CurrentBaseName, Rep()),
                     kAskOpenSaved);
 }
 
