@@ -87,6 +87,13 @@ private slots:
         QVERIFY(version && licence);
         QCOMPARE(version->text(), QString::fromUtf8("Версия 3.3.1.1"));
         QVERIFY(licence->text().contains(QStringLiteral("GPL-3.0-or-later")));
+        // docs/about-box.png is made here: LUMIVEX_SCREENSHOT_DIR=folder.
+        if (const QString dir = qEnvironmentVariable("LUMIVEX_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            app_->FormAbout->show();
+            QVERIFY(QTest::qWaitForWindowExposed(app_->FormAbout));
+            QVERIFY(app_->FormAbout->grab().save(dir + "/about-box.png"));
+            app_->FormAbout->hide();
+        }
     }
 };
 
