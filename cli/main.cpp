@@ -5,6 +5,7 @@
 
 #include "CliCommon.h"
 #include "FileError.h"
+#include "Version.h"
 
 using namespace lumivex::cli;
 
@@ -14,6 +15,7 @@ void PrintUsage(FILE* to) {
     std::fputs("usage: lumivex-cli [--threads N] SUBCOMMAND ARGS...\n", to);
     std::fputs(kThreadsUsage, to);
     for (const auto& c : Commands()) std::fprintf(to, "  lumivex-cli %s\n", c.Usage);
+    std::fputs("  lumivex-cli --help | -h | --version\n", to);
 }
 
 void PrintErr(const QString& text) {
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         PrintUsage(args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? 2 : 0;
+    }
+    if (args.first() == QLatin1String("--version")) {
+        std::printf("lumivex-cli %s\n", LUMIVEX_VERSION);
+        return 0;
     }
     QString threadsProblem;
     if (!TakeThreadsOption(args, threadsProblem)) {

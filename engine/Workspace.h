@@ -18,6 +18,9 @@ constexpr int kSlotFinish = 1;
 
 struct TWorkspace {
     QString ProgramDir;
+    // Where Filters/ and Functions/ live (DataFolders.h): the user's data folder
+    // when installed, else ProgramDir.
+    QString DataDir;
     TImageControl* SrcImageRef = nullptr;
     TImageControl* TrgImageRef = nullptr;
     QTabWidget* ImgPagesRef = nullptr;

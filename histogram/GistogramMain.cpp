@@ -655,7 +655,7 @@ void TFormGistogram::FormCreate() {
         ShowForecast(points);
     };
     RefreshReport(Tr(kTitleNewFunction));
-    EnsureFunctionsDir(ws_.ProgramDir, Rep());
+    EnsureFunctionsDir(ws_.DataDir, Rep());
     InitUpDowns();
     pointCount_ = kPointCountStart;
     cbBoxMaxXNumb->setCurrentIndex(kPointCountStartItem);
@@ -891,12 +891,12 @@ void TFormGistogram::TB1LoadClick() {
 }
 
 void TFormGistogram::TB1SaveToFileClick() {
-    SaveFunctionFile(ws_.Dialogs, Rep(), ws_.ProgramDir, pointEditor_->GetPoints());
+    SaveFunctionFile(ws_.Dialogs, Rep(), ws_.DataDir, pointEditor_->GetPoints());
 }
 
 void TFormGistogram::TB1LoadFromFileClick() {
     TPointArray points;
-    LoadFunctionFile(ws_.Dialogs, Rep(), ws_.ProgramDir, points, fileReader_);
+    LoadFunctionFile(ws_.Dialogs, Rep(), ws_.DataDir, points, fileReader_);
     if (points.empty()) return;
     pointEditor_->SetPoints(points);
     MemoRep->clear();

@@ -346,7 +346,7 @@ void TFormMicroBase::FormCreate() {
     // Creation runs at start-up, outside any command: a failure here is shown like one.
     RunCommandGuarded(
         [this] {
-            if (FindDefaultBase(ws_.ProgramDir, names_, CommandReporter())) OpenBaseFile(names_.CurrentBaseName);
+            if (FindDefaultBase(ws_.DataDir, names_, CommandReporter())) OpenBaseFile(names_.CurrentBaseName);
             else setWindowTitle(Tr(kCaptionNoBase));
         },
         CommandReporter(), nullptr);
@@ -410,7 +410,7 @@ void TFormMicroBase::ShowBaseState(bool open, const QString& fileName) {
 
 void TFormMicroBase::OpenBaseDialog() {
     TFileRequest request;
-    request.InitialDir = BaseDirOf(ws_.ProgramDir);
+    request.InitialDir = BaseDirOf(ws_.DataDir);
     request.Filters = QStringList{Tr(kOpenDialogFilter)};
     if (!ws_.Dialogs || !ws_.Dialogs->AskOpenFile(request)) return;
     names_.CurrentBaseName = request.FileName;
@@ -419,12 +419,12 @@ void TFormMicroBase::OpenBaseDialog() {
 }
 
 void TFormMicroBase::NewBase() {
-    if (ws_.Dialogs) OfferToOpen(NewBaseFile(*ws_.Dialogs, ws_.ProgramDir, names_.CurrentBaseName, CommandReporter()), kAskOpenNew);
+    if (ws_.Dialogs) OfferToOpen(NewBaseFile(*ws_.Dialogs, ws_.DataDir, names_.CurrentBaseName, CommandReporter()), kAskOpenNew);
 }
 
 void TFormMicroBase::SaveBase() {
     if (ws_.Dialogs)
-        OfferToOpen(SaveBaseAs(microBase_.get(), *ws_.Dialogs, ws_.ProgramDir, names_.CurrentBaseName, CommandReporter()),
+        OfferToOpen(SaveBaseAs(microBase_.get(), *ws_.Dialogs, ws_.DataDir, names_.CurrentBaseName, CommandReporter()),
                     kAskOpenSaved);
 }
 

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Version.h"
+
 namespace lumivex {
 
 TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
@@ -26,13 +28,16 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
         return label;
     };
     add("LbProductName", QStringLiteral("Lumivex"), 20, true);
-    add("LbVersion", QString::fromUtf8("Версия 3.3.1.1"), 0, false);
+    add("LbVersion", QString::fromUtf8("Версия " LUMIVEX_VERSION), 0, false);
     add("LbPurpose", QString::fromUtf8("Программа для обучения основным методам цифровой обработки изображений: "
                                        "геометрические преобразования, цифровые фильтры, гистограммы и "
                                        "преобразование яркости."),
         0, false);
     add("LbMaker", QString::fromUtf8("Разработка: команда проекта Lumivex"), 0, false);
     add("LbPurposeNote", QString::fromUtf8("ДЛЯ УЧЕБНОГО ПРОЦЕССА"), 0, true);
+    add("LbLicense",
+        QString::fromUtf8("Свободная программа: лицензия " LUMIVEX_LICENSE " (GNU GPL версии 3 или более поздней)"),
+        0, false);
     layout->addStretch(1);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));

@@ -1,15 +1,47 @@
 #include "LumivexApp.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "AboutMain.h"
+#include "DataFolders.h"
 #include "DFilterMain.h"
 #include "EngineExportDlg01.h"
 #include "EngineImportDlg01.h"
 #include "GistogramMain.h"
 #include "MainLumivex.h"
+#include "MbFileTools01.h"
 #include "MbMain.h"
+#include "Reporter.h"
 #include "WidgetServices.h"
 
 namespace lumivex {
+
+const char* const kMsgStarterBaseCopy = "PrepareDataFolders : Не могу скопировать стартовую базу фильтров : \r\n";
+
+QString PrepareDataFolders(const QString& programDir, IReporter* rep) {
+    const QString dataDir = DataDir(programDir);
+    if (dataDir.isEmpty()) return dataDir;
+    // A folder that cannot be made is reported by the window that needs it.
+    QDir().mkpath(dataDir);
+    const QString filters = BaseDirOf(dataDir);
+    const QString starter = StarterBaseSource(programDir);
+    // Only the first start: a starter base the user deleted later stays deleted.
+    if (starter.isEmpty() || QFileInfo::exists(QDir(filters).filePath(QString::fromUtf8(kDefaultBaseFile))))
+        return dataDir;
+    const QString target = QDir(filters).filePath(QString::fromUtf8(kStarterBaseFile));
+    if (QFileInfo::exists(target) || !ForceBaseDir(filters, rep)) return dataDir;
+    QFile copy(starter);
+    if (!copy.copy(target)) {
+        Warn(rep, QString::fromUtf8(kMsgStarterBaseCopy) + QDir::toNativeSeparators(target));
+        return dataDir;
+    }
+    // The shared copy is read-only; the user's is the user's to change.
+    QFile(target).setPermissions(QFile(target).permissions() | QFileDevice::WriteOwner);
+    return dataDir;
+}
 
 TLumivexWindows::TLumivexWindows(IReporter* reporter, IFileDialogs* dialogs) {
     if (!reporter) {
@@ -22,6 +54,7 @@ TLumivexWindows::TLumivexWindows(IReporter* reporter, IFileDialogs* dialogs) {
     }
     Workspace.Reporter = reporter;
     Workspace.Dialogs = dialogs;
+    Workspace.DataDir = PrepareDataFolders(QCoreApplication::applicationDirPath(), reporter);
 
     // The main window's creation runs before any other window exists.
     main_ = std::make_unique<TFormLumivex>(Workspace);
@@ -42,5 +75,9 @@ TLumivexWindows::TLumivexWindows(IReporter* reporter, IFileDialogs* dialogs) {
 }
 
 TLumivexWindows::~TLumivexWindows() = default;
+
+void TLumivexWindows::OpenStartFile(const QString& file) {
+    FormLumivex->RunCommand([&] { FormLumivex->ImageDragDrop(kSlotMain, file); });
+}
 
 }  // namespace lumivex

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up: the application object and the windows, created once in their order.
 #include <QApplication>
+#include <QString>
 #include <memory>
 
 #include "Workspace.h"
@@ -17,11 +18,20 @@ class TFormMicroBase;
 class TMessageBoxReporter;
 class TQtFileDialogs;
 
+// Makes the folder of the user's files (DataDir) and, on the first start (no default
+// base yet), copies the starter base into its Filters folder. Returns the folder.
+QString PrepareDataFolders(const QString& programDir, IReporter* rep);
+extern const char* const kMsgStarterBaseCopy;  // "PrepareDataFolders : Не могу скопировать ..."
+
 class TLumivexWindows {
 public:
     // Services default to the real message boxes and file dialogs; tests pass scripted ones.
     explicit TLumivexWindows(IReporter* reporter = nullptr, IFileDialogs* dialogs = nullptr);
     ~TLumivexWindows();
+
+    // Loads a file named on the command line into the main image, as a drop does:
+    // the same loader, its messages and its undo step.
+    void OpenStartFile(const QString& file);
 
     TWorkspace Workspace;
     TFormLumivex* FormLumivex = nullptr;

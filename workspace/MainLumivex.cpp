@@ -20,13 +20,14 @@
 #include "FormCompare.h"
 #include "GistogramMain.h"
 #include "ImageDesc.h"
+#include "Version.h"
 
 namespace lumivex {
 
-const char* const kCaptionBase = "  Lumivex Ver 3.3.1.1.";
-const char* const kCaptionStart = "  Lumivex Ver 3.3.1.1. (ДЛЯ УЧЕБНОГО ПРОЦЕССА)";
-const char* const kCaptionMainFile = "  Lumivex Ver 3.3.1.1. Файл основного изображения : ";
-const char* const kCaptionFinishFile = "  Lumivex Ver 3.3.1.1. Файл финишного изображения : ";
+const char* const kCaptionBase = "  Lumivex Ver " LUMIVEX_VERSION ".";
+const char* const kCaptionStart = "  Lumivex Ver " LUMIVEX_VERSION ". (ДЛЯ УЧЕБНОГО ПРОЦЕССА)";
+const char* const kCaptionMainFile = "  Lumivex Ver " LUMIVEX_VERSION ". Файл основного изображения : ";
+const char* const kCaptionFinishFile = "  Lumivex Ver " LUMIVEX_VERSION ". Файл финишного изображения : ";
 const char* const kStatusLoading = "Операция по загрузке файла";
 
 TFormLumivex::TFormLumivex(TWorkspace& workspace, QWidget* parent) : QMainWindow(parent), ws_(workspace) {

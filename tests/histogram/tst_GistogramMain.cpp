@@ -108,7 +108,7 @@ struct TFixture {
     TFixture() {
         Ws.Reporter = &Rep;
         Ws.Dialogs = &Dialogs;
-        Ws.ProgramDir = Dir.path();
+        Ws.DataDir = Dir.path();
         Ws.TrgImageRef = &Target;
         Form = std::make_unique<TFormGistogram>(Ws);
     }

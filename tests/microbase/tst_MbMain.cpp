@@ -71,7 +71,7 @@ struct TFixture {
 
     // Base: the default base's bytes before the window is created (none: first start).
     explicit TFixture(const QByteArray* base = nullptr) {
-        Ws.ProgramDir = Dir.path();
+        Ws.DataDir = Dir.path();
         Ws.Reporter = &Rep;
         Ws.Dialogs = &Dlg;
         if (base) {
@@ -219,7 +219,7 @@ void TestMbMain::withoutABaseTheCaptionAsksForOne() {
     QTemporaryDir dir;
     TWorkspace ws;
     TRecordingReporter rep;
-    ws.ProgramDir = dir.path();
+    ws.DataDir = dir.path();
     ws.Reporter = &rep;
     test::WriteAll(dir.filePath(QStringLiteral("Filters")), "a file, not a folder");
     TFormMicroBase form(ws);
