@@ -93,23 +93,41 @@ inline void ReverseEightPixels(uint8_t* to, const uint8_t* from) {
     StoreFourPixels(to + 12, p[3], p[2], p[1], p[0]);
 }
 
+// The len bytes of whole pixels at From into Row, right to left.
+void MirrorRowH(uint8_t* row, const uint8_t* from, size_t len) {
+    size_t j = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Unrolled, the groups' words interleave: measured about a tenth faster.
+#pragma GCC unroll 4
+        for (; j + 24 <= len; j += 24) ReverseEightPixels(row + len - j - 24, from + j);
+    }
+    for (uint8_t* to = row + len - j - 3; j < len; j += 3, to -= 3) CopyPixel(to, from + j);
+}
+
 void MirrorPlain(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress* bar) {
     const size_t rows = src.size(), len = src[0].size();
     ReshapeTable(dst, rows, len);
     for (size_t i = 0; i < rows; ++i) {
         const uint8_t* from = src[i].data();
-        if (mode == 'V') {
-            std::memcpy(dst[rows - 1 - i].data(), from, len);
-        } else {
-            uint8_t* row = dst[i].data();
-            size_t j = 0;
-            if constexpr (std::endian::native == std::endian::little) {
-                // Unrolled, the groups' words interleave: measured about a tenth faster.
-#pragma GCC unroll 4
-                for (; j + 24 <= len; j += 24) ReverseEightPixels(row + len - j - 24, from + j);
-            }
-            for (uint8_t* to = row + len - j - 3; j < len; j += 3, to -= 3) CopyPixel(to, from + j);
-        }
+        if (mode == 'V') std::memcpy(dst[rows - 1 - i].data(), from, len);
+        else MirrorRowH(dst[i].data(), from, len);
+        SetPos(bar, int(i + 1));
+    }
+}
+
+// A plain picture mirrored where it stands, needing no second picture's memory: the
+// rows change places, or each row goes through a row-sized copy.
+void MirrorPlainInPlace(TImgTabBGR& tab, char mode, IProgress* bar) {
+    const size_t rows = tab.size(), len = tab[0].size();
+    if (mode == 'V') {
+        std::reverse(tab.begin(), tab.end());
+        SetPos(bar, int(rows));
+        return;
+    }
+    std::vector<uint8_t> copy(len);
+    for (size_t i = 0; i < rows; ++i) {
+        std::memcpy(copy.data(), tab[i].data(), len);
+        MirrorRowH(tab[i].data(), copy.data(), len);
         SetPos(bar, int(i + 1));
     }
 }
@@ -190,8 +208,12 @@ void MirrorToTrgArr(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress
     try {
         CheckTableLimits(src);
         StartBar(bar, int(src.size()));
-        if (&src != &dst && IsPlainPicture(src)) MirrorPlain(src, mode, dst, bar);
-        else MirrorRows(src, mode, dst, bar);
+        if (IsPlainPicture(src)) {
+            if (&src == &dst) MirrorPlainInPlace(dst, mode, bar);
+            else MirrorPlain(src, mode, dst, bar);
+        } else {
+            MirrorRows(src, mode, dst, bar);
+        }
     } catch (...) {
         EmptyAndWarn(dst, rep, kMsgMirrorToTrgArr);
     }

@@ -39,16 +39,15 @@ uint8_t PixelFormatOfImage(const QImage& image) {
     }
 }
 
-namespace {
-
-// Opens the file for reading as both readers do, with their messages.
-void OpenForReading(QFile& file, const QString& path) {
+void OpenFileForReading(QFile& file, const QString& path) {
     if (!QFileInfo(path).isFile()) throw TFileError(QString::fromUtf8("Файл не найден: %1").arg(path));
     if (!file.open(QIODevice::ReadOnly))
         throw TFileError(QString::fromUtf8("Не могу открыть файл %1: %2").arg(path, file.errorString()));
     // Nothing this program reads is anywhere near this big; refuse before reading it all.
     if (file.size() > (qint64(1) << 31)) throw TFileError(QString::fromUtf8("Файл слишком велик: %1").arg(path));
 }
+
+namespace {
 
 QByteArray ReadOpenFile(QFile& file, const QString& path) {
     QByteArray bytes = file.readAll();
@@ -61,7 +60,7 @@ QByteArray ReadOpenFile(QFile& file, const QString& path) {
 
 QByteArray ReadWholeFile(const QString& path) {
     QFile file(path);
-    OpenForReading(file, path);
+    OpenFileForReading(file, path);
     return ReadOpenFile(file, path);
 }
 
