@@ -1,6 +1,7 @@
 // Mirror, quarter turns, background fill and the turn by any angle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -176,6 +177,37 @@ TEST(MirrorToTrgArr, BrokenRowsFailWithTheMessage) {
         EXPECT_EQ(c.src, src);
         EXPECT_EQ(bar.Position, 0);
     }
+}
+
+// Mirrored where it stands, a table ends as a fresh target would: plain pictures
+// across the eight-pixel groups, irregular and broken ones; the bar still runs from
+// nought to the row count and back.
+TEST(MirrorToTrgArr, InPlaceEqualsAFreshTarget) {
+    std::vector<std::pair<std::string, TImgTabBGR>> tables;
+    for (int w : {1, 2, 7, 8, 9, 17, 24, 33, 41})
+        for (int h : {1, 2, 5}) tables.emplace_back(std::to_string(w) + "x" + std::to_string(h), Table(w, h));
+    tables.emplace_back("irregular", TImgTabBGR{{1, 2, 3, 4, 5, 6, 7}, {8, 9, 10}});
+    tables.emplace_back("broken row", TImgTabBGR{{1, 2, 3}, {4, 5}});
+    for (const auto& [name, table] : tables)
+        for (char mode : {'H', 'V'}) {
+            SCOPED_TRACE(name + " " + mode);
+            TImgTabBGR fresh;
+            TRecordingReporter freshRep;
+            MirrorToTrgArr(table, mode, fresh, nullptr, &freshRep);
+            TImgTabBGR tab = table;
+            TRecordingProgress bar;
+            TRecordingReporter rep;
+            MirrorToTrgArr(tab, mode, tab, &bar, &rep);
+            EXPECT_EQ(tab, fresh);
+            EXPECT_EQ(rep.Texts(), freshRep.Texts());
+            const std::vector<int> pos = Positions(bar);
+            ASSERT_GE(pos.size(), 2u);
+            EXPECT_EQ(pos.front(), 0);
+            EXPECT_EQ(pos.back(), 0);
+            if (fresh.empty()) continue;
+            EXPECT_EQ(bar.Max, int(table.size()));
+            EXPECT_EQ(*std::max_element(pos.begin(), pos.end()), int(table.size()));
+        }
 }
 
 TEST(MirrorToTrgArr, IrregularRowsKeepTheirLengths) {
