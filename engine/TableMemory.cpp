@@ -47,6 +47,8 @@ void ReserveTableMemory(size_t bytes) {
         void* p = malloc(kProbe);
         if (!p) break;
         probes[n++] = p;
+        // Blocks from outside the heap (another allocator in the process): nothing to do.
+        if (reinterpret_cast<uintptr_t>(p) > start) break;
         if (reinterpret_cast<uintptr_t>(sbrk(0)) != start) break;
     }
     while (n > 0) free(probes[--n]);
