@@ -3,6 +3,8 @@
 // The filter has its own file (filters_bench).
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+#include <QTemporaryFile>
 
 #include "BenchPicture.h"
 #include "EngineImgService01.h"
@@ -68,6 +70,20 @@ void BM_BmpDecodeToTable(benchmark::State& s) {
     const QByteArray bytes = EncodeBmp(Bitmap());
     Run(s, [&] { benchmark::DoNotOptimize(DecodeBmpToTable(bytes)); });
 }
+// The form lumivex-cli reads a BMP file in: chunks from the file straight into the rows.
+void BM_BmpReadToTable(benchmark::State& s) {
+    static QTemporaryFile file;
+    if (!file.isOpen()) {
+        file.open();
+        file.write(EncodeBmp(Bitmap()));
+        file.flush();
+    }
+    Run(s, [&] {
+        QFile in(file.fileName());
+        in.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(ReadBmpToTable(in));
+    });
+}
 void BM_BmpWriteOfTable(benchmark::State& s) {
     TNullDevice out;
     out.open(QIODevice::WriteOnly);
@@ -106,6 +122,11 @@ void BM_MirrorH(benchmark::State& s) {
     TImgTabBGR dst;
     Run(s, [&] { MirrorToTrgArr(Picture(), 'H', dst, nullptr, nullptr); });
 }
+// As lumivex-cli mirrors: the table itself, no second picture.
+void BM_MirrorHInPlace(benchmark::State& s) {
+    TImgTabBGR tab = Picture();
+    Run(s, [&] { MirrorToTrgArr(tab, 'H', tab, nullptr, nullptr); });
+}
 void BM_MirrorV(benchmark::State& s) {
     TImgTabBGR dst;
     Run(s, [&] { MirrorToTrgArr(Picture(), 'V', dst, nullptr, nullptr); });
@@ -137,6 +158,7 @@ BENCHMARK(BM_BmpEncode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegEncode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BmpDecodeToTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BmpReadToTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BmpWriteOfTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegDecodeToTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegWriteOfTable)->Unit(benchmark::kMillisecond);
@@ -145,6 +167,7 @@ BENCHMARK(BM_ImgTabToBitMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TabBRGtoTabColor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TabColorToTabBRG)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MirrorH)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MirrorHInPlace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MirrorV)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rotate90Plus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RotateAngle)->Arg(300)->Arg(-450)->Arg(1)->Unit(benchmark::kMillisecond);

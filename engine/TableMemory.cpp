@@ -27,13 +27,13 @@ void ReserveTableMemory(size_t bytes) {
     constexpr int kDefaultTopPad = 128 << 10;
     static std::mutex lock;
     static size_t kept = 0;
-    static uintptr_t advisedEnd = 0;
     const std::lock_guard<std::mutex> guard(lock);
     bytes = std::min<size_t>(bytes, size_t(1) << 31);
     if (kept == 0) mallopt(M_MMAP_THRESHOLD, int(kMaxHeapChunk));
     if (bytes > kept) {
         kept = bytes;
-        mallopt(M_TRIM_THRESHOLD, int(std::min<size_t>(kept, INT_MAX)));
+        // A freed table falls back into the heap's top: twice the room stays there.
+        mallopt(M_TRIM_THRESHOLD, int(std::min<size_t>(2 * kept, INT_MAX)));
     }
     const size_t top = mallinfo2().keepcost;
     if (top >= bytes) return;
@@ -54,9 +54,8 @@ void ReserveTableMemory(size_t bytes) {
     while (n > 0) free(probes[--n]);
     mallopt(M_TOP_PAD, kDefaultTopPad);
     const auto end = reinterpret_cast<uintptr_t>(sbrk(0));
-    const uintptr_t from = (std::max(start, advisedEnd) + kLargePage - 1) & ~(kLargePage - 1);
-    if (end > from + kLargePage && madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE) == 0)
-        advisedEnd = end;
+    const uintptr_t from = (start + kLargePage - 1) & ~(kLargePage - 1);
+    if (end > from + kLargePage) madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
 #else
     (void)bytes;
 #endif
