@@ -115,8 +115,32 @@ void MirrorPlain(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress* b
     }
 }
 
-// A plain picture mirrored where it stands, needing no second picture's memory: the
-// rows change places, or each row goes through a row-sized copy.
+// The len bytes of whole pixels at Row reversed where they stand: eight pixels from
+// each end change places at a time, the middle pixel by pixel.
+void MirrorRowHInPlace(uint8_t* row, size_t len) {
+    size_t lo = 0, hi = len;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; hi - lo >= 48; lo += 24, hi -= 24) {
+            uint32_t l[8], r[8];
+            LoadFourPixels(row + lo, l);
+            LoadFourPixels(row + lo + 12, l + 4);
+            LoadFourPixels(row + hi - 24, r);
+            LoadFourPixels(row + hi - 12, r + 4);
+            StoreFourPixels(row + lo, r[7], r[6], r[5], r[4]);
+            StoreFourPixels(row + lo + 12, r[3], r[2], r[1], r[0]);
+            StoreFourPixels(row + hi - 24, l[7], l[6], l[5], l[4]);
+            StoreFourPixels(row + hi - 12, l[3], l[2], l[1], l[0]);
+        }
+    }
+    for (; hi - lo >= 6; lo += 3, hi -= 3) {
+        uint8_t px[3];
+        CopyPixel(px, row + lo);
+        CopyPixel(row + lo, row + hi - 3);
+        CopyPixel(row + hi - 3, px);
+    }
+}
+
+// A plain picture mirrored where it stands, needing no second picture's memory.
 void MirrorPlainInPlace(TImgTabBGR& tab, char mode, IProgress* bar) {
     const size_t rows = tab.size(), len = tab[0].size();
     if (mode == 'V') {
@@ -124,10 +148,8 @@ void MirrorPlainInPlace(TImgTabBGR& tab, char mode, IProgress* bar) {
         SetPos(bar, int(rows));
         return;
     }
-    std::vector<uint8_t> copy(len);
     for (size_t i = 0; i < rows; ++i) {
-        std::memcpy(copy.data(), tab[i].data(), len);
-        MirrorRowH(tab[i].data(), copy.data(), len);
+        MirrorRowHInPlace(tab[i].data(), len);
         SetPos(bar, int(i + 1));
     }
 }

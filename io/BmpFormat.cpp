@@ -428,13 +428,17 @@ TImgTabBGR ReadTable(Source& src, qint64 chunkBytes) {
         const int n = std::min(chunkRows, h.height - r0);
         const uchar* chunk = src.Get(h.offBits + rowBytes * r0, rowBytes * n);
         if (!chunk) ThrowCut();
-        // Memory is taken here, on one thread; the rows are then filled independently.
-        for (int i = 0; i < n; ++i) tab[size_t(h.topDown ? r0 + i : h.height - 1 - r0 - i)].resize(pixelBytes);
-        bool sound = true;
-        for (int i = 0; i < n; ++i) {
-            const int r = r0 + i;
-            if (!dec.Row(chunk + rowBytes * i, tab[size_t(h.topDown ? r : h.height - 1 - r)].data())) sound = false;
+        const auto row = [&](int i) -> auto& { return tab[size_t(h.topDown ? r0 + i : h.height - 1 - r0 - i)]; };
+        if (h.bitCount == 24) {
+            // Taken and filled in one pass, not cleared first.
+            for (int i = 0; i < n; ++i) row(i).assign(chunk + rowBytes * i, chunk + rowBytes * i + pixelBytes);
+            continue;
         }
+        // Memory is taken here, on one thread; the rows are then filled independently.
+        for (int i = 0; i < n; ++i) row(i).resize(pixelBytes);
+        bool sound = true;
+        for (int i = 0; i < n; ++i)
+            if (!dec.Row(chunk + rowBytes * i, row(i).data())) sound = false;
         if (!sound) ThrowBadIndex();
     }
     return tab;

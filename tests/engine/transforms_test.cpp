@@ -184,7 +184,7 @@ TEST(MirrorToTrgArr, BrokenRowsFailWithTheMessage) {
 // nought to the row count and back.
 TEST(MirrorToTrgArr, InPlaceEqualsAFreshTarget) {
     std::vector<std::pair<std::string, TImgTabBGR>> tables;
-    for (int w : {1, 2, 7, 8, 9, 17, 24, 33, 41})
+    for (int w : {1, 2, 7, 8, 9, 15, 16, 17, 24, 31, 32, 33, 41, 48, 49})
         for (int h : {1, 2, 5}) tables.emplace_back(std::to_string(w) + "x" + std::to_string(h), Table(w, h));
     tables.emplace_back("irregular", TImgTabBGR{{1, 2, 3, 4, 5, 6, 7}, {8, 9, 10}});
     tables.emplace_back("broken row", TImgTabBGR{{1, 2, 3}, {4, 5}});
