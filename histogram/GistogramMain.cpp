@@ -23,13 +23,16 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <tuple>
 
 #include "EngineImgService01.h"
 #include "ErrorHandler.h"
 #include "GistogramDrawing.h"
+#include "GistogramPictures.h"
 #include "ImageControl.h"
+#include "UpDown.h"
 #include "VisualPointEditor01.h"
 #include "WidgetServices.h"
 
@@ -46,98 +49,19 @@ const char* const kTitlePointAdded = "Добавлена новая точка";
 const char* const kTitlePointDeleted = "Одна из точек удалена";
 const char* const kTitlePointMoved = "Выбранная точка сдвинута";
 const char* const kForecastNone = "Основное изображение пусто: прогноза нет.";
+const char* const kForecastPreparing = "Основное изображение готовится к прогнозу…";
+const char* const kForecastShown = "Серым — основное изображение, цветом — результат функции.";
 
 namespace {
 
 QString Tr(const char* text) { return QString::fromUtf8(text); }
 
-constexpr int kChartWidth = 256;
-constexpr int kChartHeight = 240;
-constexpr int kStripHeight = 10;
+constexpr int kChartWidth = kGistChartWidth;
+constexpr int kChartHeight = kGistChartHeight;
 constexpr int kScaleWidth = 16;
-constexpr int kForecastHeight = 64;
-
-// The glyphs of the tool bar and the tabs, drawn in code.
-QIcon Glyph(int index) {
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink(40, 40, 60), blue(40, 100, 200), green(30, 140, 60), orange(230, 140, 20);
-    const auto box = [&] {
-        p.setPen(QPen(ink, 1.5));
-        p.setBrush(QColor(250, 250, 250));
-        p.drawRect(QRectF(3.5, 12.5, 17, 9));
-    };
-    const auto arrow = [&](bool down, const QColor& c) {
-        p.setPen(QPen(c, 2.5));
-        p.drawLine(QPointF(12, 2), QPointF(12, 11));
-        p.setPen(Qt::NoPen);
-        p.setBrush(c);
-        QPolygonF head;
-        if (down) head << QPointF(7, 8) << QPointF(17, 8) << QPointF(12, 14);
-        else head << QPointF(7, 6) << QPointF(17, 6) << QPointF(12, 0);
-        p.drawPolygon(head);
-    };
-    switch (index) {
-    case 0:  // histogram bars
-        p.setPen(Qt::NoPen);
-        p.setBrush(blue);
-        for (int i = 0; i < 5; ++i) p.drawRect(QRectF(2 + 4 * i, 22 - (i % 3 + 1) * 6, 3, (i % 3 + 1) * 6));
-        break;
-    case 1:  // a curve on axes
-    case 2: {  // new function: the diagonal
-        p.setPen(QPen(ink, 1.5));
-        p.drawLine(QPointF(3, 2), QPointF(3, 21));
-        p.drawLine(QPointF(3, 21), QPointF(22, 21));
-        p.setPen(QPen(index == 1 ? orange : blue, 2));
-        if (index == 1) {
-            QPainterPath path(QPointF(4, 20));
-            path.cubicTo(QPointF(10, 20), QPointF(14, 4), QPointF(21, 3));
-            p.drawPath(path);
-        } else {
-            p.drawLine(QPointF(4, 20), QPointF(21, 3));
-        }
-        break;
-    }
-    case 3:  // temporary save: into the box
-        box();
-        arrow(true, green);
-        break;
-    case 4:  // temporary load: out of the box
-        box();
-        arrow(false, blue);
-        break;
-    case 6:  // negation: half dark, half light
-        p.setPen(QPen(ink, 1.5));
-        p.setBrush(Qt::white);
-        p.drawEllipse(QRectF(3, 3, 18, 18));
-        p.setBrush(ink);
-        p.drawPie(QRectF(3, 3, 18, 18), 90 * 16, 180 * 16);
-        break;
-    case 7:  // load from a file: an open folder
-        p.setPen(QPen(ink, 1.2));
-        p.setBrush(QColor(240, 200, 90));
-        p.drawPolygon(QPolygonF{{2, 6}, {9, 6}, {11, 8}, {21, 8}, {21, 20}, {2, 20}});
-        break;
-    case 8:  // save to a file: a disk
-        p.setPen(QPen(ink, 1.2));
-        p.setBrush(blue);
-        p.drawRect(QRectF(3, 3, 18, 18));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(7, 3, 10, 6));
-        p.drawRect(QRectF(6, 13, 12, 8));
-        break;
-    case 11:  // apply: a green run arrow
-        p.setPen(Qt::NoPen);
-        p.setBrush(green);
-        p.drawPolygon(QPolygonF{{5, 3}, {21, 12}, {5, 21}});
-        break;
-    default:
-        break;
-    }
-    return QIcon(pm);
-}
+// The forecast charts' frames: a one-pixel border, then a strip of the chart's face.
+constexpr int kForecastInset = 1 + 2;
+constexpr int kForecastColumnWidth = kGistChartWidth + 2 * kForecastInset;
 
 QLabel* SunkenText(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -167,41 +91,33 @@ QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name, const QString& text) 
     return edit;
 }
 
+// A generator tab's grid: the kind's title and pick list across Span columns, the
+// parameters' title under them; the parameters go from row 3, the rest stretches.
+QGridLayout* GeneratorGrid(QWidget* tab, const char* kindTitle, QComboBox* kinds, const char* paramsTitle, int span) {
+    auto* grid = new QGridLayout(tab);
+    for (const char* title : {kindTitle, paramsTitle}) {
+        auto* label = new QLabel(Tr(title), tab);
+        label->setWordWrap(true);
+        grid->addWidget(label, title == kindTitle ? 0 : 2, 0, 1, span);
+    }
+    grid->addWidget(kinds, 1, 0, 1, span);
+    grid->setRowStretch(5, 1);
+    return grid;
+}
+
+// A read-only box with the arrow buttons that step the value it shows.
+QHBoxLayout* SteppedEdit(QWidget* parent, const char* editName, const char* arrowsName, QLineEdit*& edit,
+                         TUpDown*& arrows) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    edit = ReadOnlyEdit(parent, editName, QString());
+    arrows = new TUpDown(parent, QString::fromLatin1(arrowsName));
+    row->addWidget(edit);
+    row->addWidget(arrows);
+    return row;
+}
+
 }  // namespace
-
-// Two arrow buttons that step a position between a minimum and a maximum and report
-// each click.
-class TUpDown : public QWidget {
-public:
-    TUpDown(QWidget* parent, const char* name) : QWidget(parent) {
-        setObjectName(QString::fromLatin1(name));
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        for (auto [button, arrow, suffix, sign] :
-             {std::tuple{&up_, Qt::UpArrow, "Up", 1}, std::tuple{&down_, Qt::DownArrow, "Down", -1}}) {
-            *button = new QToolButton(this);
-            (*button)->setObjectName(QString::fromLatin1(name) + QString::fromLatin1(suffix));
-            (*button)->setArrowType(arrow);
-            (*button)->setFixedSize(18, 12);
-            layout->addWidget(*button);
-            const int step = sign;
-            QObject::connect(*button, &QToolButton::clicked, this, [this, step] { Step(step); });
-        }
-    }
-    int Min = 0, Max = 100, Increment = 1, Position = 0;
-    std::function<void()> OnClick;
-
-private:
-    void Step(int sign) {
-        const int next = std::clamp(Position + sign * Increment, Min, Max);
-        if (next == Position) return;
-        Position = next;
-        if (OnClick) OnClick();
-    }
-    QToolButton* up_ = nullptr;
-    QToolButton* down_ = nullptr;
-};
 
 QStringList PointsReport(const TPointArray& points) {
     QStringList lines;
@@ -217,7 +133,7 @@ TFormGistogram::TFormGistogram(TWorkspace& workspace, QWidget* parent) : QDialog
     setWindowTitle(Tr(kCaptionGistogram));
     setModal(true);
     BuildLayout();
-    resize(820, 646);
+    resize(kGistWindowWidth, kGistWindowHeight);
     FormCreate();
     ConnectHandlers();
 }
@@ -225,10 +141,7 @@ TFormGistogram::TFormGistogram(TWorkspace& workspace, QWidget* parent) : QDialog
 TFormGistogram::~TFormGistogram() {
     // The editor goes first: it still watches its image.
     delete pointEditor_;
-    delete progress_;
 }
-
-IProgress* TFormGistogram::Bar() const { return progress_; }
 
 void TFormGistogram::BuildLayout() {
     auto* root = new QVBoxLayout(this);
@@ -236,8 +149,8 @@ void TFormGistogram::BuildLayout() {
     root->setSpacing(2);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(BuildGistPage(), Glyph(0), Tr("&Гистограммы"));
-    PageControl1->addTab(BuildConvPage(), Glyph(1), Tr("Функции п&реобразования"));
+    PageControl1->addTab(BuildGistPage(), gistpictures::Histogram(), Tr("&Гистограммы"));
+    PageControl1->addTab(BuildConvPage(), gistpictures::Curve(), Tr("Функции п&реобразования"));
     root->addWidget(PageControl1, 1);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -245,7 +158,7 @@ void TFormGistogram::BuildLayout() {
     ProgressBar1->setFixedHeight(12);
     ProgressBar1->setValue(0);
     root->addWidget(ProgressBar1);
-    progress_ = new TProgressBarSink(ProgressBar1);
+    progress_ = TProgressBarSink(ProgressBar1);
 }
 
 QWidget* TFormGistogram::BuildGistPage() {
@@ -258,6 +171,10 @@ QWidget* TFormGistogram::BuildGistPage() {
     const auto chartPanel = [&](int row, int col, const char* panelName, const char* chartName, const char* stripName,
                                 const char* title, QFrame*& panel, TImageControl*& chart, TImageControl*& strip) {
         auto* caption = new QLabel(Tr(title), page);
+        caption->setObjectName(QString::fromLatin1(panelName) + QStringLiteral("Title"));
+        // Wrapped within the chart's width rather than widening its column.
+        caption->setWordWrap(true);
+        caption->setMaximumWidth(kChartWidth + 2);
         grid->addWidget(caption, row * 2, col);
         panel = new QFrame(page);
         panel->setObjectName(QString::fromLatin1(panelName));
@@ -418,13 +335,21 @@ QWidget* TFormGistogram::BuildForecastColumn(QWidget* parent) {
     const auto chart = [&](const char* name, const char* title) {
         layout->addWidget(new QLabel(Tr(title), column));
         auto* frame = new QFrame(column);
+        frame->setObjectName(QString::fromLatin1(name) + QStringLiteral("Frame"));
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setLineWidth(1);
+        // A strip of the chart's face between the bars and the border: a full bar at
+        // level 255 would otherwise pass for the border itself.
+        frame->setAutoFillBackground(true);
+        QPalette face = frame->palette();
+        face.setColor(QPalette::Window, face.color(QPalette::Button));
+        frame->setPalette(face);
         auto* image = new TImageControl(frame);
         image->setObjectName(QString::fromLatin1(name));
-        image->move(1, 1);
+        image->move(kForecastInset, kForecastInset);
         image->SetPicture(QImage(kChartWidth, kForecastHeight, QImage::Format_RGB32));
         FixControlSize(image, kChartWidth, kForecastHeight);
-        FixControlSize(frame, kChartWidth + 2, kForecastHeight + 2);
+        FixControlSize(frame, kForecastColumnWidth, kForecastHeight + 2 * kForecastInset);
         layout->addWidget(frame);
         return image;
     };
@@ -435,7 +360,7 @@ QWidget* TFormGistogram::BuildForecastColumn(QWidget* parent) {
     stTextForecast = new QLabel(column);
     stTextForecast->setObjectName(QStringLiteral("stTextForecast"));
     stTextForecast->setWordWrap(true);
-    stTextForecast->setMaximumWidth(kChartWidth + 2);
+    stTextForecast->setMaximumWidth(kForecastColumnWidth);
     layout->addWidget(stTextForecast);
     layout->addWidget(new QLabel(Tr("Точки функции (X и Y можно ввести)"), column));
     SGridPoints = new QTableWidget(0, 2, column);
@@ -446,7 +371,7 @@ QWidget* TFormGistogram::BuildForecastColumn(QWidget* parent) {
     SGridPoints->setSelectionMode(QAbstractItemView::SingleSelection);
     SGridPoints->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::DoubleClicked);
-    SGridPoints->setFixedWidth(kChartWidth + 2);
+    SGridPoints->setFixedWidth(kForecastColumnWidth);
     layout->addWidget(SGridPoints, 1);
     return column;
 }
@@ -457,21 +382,22 @@ void TFormGistogram::BuildToolBar(QWidget* parent) {
     ToolBar1 = new QToolBar(parent);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setIconSize(QSize(20, 20));
-    const auto button = [&](const char* name, const char* hint, int glyph) {
+    const auto button = [&](const char* name, const char* hint, const QIcon& glyph) {
         auto* b = new QToolButton(ToolBar1);
         b->setObjectName(QString::fromLatin1(name));
         if (hint) b->setToolTip(Tr(hint));
-        b->setIcon(Glyph(glyph));
+        b->setIcon(glyph);
         b->setAutoRaise(true);
         return b;
     };
-    TB1New = button("TB1New", "Новая функция преобразования", 2);
-    TB1Neg = button("TB1Neg", "Преобразовать функцию в негативную или позитивную", 6);
-    TB1Run = button("TB1Run", "Применить функцию преобразования к исходному изображению с результатом в финишном", 11);
-    TB1Load = button("TB1Load", "Загрузить временно сохраненную функцию", 4);
-    TB1LoadFromFile = button("TB1LoadFromFile", nullptr, 7);
-    TB1Save = button("TB1Save", "Временно сохранить функцию", 3);
-    TB1SaveToFile = button("TB1SaveToFile", nullptr, 8);
+    TB1New = button("TB1New", "Новая функция преобразования", gistpictures::NewFunction());
+    TB1Neg = button("TB1Neg", "Преобразовать функцию в негативную или позитивную", gistpictures::Negation());
+    TB1Run = button("TB1Run", "Применить функцию преобразования к исходному изображению с результатом в финишном",
+                    gistpictures::Apply());
+    TB1Load = button("TB1Load", "Загрузить временно сохраненную функцию", gistpictures::TemporaryLoad());
+    TB1LoadFromFile = button("TB1LoadFromFile", nullptr, gistpictures::LoadFromFile());
+    TB1Save = button("TB1Save", "Временно сохранить функцию", gistpictures::TemporarySave());
+    TB1SaveToFile = button("TB1SaveToFile", nullptr, gistpictures::SaveToFile());
     ToolBar1->addSeparator();
     ToolBar1->addWidget(TB1New);
     ToolBar1->addSeparator();
@@ -489,80 +415,55 @@ void TFormGistogram::BuildToolBar(QWidget* parent) {
 
 QWidget* TFormGistogram::BuildSmoothTab() {
     auto* tab = new QWidget;
-    auto* grid = new QGridLayout(tab);
-    grid->addWidget(new QLabel(Tr("Формула порождающей функции"), tab), 0, 0, 1, 6);
     cbBoxFuncFormula = PickList(tab, "cbBoxFuncFormula", kFormulaItems, 6, 0);
-    grid->addWidget(cbBoxFuncFormula, 1, 0, 1, 6);
-    grid->addWidget(new QLabel(Tr("Диапазон порождающей функции"), tab), 2, 0, 1, 6);
+    QGridLayout* grid = GeneratorGrid(tab, "Формула порождающей функции", cbBoxFuncFormula,
+                                      "Диапазон порождающей функции", 6);
     grid->addWidget(new QLabel(Tr("XB"), tab), 3, 0);
     EdXB = ReadOnlyEdit(tab, "EdXB", QStringLiteral("0"));
     grid->addWidget(EdXB, 3, 1);
     grid->addWidget(new QLabel(Tr("XE"), tab), 3, 2);
-    auto* xe = new QHBoxLayout;
-    xe->setSpacing(0);
-    EdXE = ReadOnlyEdit(tab, "EdXE", QString());
-    UpDownX = new TUpDown(tab, "UpDownX");
-    xe->addWidget(EdXE);
-    xe->addWidget(UpDownX);
-    grid->addLayout(xe, 3, 3);
+    grid->addLayout(SteppedEdit(tab, "EdXE", "UpDownX", EdXE, UpDownX), 3, 3);
     grid->addWidget(new QLabel(Tr("Число точек"), tab), 4, 0, 1, 3);
     cbBoxMaxXNumb = PickList(tab, "cbBoxMaxXNumb", kPointCountItems, 4, kPointCountStartItem);
     grid->addWidget(cbBoxMaxXNumb, 4, 3);
     grid->setColumnStretch(5, 1);
-    grid->setRowStretch(5, 1);
-    for (QLabel* l : tab->findChildren<QLabel*>()) l->setWordWrap(true);
     return tab;
 }
 
 QWidget* TFormGistogram::BuildSpecialTab() {
     auto* tab = new QWidget;
-    auto* grid = new QGridLayout(tab);
-    grid->addWidget(new QLabel(Tr("Тип специальной порождающей функции"), tab), 0, 0, 1, 4);
     cbBoxFuncType = PickList(tab, "cbBoxFuncType", kSpecialTypeItems, 3, 0);
-    grid->addWidget(cbBoxFuncType, 1, 0, 1, 4);
-    grid->addWidget(new QLabel(Tr("Параметры участков специальной функции"), tab), 2, 0, 1, 4);
+    QGridLayout* grid = GeneratorGrid(tab, "Тип специальной порождающей функции", cbBoxFuncType,
+                                      "Параметры участков специальной функции", 4);
     grid->addWidget(new QLabel(Tr("Ширина решотки"), tab), 3, 0);
-    auto* lg = new QHBoxLayout;
-    lg->setSpacing(0);
-    EdLGrate = ReadOnlyEdit(tab, "EdLGrate", QStringLiteral("0"));
-    UpDnLGrate = new TUpDown(tab, "UpDnLGrate");
-    lg->addWidget(EdLGrate);
-    lg->addWidget(UpDnLGrate);
-    grid->addLayout(lg, 3, 1);
+    grid->addLayout(SteppedEdit(tab, "EdLGrate", "UpDnLGrate", EdLGrate, UpDnLGrate), 3, 1);
     grid->addWidget(new QLabel(Tr("Число участков"), tab), 4, 0);
     cbBoxSectionNumb = PickList(tab, "cbBoxSectionNumb", kSectionItems, 4, 0);
     grid->addWidget(cbBoxSectionNumb, 4, 1);
     grid->setColumnStretch(3, 1);
-    grid->setRowStretch(5, 1);
-    for (QLabel* l : tab->findChildren<QLabel*>()) l->setWordWrap(true);
     return tab;
 }
 
-template <typename Sender, typename Signal>
-void TFormGistogram::Guard(Sender* sender, Signal signal, void (TFormGistogram::*handler)()) {
-    ConnectGuarded(sender, signal, this, [this] { return Rep(); }, [this] { return Bar(); },
-                   [this, handler](auto&&...) { (this->*handler)(); });
-}
-
 void TFormGistogram::ConnectHandlers() {
-    Guard(SpBttGistSrc, &QPushButton::clicked, &TFormGistogram::SpBttGistSrcClick);
-    Guard(SpBttGistTrg, &QPushButton::clicked, &TFormGistogram::SpBttGistTrgClick);
-    Guard(TB1New, &QToolButton::clicked, &TFormGistogram::TB1NewClick);
-    Guard(TB1Neg, &QToolButton::clicked, &TFormGistogram::TB1NegClick);
-    Guard(TB1Run, &QToolButton::clicked, &TFormGistogram::TB1RunClick);
-    Guard(TB1Load, &QToolButton::clicked, &TFormGistogram::TB1LoadClick);
-    Guard(TB1Save, &QToolButton::clicked, &TFormGistogram::TB1SaveClick);
-    Guard(TB1LoadFromFile, &QToolButton::clicked, &TFormGistogram::TB1LoadFromFileClick);
-    Guard(TB1SaveToFile, &QToolButton::clicked, &TFormGistogram::TB1SaveToFileClick);
-    Guard(cbBoxFuncFormula, &QComboBox::activated, &TFormGistogram::cbBoxFuncFormulaClick);
-    Guard(cbBoxMaxXNumb, &QComboBox::activated, &TFormGistogram::cbBoxMaxXNumbClick);
-    Guard(cbBoxFuncType, &QComboBox::activated, &TFormGistogram::cbBoxFuncTypeClick);
-    Guard(cbBoxSectionNumb, &QComboBox::activated, &TFormGistogram::cbBoxSectionNumbClick);
-    const auto guarded = [this](void (TFormGistogram::*handler)()) {
-        return [this, handler] { RunCommandGuarded([&] { (this->*handler)(); }, Rep(), Bar()); };
+    const auto on = [this](auto* sender, auto signal, void (TFormGistogram::*handler)()) {
+        ConnectHandler(this, sender, signal, handler);
     };
-    UpDownX->OnClick = guarded(&TFormGistogram::UpDownXClick);
-    UpDnLGrate->OnClick = guarded(&TFormGistogram::UpDnLGrateClick);
+    on(SpBttGistSrc, &QPushButton::clicked, &TFormGistogram::SpBttGistSrcClick);
+    on(SpBttGistTrg, &QPushButton::clicked, &TFormGistogram::SpBttGistTrgClick);
+    on(TB1New, &QToolButton::clicked, &TFormGistogram::TB1NewClick);
+    on(TB1Neg, &QToolButton::clicked, &TFormGistogram::TB1NegClick);
+    on(TB1Run, &QToolButton::clicked, &TFormGistogram::TB1RunClick);
+    on(TB1Load, &QToolButton::clicked, &TFormGistogram::TB1LoadClick);
+    on(TB1Save, &QToolButton::clicked, &TFormGistogram::TB1SaveClick);
+    on(TB1LoadFromFile, &QToolButton::clicked, &TFormGistogram::TB1LoadFromFileClick);
+    on(TB1SaveToFile, &QToolButton::clicked, &TFormGistogram::TB1SaveToFileClick);
+    on(cbBoxFuncFormula, &QComboBox::activated, &TFormGistogram::cbBoxFuncFormulaClick);
+    on(cbBoxMaxXNumb, &QComboBox::activated, &TFormGistogram::cbBoxMaxXNumbClick);
+    on(cbBoxFuncType, &QComboBox::activated, &TFormGistogram::cbBoxFuncTypeClick);
+    on(cbBoxSectionNumb, &QComboBox::activated, &TFormGistogram::cbBoxSectionNumbClick);
+    on(UpDownX, &TUpDown::Clicked, &TFormGistogram::UpDownXClick);
+    on(UpDnLGrate, &TUpDown::Clicked, &TFormGistogram::UpDnLGrateClick);
+    on(&forecastWatcher_, &QFutureWatcherBase::finished, &TFormGistogram::ForecastPrepared);
     ImageGistLight->setMouseTracking(true);
     ImageGistLight->installEventFilter(this);
     // The commit runs once the cell editor has closed: a warning box opened while the
@@ -617,10 +518,10 @@ void TFormGistogram::ArrangeGistPanel(QFrame* panel, TImageControl* chart, TImag
     chart->SetPicture(QImage(kChartWidth, kChartHeight, QImage::Format_BGR888));
     FixControlSize(chart, kChartWidth, kChartHeight);
     strip->move(1, 1 + kChartHeight);
-    DrawHorzScale(letter, strip->Picture(), QSize(kChartWidth, kStripHeight));
+    DrawHorzScale(letter, strip->Picture(), QSize(kChartWidth, kGistStripHeight));
     strip->Changed();
-    FixControlSize(strip, kChartWidth, kStripHeight);
-    FixControlSize(panel, kChartWidth + 2, kChartHeight + kStripHeight + 2);
+    FixControlSize(strip, kChartWidth, kGistStripHeight);
+    FixControlSize(panel, kChartWidth + 2, kChartHeight + kGistStripHeight + 2);
 }
 
 void TFormGistogram::ArrangeConvPanel(QFrame* panel, TImageControl* vScale, TImageControl* editor,
@@ -639,16 +540,15 @@ void TFormGistogram::ArrangeConvPanel(QFrame* panel, TImageControl* vScale, TIma
 }
 
 void TFormGistogram::InitUpDowns() {
-    UpDownX->Min = kUpDownXMin;
-    UpDownX->Max = kUpDownXMax;
-    UpDownX->Position = kUpDownXStart;
-    UpDownX->Increment = kUpDownXIncrement;
-    xEnd_ = XEndFromPosition(UpDownX->Position, UpDownX->Max);
+    // Setting a position emits nothing: no generator runs.
+    UpDownX->SetRange(kUpDownXMin, kUpDownXMax);
+    UpDownX->SetPosition(kUpDownXStart);
+    UpDownX->SetIncrement(kUpDownXIncrement);
+    xEnd_ = XEndFromPosition(UpDownX->Position(), UpDownX->Max());
     EdXE->setText(QLocale::system().toString(double(xEnd_), 'g', 15));
-    UpDnLGrate->Increment = 1;
-    UpDnLGrate->Min = kLGrateMin;
-    UpDnLGrate->Max = kLGrateMax;
-    UpDnLGrate->Position = 0;
+    UpDnLGrate->SetIncrement(1);
+    UpDnLGrate->SetRange(kLGrateMin, kLGrateMax);
+    UpDnLGrate->SetPosition(0);
     EdLGrate->setText(QStringLiteral("0"));
 }
 
@@ -678,22 +578,57 @@ void TFormGistogram::FormCreate() {
 void TFormGistogram::showEvent(QShowEvent* event) {
     PageControl1->setCurrentIndex(0);
     QDialog::showEvent(event);
-    // The main image cannot change while this modal window is up.
     RunCommandGuarded([this] { PrepareForecast(); }, Rep(), Bar());
 }
 
 void TFormGistogram::hideEvent(QHideEvent* event) {
     // The classes of a large picture are worth their memory only while the window is up.
-    predictor_.reset();
+    DropForecast();
     QDialog::hideEvent(event);
 }
 
-void TFormGistogram::PrepareForecast() {
+void TFormGistogram::DropForecast() {
+    ++forecastGeneration_;
+    forecastPending_ = false;
+    forecastWatcher_.setFuture(QFuture<TForecastBase>());
     predictor_.reset();
     hasPrediction_ = false;
-    predictor_ = std::make_unique<TGistogramPredictor>(ws_.SrcImgTab);
-    if (!predictor_->SourceGistograms(sourceData_)) sourceData_ = TGistogramData{};
+    sourceData_ = TGistogramData{};
+}
+
+void TFormGistogram::PrepareForecast() {
+    DropForecast();
+    forecastPending_ = !ws_.SrcImgTab.empty();  // no main image: nothing to wait for
+    if (!forecastPending_) return ShowForecast(pointEditor_->GetPoints());
+    // The task sorts its own copy: whatever happens to the main image meanwhile, the
+    // classes belong to the picture they were made from, and the generation says
+    // whether that is still the one shown.
+    forecastWatcher_.setFuture(QtConcurrent::run([generation = forecastGeneration_, source = ws_.SrcImgTab] {
+        TForecastBase base;
+        base.Generation = generation;
+        auto predictor = std::make_shared<TGistogramPredictor>(source);
+        if (!predictor->SourceGistograms(base.Source)) base.Source = TGistogramData{};
+        base.Predictor = std::move(predictor);
+        return base;
+    }));
     ShowForecast(pointEditor_->GetPoints());
+}
+
+void TFormGistogram::ForecastPrepared() {
+    const QFuture<TForecastBase> future = forecastWatcher_.future();
+    forecastWatcher_.setFuture(QFuture<TForecastBase>());  // the classes are held once, here
+    if (!forecastPending_ || !future.isValid()) return;
+    forecastPending_ = false;
+    // A point may be held by the mouse meanwhile: forecast it where it is held.
+    const TPointArray points = pointEditor_->Model().DraggedPoints();
+    // Should the preparation have failed (no memory), Result throws it into the general
+    // error handler and the column says there is no forecast.
+    ShowForecast(points);
+    TForecastBase base = future.result();
+    if (base.Generation != forecastGeneration_) return;
+    predictor_ = std::move(base.Predictor);
+    sourceData_ = base.Source;
+    ShowForecast(points);
 }
 
 void TFormGistogram::ShowForecast(const TPointArray& points) {
@@ -708,8 +643,7 @@ void TFormGistogram::ShowForecast(const TPointArray& points) {
         DrawGistogramOver(image->Picture(), *behind, hasPrediction_ ? front : nullptr, ink, face);
         image->Changed();
     }
-    stTextForecast->setText(hasPrediction_ ? Tr("Серым — основное изображение, цветом — результат функции.")
-                                           : Tr(kForecastNone));
+    stTextForecast->setText(Tr(hasPrediction_ ? kForecastShown : forecastPending_ ? kForecastPreparing : kForecastNone));
 }
 
 void TFormGistogram::ShowPointsTable(const TPointArray& points) {
@@ -764,31 +698,46 @@ void TFormGistogram::DrawCharts() {
 
 void TFormGistogram::ClearGistograms() {
     lumivex::ClearGistograms(data_);
+    chartsShown_ = false;
+    levelShown_ = -1;
     DrawCharts();
+    ShowReadout();
+    setWindowTitle(Tr(kCaptionGistogram));
     SpBttGistSrc->setDown(false);
     SpBttGistTrg->setDown(false);
 }
 
 void TFormGistogram::CalculateFor(const TImgTabBGR& table, const char* caption) {
     if (CalculateChanels(table, data_, Bar(), Rep())) {
-        stTextNumAll->setText(QString::number(data_.Total));
+        chartsShown_ = true;
         DrawCharts();
+        ShowReadout();
     }
     setWindowTitle(Tr(caption));
+}
+
+void TFormGistogram::ShowReadout() {
+    const bool level = chartsShown_ && levelShown_ >= 0;
+    stTextNumAll->setText(QString::number(chartsShown_ ? data_.Total : 0));
+    stTextLLevel->setText(level ? QString::number(levelShown_) : QString());
+    QPalette swatch = stTextLLmp->palette();
+    swatch.setColor(QPalette::Window,
+                    level ? QColor(levelShown_, levelShown_, levelShown_) : palette().color(QPalette::Window));
+    stTextLLmp->setPalette(swatch);
+    const size_t at = size_t(std::max(levelShown_, 0));
+    const std::pair<QLabel*, const TLevelCounts*> counts[] = {
+        {stTextNumR, &data_.CountR}, {stTextNumG, &data_.CountG}, {stTextNumB, &data_.CountB}};
+    for (auto [label, count] : counts) label->setText(QString::number(level ? (*count)[at] : 0));
 }
 
 void TFormGistogram::SpBttGistSrcClick() { CalculateFor(ws_.SrcImgTab, kCaptionGistSrc); }
 void TFormGistogram::SpBttGistTrgClick() { CalculateFor(ws_.TrgImgTab, kCaptionGistTrg); }
 
 void TFormGistogram::ImageGistLightMouseMove(int x) {
-    if (x < 0 || x > 255) return;
-    QPalette pal = stTextLLmp->palette();
-    pal.setColor(QPalette::Window, QColor(x, x, x));
-    stTextLLmp->setPalette(pal);
-    stTextLLevel->setText(QString::number(x));
-    stTextNumR->setText(QString::number(data_.CountR[size_t(x)]));
-    stTextNumG->setText(QString::number(data_.CountG[size_t(x)]));
-    stTextNumB->setText(QString::number(data_.CountB[size_t(x)]));
+    // Blank charts have no counts to read.
+    if (x < 0 || x >= kGistLevels || !chartsShown_) return;
+    levelShown_ = x;
+    ShowReadout();
 }
 
 void TFormGistogram::ShowPointsReport(const TPointArray& points) {
@@ -877,7 +826,7 @@ void TFormGistogram::GenerateSmooth(int kind) {
 
 void TFormGistogram::GenerateSpecial() {
     TPointArray points;
-    if (GenerateSpecialPoints(cbBoxFuncType->currentIndex(), cbBoxSectionNumb->currentIndex(), UpDnLGrate->Position,
+    if (GenerateSpecialPoints(cbBoxFuncType->currentIndex(), cbBoxSectionNumb->currentIndex(), UpDnLGrate->Position(),
                               points) == TGenerated::Points)
         ShowGenerated(points);
 }
@@ -885,7 +834,7 @@ void TFormGistogram::GenerateSpecial() {
 void TFormGistogram::cbBoxFuncFormulaClick() { GenerateSmooth(cbBoxFuncFormula->currentIndex()); }
 
 void TFormGistogram::UpDownXClick() {
-    xEnd_ = XEndFromPosition(UpDownX->Position, UpDownX->Max);
+    xEnd_ = XEndFromPosition(UpDownX->Position(), UpDownX->Max());
     EdXE->setText(QLocale::system().toString(double(xEnd_), 'g', 15));
     GenerateSmooth(cbBoxFuncFormula->currentIndex());
 }
@@ -899,7 +848,7 @@ void TFormGistogram::cbBoxFuncTypeClick() { GenerateSpecial(); }
 void TFormGistogram::cbBoxSectionNumbClick() { GenerateSpecial(); }
 
 void TFormGistogram::UpDnLGrateClick() {
-    EdLGrate->setText(QString::number(UpDnLGrate->Position));
+    EdLGrate->setText(QString::number(UpDnLGrate->Position()));
     GenerateSpecial();
 }
 

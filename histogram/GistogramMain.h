@@ -4,6 +4,7 @@
 // editor, generated, negated, kept in a temporary save, saved to and loaded from
 // .fcc files, and applied to the main image into the finish image.
 #include <QDialog>
+#include <QFutureWatcher>
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "GistogramPrediction.h"
 #include "GistogramService01.h"
 #include "GistogramTransform.h"
+#include "WidgetServices.h"
 #include "Workspace.h"
 
 class QComboBox;
@@ -32,7 +34,6 @@ namespace lumivex {
 class IProgress;
 class TImageControl;
 class TPointEditor;
-class TProgressBarSink;
 class TUpDown;
 
 extern const char* const kCaptionGistogram;     // "  Гистограммы"
@@ -46,6 +47,16 @@ extern const char* const kTitlePointAdded;      // "Добавлена нова�
 extern const char* const kTitlePointDeleted;    // "Одна из точек удалена"
 extern const char* const kTitlePointMoved;      // "Выбранная точка сдвинута"
 extern const char* const kForecastNone;         // the note when the main image gives no forecast
+extern const char* const kForecastPreparing;    // the note while the main image is being sorted for it
+extern const char* const kForecastShown;        // the note under a forecast
+
+// The window's size when it opens, and its chart images: one pixel column per level.
+constexpr int kGistWindowWidth = 820;
+constexpr int kGistWindowHeight = 646;
+constexpr int kGistChartWidth = 256;
+constexpr int kGistChartHeight = 240;
+constexpr int kGistStripHeight = 10;
+constexpr int kForecastHeight = 64;
 
 // The point report: " Число точек : " N, " Список точек в координатах яркости :", then
 // " X = " X, a tab, " Y = " Y for each point.
@@ -57,9 +68,27 @@ public:
     explicit TFormGistogram(TWorkspace& workspace, QWidget* parent = nullptr);
     ~TFormGistogram() override;
 
-    // Empties the four charts; the workspace calls it before each showing.
+    // Empties the four charts and the numbers read from them; the workspace calls it
+    // before each showing.
     void ClearGistograms();
 
+    // The last computation's counts and charts.
+    const TGistogramData& Gistograms() const { return data_; }
+    // The histograms that applying the function being edited would give the main
+    // image; null when there is none to give, or while the main image is still being
+    // prepared for the forecast.
+    const TGistogramData* PredictedGistograms() const { return hasPrediction_ ? &predicted_ : nullptr; }
+
+    // For the guarded connections.
+    IReporter* CommandReporter() const { return ws_.Reporter; }
+    IProgress* CommandProgress() { return &progress_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // Reactions.
     void SpBttGistSrcClick();
     void SpBttGistTrgClick();
@@ -81,18 +110,6 @@ public:
     // A cell of the points table was typed into.
     void SGridPointsEdited(int row, int column);
 
-    // The last computation's counts and charts.
-    const TGistogramData& Gistograms() const { return data_; }
-    // The histograms that applying the function being edited would give the main
-    // image; null when there is none to give.
-    const TGistogramData* PredictedGistograms() const { return hasPrediction_ ? &predicted_ : nullptr; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void BuildLayout();
     QWidget* BuildGistPage();
     QWidget* BuildStatPanel(QWidget* parent);
@@ -110,6 +127,9 @@ private:
     void InitUpDowns();
     void DrawCharts();
     void CalculateFor(const TImgTabBGR& table, const char* caption);
+    // The total and the level row: blank while the charts are, else the counts of
+    // LevelShown in the charts' computation.
+    void ShowReadout();
     void GenerateSmooth(int kind);
     void GenerateSpecial();
     void ShowGenerated(const TPointArray& points);
@@ -118,14 +138,22 @@ private:
     // The editor's function changed: the points table and the forecast follow.
     void CurveChanged();
     void ShowPointsTable(const TPointArray& points);
-    // The main image sorted once for the forecasts of every function shown meanwhile.
+    // Sorts the main image for the forecasts in the background; the forecast column
+    // says so until ForecastPrepared takes the result.
     void PrepareForecast();
+    void ForecastPrepared();
+    void DropForecast();
     void ShowForecast(const TPointArray& points);
     IReporter* Rep() const { return ws_.Reporter; }
-    IProgress* Bar() const;
-    // Connects a signal to a handler run under the general error handler.
-    template <typename Sender, typename Signal>
-    void Guard(Sender* sender, Signal signal, void (TFormGistogram::*handler)());
+    IProgress* Bar() { return &progress_; }
+
+    // What the background preparation hands over, tagged with the preparation it
+    // belongs to.
+    struct TForecastBase {
+        unsigned Generation = 0;
+        std::shared_ptr<const TGistogramPredictor> Predictor;
+        TGistogramData Source;
+    };
 
     TWorkspace& ws_;
     TGistogramData data_;
@@ -135,11 +163,18 @@ private:
     long double xEnd_ = 1;
     int pointCount_ = kPointCountStart;
     TPointEditor* pointEditor_ = nullptr;
-    std::unique_ptr<TGistogramPredictor> predictor_;
+    std::shared_ptr<const TGistogramPredictor> predictor_;
     TGistogramData sourceData_;
     TGistogramData predicted_;
     bool hasPrediction_ = false;
-    TProgressBarSink* progress_ = nullptr;
+    QFutureWatcher<TForecastBase> forecastWatcher_;
+    // Counts the preparations started and dropped: a result of another one is stale.
+    unsigned forecastGeneration_ = 0;
+    bool forecastPending_ = false;
+    // Whether the charts show a computation, and the level last read from the Light chart.
+    bool chartsShown_ = false;
+    int levelShown_ = -1;
+    TProgressBarSink progress_{nullptr};
 
     QTabWidget* PageControl1 = nullptr;
     QFrame* PanelRed = nullptr;
