@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TableGuards.h"
+#include "Threads.h"
 
 namespace lumivex {
 
@@ -148,10 +149,12 @@ void MirrorPlainInPlace(TImgTabBGR& tab, char mode, IProgress* bar) {
         SetPos(bar, int(rows));
         return;
     }
-    for (size_t i = 0; i < rows; ++i) {
-        MirrorRowHInPlace(tab[i].data(), len);
-        SetPos(bar, int(i + 1));
-    }
+    ParallelFor(
+        rows, RowGrain(len),
+        [&](size_t begin, size_t end, int) {
+            for (size_t i = begin; i < end; ++i) MirrorRowHInPlace(tab[i].data(), len);
+        },
+        [&](size_t done) { SetPos(bar, int(done)); });
 }
 
 // Any table, row by row as it stands; rows that do not match fail.

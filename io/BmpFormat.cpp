@@ -7,6 +7,7 @@
 
 #include "EngineImgService01.h"
 #include "ImageFormats.h"
+#include "Threads.h"
 
 namespace lumivex {
 
@@ -253,7 +254,6 @@ public:
     }
 
     // False when a colour index lies past the palette (D is then partly written).
-    // No throw: rows may be decoded on several threads.
     bool Row(const uchar* s, uchar* d) const {
         const int w = h_.width;
         switch (h_.bitCount) {
@@ -430,16 +430,18 @@ TImgTabBGR ReadTable(Source& src, qint64 chunkBytes) {
         if (!chunk) ThrowCut();
         const auto row = [&](int i) -> auto& { return tab[size_t(h.topDown ? r0 + i : h.height - 1 - r0 - i)]; };
         if (h.bitCount == 24) {
-            // Taken and filled in one pass, not cleared first.
+            // Taken and filled in one pass, not cleared first, on this thread: the
+            // heap's room in large pages is the calling thread's. A copy gains
+            // nothing from more threads.
             for (int i = 0; i < n; ++i) row(i).assign(chunk + rowBytes * i, chunk + rowBytes * i + pixelBytes);
             continue;
         }
-        // Memory is taken here, on one thread; the rows are then filled independently.
+        // Memory is taken here, on one thread; the rows are then converted on all.
         for (int i = 0; i < n; ++i) row(i).resize(pixelBytes);
-        bool sound = true;
-        for (int i = 0; i < n; ++i)
-            if (!dec.Row(chunk + rowBytes * i, row(i).data())) sound = false;
-        if (!sound) ThrowBadIndex();
+        ParallelFor(size_t(n), RowGrain(pixelBytes, 4), [&](size_t begin, size_t end, int) {
+            for (size_t i = begin; i < end; ++i)
+                if (!dec.Row(chunk + rowBytes * qint64(i), row(int(i)).data())) ThrowBadIndex();
+        });
     }
     return tab;
 }
@@ -519,18 +521,18 @@ bool WriteBmpOfTable(const TImgTabBGR& tab, QIODevice& out) {
     // Rows gather in a chunk of the reader's size; the padding bytes stay zero.
     const int chunkRows = int(std::max<qint64>(1, kBmpChunkBytes / rowBytes));
     std::vector<char> chunk(size_t(rowBytes) * size_t(std::min(chunkRows, height)));
-    int filled = 0;
-    for (int y = height - 1; y >= 0; --y) {
-        char* d = chunk.data() + rowBytes * filled;
-        const auto& row = tab[size_t(y)];
-        // An empty row is drawn white.
-        if (row.empty()) std::memset(d, 0xFF, pixelBytes);
-        else std::memcpy(d, row.data(), pixelBytes);
-        if (++filled == chunkRows || y == 0) {
-            const qint64 n = rowBytes * filled;
-            if (out.write(chunk.data(), n) != n) return false;
-            filled = 0;
-        }
+    for (int y0 = height - 1; y0 >= 0; y0 -= chunkRows) {
+        const int n = std::min(chunkRows, y0 + 1);
+        ParallelFor(size_t(n), RowGrain(pixelBytes), [&](size_t begin, size_t end, int) {
+            for (size_t i = begin; i < end; ++i) {
+                char* d = chunk.data() + rowBytes * qint64(i);
+                const auto& row = tab[size_t(y0) - i];
+                // An empty row is drawn white.
+                if (row.empty()) std::memset(d, 0xFF, pixelBytes);
+                else std::memcpy(d, row.data(), pixelBytes);
+            }
+        });
+        if (out.write(chunk.data(), rowBytes * n) != rowBytes * n) return false;
     }
     return true;
 }

@@ -16,6 +16,7 @@
 
 #include "EngineImgService01.h"
 #include "ImageFormats.h"
+#include "Threads.h"
 
 using namespace lumivex;
 
@@ -92,6 +93,24 @@ protected:
 private:
     QByteArray bytes_;
     qint64 delivered_;
+};
+
+// N threads, and slices of a row or two so that even tiny pictures are split; the
+// settings before come back at the end of the scope.
+class TThreadsScope {
+public:
+    explicit TThreadsScope(int n) : count_(ThreadCount()), slice_(SliceBytes()) {
+        SetThreadCount(n);
+        SetSliceBytes(1);
+    }
+    ~TThreadsScope() {
+        SetThreadCount(count_);
+        SetSliceBytes(slice_);
+    }
+
+private:
+    int count_;
+    size_t slice_;
 };
 
 }  // namespace
@@ -179,4 +198,38 @@ TEST(BmpStream, AFileCutAnywhereOrShrinkingWhileReadIsRefusedWithTheCutMessage) 
     }
     TShrinkingDevice whole(tall, tall.size());
     EXPECT_EQ(ReadBmpToTable(whole, 80), DecodeBmpToTable(tall));
+}
+
+TEST(BmpStream, RowsReadAndWrittenOnAnyNumberOfThreadsGiveTheSameBytes) {
+    // Every depth and layout the suite has, converted one thread-slice per row.
+    std::vector<std::pair<std::string, QByteArray>> files;
+    for (const char* dir : {"g", "q"})
+        for (const QString& name : QDir(kSuite + "/" + dir).entryList({"*.bmp"}, QDir::Files))
+            files.emplace_back(std::string(dir) + "/" + name.toStdString(), FileBytes(kSuite + "/" + dir + "/" + name));
+    std::vector<TOutcome> serial;
+    {
+        const TThreadsScope one(1);
+        for (const auto& f : files) serial.push_back(Streamed(f.second, 4099));
+    }
+    // Pictures written: one pixel, odd sizes, a row longer than the slices and fewer rows than threads.
+    std::vector<std::pair<TImgTabBGR, QByteArray>> written;
+    for (auto [w, h] : {std::pair{1, 1}, {7, 7}, {13, 530}, {4001, 3}}) {
+        const QByteArray bmp = Bmp24(w, h);
+        written.emplace_back(DecodeBmpToTable(bmp), bmp);
+    }
+    for (int n : {1, 2, 3, 8}) {
+        SCOPED_TRACE(testing::Message() << n << " threads");
+        const TThreadsScope threads(n);
+        for (size_t i = 0; i < files.size(); ++i) {
+            SCOPED_TRACE(files[i].first);
+            EXPECT_EQ(Streamed(files[i].second, 4099), serial[i]);
+        }
+        for (const auto& [tab, bmp] : written) {
+            SCOPED_TRACE(TableWidth(tab));
+            QBuffer out;
+            out.open(QIODevice::WriteOnly);
+            ASSERT_TRUE(WriteBmpOfTable(tab, out));
+            EXPECT_EQ(out.data(), bmp);
+        }
+    }
 }
