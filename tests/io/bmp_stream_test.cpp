@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "EngineImgService01.h"
+#include "BmpFixtures.h"
 #include "ImageFormats.h"
 #include "Threads.h"
 
@@ -63,15 +64,7 @@ QByteArray Bmp24(int w, int h) {
     return EncodeBmp(img);
 }
 
-QByteArray TopDown(const QByteArray& bottomUp) {
-    QByteArray out = bottomUp;
-    const int h = qFromLittleEndian<int32_t>(out.constData() + 22);
-    const qsizetype rowBytes = (out.size() - 54) / h;
-    qToLittleEndian<int32_t>(-h, out.data() + 22);
-    for (int r = 0; r < h; ++r)
-        std::memcpy(out.data() + 54 + rowBytes * r, bottomUp.constData() + 54 + rowBytes * (h - 1 - r), size_t(rowBytes));
-    return out;
-}
+using test::TopDown;
 
 // Claims the whole file's size but delivers only its first Delivered bytes: a file
 // cut by another program while it is being read.
