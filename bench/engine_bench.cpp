@@ -3,6 +3,7 @@
 // The filter has its own file (filters_bench).
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryFile>
 
@@ -84,6 +85,22 @@ void BM_BmpReadToTable(benchmark::State& s) {
         benchmark::DoNotOptimize(ReadBmpToTable(in));
     });
 }
+// A 256-colour file: every row goes through the palette.
+void BM_BmpReadToTablePalette(benchmark::State& s) {
+    static const QByteArray bytes = [] {
+        QByteArray b;
+        QBuffer out(&b);
+        out.open(QIODevice::WriteOnly);
+        Bitmap().convertToFormat(QImage::Format_Indexed8).save(&out, "BMP");
+        return b;
+    }();
+    Run(s, [&] {
+        QBuffer in;
+        in.setData(bytes);
+        in.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(ReadBmpToTable(in, s.range(0) << 10));
+    });
+}
 void BM_BmpWriteOfTable(benchmark::State& s) {
     TNullDevice out;
     out.open(QIODevice::WriteOnly);
@@ -159,6 +176,7 @@ BENCHMARK(BM_JpegDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegEncode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BmpDecodeToTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BmpReadToTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BmpReadToTablePalette)->Arg(256)->Arg(4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BmpWriteOfTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegDecodeToTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegWriteOfTable)->Unit(benchmark::kMillisecond);

@@ -391,6 +391,8 @@ private:
     std::vector<uchar> buffer_;
 };
 
+constexpr qint64 kThreadedChunkBytes = qint64(4) << 20;
+
 [[noreturn]] void ThrowCut() { throw TFileError(Bad("файл обрезан: данных изображения меньше, чем указано в заголовке")); }
 
 // The file's header part, copied out: the source's buffer is reused for the pixels.
@@ -423,6 +425,11 @@ TImgTabBGR ReadTable(Source& src, qint64 chunkBytes) {
     // Row blocks carry a few words of the heap's own besides the pixels.
     ReserveTableMemory(size_t(h.height) * (pixelBytes + 32) + size_t(h.height) * sizeof(tab[0]));
     tab.resize(size_t(h.height));
+    // Rows that go through a palette or masks are shared out between the threads; each
+    // share-out costs a wake-up of them all, which on a busy machine can take longer
+    // than a small chunk's rows (measured: a 256 KB chunk made a 12-megapixel read ten
+    // times slower on two threads), so those chunks are larger.
+    if (h.bitCount != 24 && ThreadCount() > 1) chunkBytes = std::max(chunkBytes, kThreadedChunkBytes);
     const int chunkRows = int(std::clamp<qint64>(chunkBytes / rowBytes, 1, h.height));
     for (int r0 = 0; r0 < h.height; r0 += chunkRows) {
         const int n = std::min(chunkRows, h.height - r0);
@@ -521,17 +528,16 @@ bool WriteBmpOfTable(const TImgTabBGR& tab, QIODevice& out) {
     // Rows gather in a chunk of the reader's size; the padding bytes stay zero.
     const int chunkRows = int(std::max<qint64>(1, kBmpChunkBytes / rowBytes));
     std::vector<char> chunk(size_t(rowBytes) * size_t(std::min(chunkRows, height)));
+    // A plain copy: more threads would only wait for one another at every chunk.
     for (int y0 = height - 1; y0 >= 0; y0 -= chunkRows) {
         const int n = std::min(chunkRows, y0 + 1);
-        ParallelFor(size_t(n), RowGrain(pixelBytes), [&](size_t begin, size_t end, int) {
-            for (size_t i = begin; i < end; ++i) {
-                char* d = chunk.data() + rowBytes * qint64(i);
-                const auto& row = tab[size_t(y0) - i];
-                // An empty row is drawn white.
-                if (row.empty()) std::memset(d, 0xFF, pixelBytes);
-                else std::memcpy(d, row.data(), pixelBytes);
-            }
-        });
+        for (int i = 0; i < n; ++i) {
+            char* d = chunk.data() + rowBytes * i;
+            const auto& row = tab[size_t(y0 - i)];
+            // An empty row is drawn white.
+            if (row.empty()) std::memset(d, 0xFF, pixelBytes);
+            else std::memcpy(d, row.data(), pixelBytes);
+        }
         if (out.write(chunk.data(), rowBytes * n) != rowBytes * n) return false;
     }
     return true;
