@@ -3,6 +3,9 @@
 // The filter has its own file (filters_bench).
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryFile>
 
 #include "BenchPicture.h"
 #include "EngineImgService01.h"
@@ -70,6 +73,36 @@ void BM_BmpDecodeToTable(benchmark::State& s) {
     const QByteArray bytes = EncodeBmp(Bitmap());
     Run(s, [&] { benchmark::DoNotOptimize(DecodeBmpToTable(bytes)); });
 }
+// The form lumivex-cli reads a BMP file in: chunks from the file straight into the rows.
+void BM_BmpReadToTable(benchmark::State& s) {
+    static QTemporaryFile file;
+    if (!file.isOpen()) {
+        file.open();
+        file.write(EncodeBmp(Bitmap()));
+        file.flush();
+    }
+    Run(s, [&] {
+        QFile in(file.fileName());
+        in.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(ReadBmpToTable(in));
+    });
+}
+// A 256-colour file: every row goes through the palette.
+void BM_BmpReadToTablePalette(benchmark::State& s) {
+    static const QByteArray bytes = [] {
+        QByteArray b;
+        QBuffer out(&b);
+        out.open(QIODevice::WriteOnly);
+        Bitmap().convertToFormat(QImage::Format_Indexed8).save(&out, "BMP");
+        return b;
+    }();
+    Run(s, [&] {
+        QBuffer in;
+        in.setData(bytes);
+        in.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(ReadBmpToTable(in, s.range(0) << 10));
+    }, 1);
+}
 void BM_BmpWriteOfTable(benchmark::State& s) {
     TNullDevice out;
     out.open(QIODevice::WriteOnly);
@@ -108,6 +141,11 @@ void BM_MirrorH(benchmark::State& s) {
     TImgTabBGR dst;
     Run(s, [&] { MirrorToTrgArr(Picture(), 'H', dst, nullptr, nullptr); });
 }
+// As lumivex-cli mirrors: the table itself, no second picture.
+void BM_MirrorHInPlace(benchmark::State& s) {
+    TImgTabBGR tab = Picture();
+    Run(s, [&] { MirrorToTrgArr(tab, 'H', tab, nullptr, nullptr); });
+}
 void BM_MirrorV(benchmark::State& s) {
     TImgTabBGR dst;
     Run(s, [&] { MirrorToTrgArr(Picture(), 'V', dst, nullptr, nullptr); });
@@ -140,6 +178,11 @@ BENCHMARK(BM_BmpEncode)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegDecode)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegEncode)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BmpDecodeToTable)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BmpReadToTable)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BmpReadToTablePalette)
+    ->ArgsProduct({{256, 4096}, bench::ThreadCounts()})
+    ->ArgNames({"chunk_kb", "threads"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BmpWriteOfTable)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegDecodeToTable)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegWriteOfTable)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
@@ -148,6 +191,7 @@ BENCHMARK(BM_ImgTabToBitMap)->Apply(bench::Threads)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_TabBRGtoTabColor)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TabColorToTabBRG)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MirrorH)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MirrorHInPlace)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MirrorV)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rotate90Plus)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RotateAngle)

@@ -10,12 +10,6 @@
 #include <limits>
 #include <optional>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 #include "EngineImgService01.h"
 #include "DFilterPopular.h"
 #include "KernelMatrix.h"
@@ -38,35 +32,6 @@ TKind KindOf(const QString& path) {
     if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) return TKind::Jpeg;
     if (ext == QLatin1String("png")) return TKind::Png;
     return TKind::Unknown;
-}
-
-// Fresh memory is paid for page by page when it is first touched, and on virtual
-// machines a 4 KB page can cost more than the work done on its pixels. The tables'
-// rows come from the heap: grown once by Bytes and marked for 2 MB pages, it takes
-// the tables of a command with a few hundred faults instead of tens of thousands.
-// Only address space is reserved; untouched pages cost nothing. Without the C
-// library's heap, or where the system offers no large pages, nothing changes.
-void PrepareHeapForTables(size_t bytes) {
-#if defined(__GLIBC__)
-    static bool prepared = false;
-    if (prepared) return;
-    prepared = true;
-    constexpr size_t kLargePage = size_t(2) << 20;
-    constexpr int kMaxHeapChunk = 32 << 20;  // the C library's largest non-mapped request
-    bytes = std::min<size_t>(bytes, size_t(1) << 31);
-    mallopt(M_MMAP_THRESHOLD, kMaxHeapChunk);
-    mallopt(M_TRIM_THRESHOLD, int(std::min<size_t>(bytes, INT_MAX)));
-    mallopt(M_TOP_PAD, int(std::min<size_t>(bytes, INT_MAX)));
-    const auto start = reinterpret_cast<uintptr_t>(sbrk(0));
-    // One request beyond the free top of the heap grows it by the pad as well.
-    void* probe = malloc(size_t(kMaxHeapChunk) - 4096);
-    free(probe);
-    const auto end = reinterpret_cast<uintptr_t>(sbrk(0));
-    const uintptr_t from = (start + kLargePage - 1) & ~(kLargePage - 1);
-    if (probe && end > from + kLargePage) madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
-#else
-    (void)bytes;
-#endif
 }
 
 // A kernel file holds 49 numbers; anything much bigger is not one.
@@ -112,35 +77,37 @@ TImgTabBGR LoadTable(const QString& path) {
     const TKind kind = KindOf(path);
     if (kind == TKind::Unknown)
         throw TCliUsage{QString::fromUtf8("unsupported image extension: %1 (expected .bmp, .jpg, .jpeg or .png)").arg(path)};
-    // Read, not mapped: a file cut short by another program while it is being read
-    // must give a message, not a bus error.
-    const QByteArray bytes = ReadWholeFile(path);
     TImgTabBGR table;
-    if (kind == TKind::Png) {
-        // Compressed bytes say little of the picture's size; the header does.
-        const TPngInfo info = ReadPngInfo(bytes);
-        PrepareHeapForTables(size_t(info.Width) * size_t(info.Height) * 3 * 5);
-        return DecodePngToTable(bytes);
-    }
-    // Room for the picture's table, a result and the filter's working tables.
-    PrepareHeapForTables(size_t(bytes.size()) * 5);
     if (kind == TKind::Bmp) {
-        const TBmpInfo info = ReadBmpInfo(bytes);
+        // Streamed, not mapped: a file cut short by another program while it is read
+        // gives a message, not a bus error; nothing of the file's size is held twice.
+        QFile file(path);
+        OpenFileForReading(file, path);
+        const TBmpInfo info = ReadBmpInfo(file);
         if (!IsAcceptedPixelFormat(info.PixelFormat))
             throw TCliFailure{RefusedFormatStatus(info.PixelFormat, false)};
         if (!BitmapFitsTable(info.Width, info.Height)) {
             // Through the bitmap, which fails with the conversion's own message.
             TCliReporter rep;
-            ImageToImgTab(DecodeBmp(bytes), table, nullptr, &rep);
+            ImageToImgTab(DecodeBmp(ReadWholeFile(path)), table, nullptr, &rep);
             rep.Check();
             return table;
         }
-        table = DecodeBmpToTable(bytes);
-    } else {
-        table = DecodeJpegToTable(bytes);
-        if (!BitmapFitsTable(TableWidth(table), TableHeight(table)))
-            throw TCliFailure{QString::fromUtf8(kMsgBitMapToImgTab)};
+        // Room for the picture's table, a result and the filter's working tables.
+        ReserveTableMemory(size_t(info.Width) * size_t(info.Height) * 3 * 5);
+        return ReadBmpToTable(file);
     }
+    const QByteArray bytes = ReadWholeFile(path);
+    if (kind == TKind::Png) {
+        // Compressed bytes say little of the picture's size; the header does.
+        const TPngInfo info = ReadPngInfo(bytes);
+        ReserveTableMemory(size_t(info.Width) * size_t(info.Height) * 3 * 5);
+        return DecodePngToTable(bytes);
+    }
+    ReserveTableMemory(size_t(bytes.size()) * 5);
+    table = DecodeJpegToTable(bytes);
+    if (!BitmapFitsTable(TableWidth(table), TableHeight(table)))
+        throw TCliFailure{QString::fromUtf8(kMsgBitMapToImgTab)};
     return table;
 }
 

@@ -38,9 +38,13 @@ void Transform(const QStringList& args, int inAt, F run) {
 int Mirror(const QStringList& args) {
     ExpectArgs(args, 3);
     const char mode = ModeLetter(args[0], QStringLiteral("HV"), "mode");
-    Transform(args, 1, [mode](const TImgTabBGR& src, TImgTabBGR& dst, TCliReporter& rep) {
-        MirrorToTrgArr(src, mode, dst, nullptr, &rep);
-    });
+    // In place: the mirror needs no second picture's memory, and the result is the
+    // one a fresh target would get.
+    TImgTabBGR tab = LoadTable(args[1]);
+    TCliReporter rep;
+    MirrorToTrgArr(tab, mode, tab, nullptr, &rep);
+    rep.Check();
+    SaveTable(tab, args[2]);
     return 0;
 }
 

@@ -5,9 +5,11 @@
 
 #include "CliCommon.h"
 #include "FileError.h"
+#include "Tables.h"
 #include "Version.h"
 
 using namespace lumivex::cli;
+using lumivex::ReleaseTableMemory;
 
 namespace {
 
@@ -51,7 +53,9 @@ int main(int argc, char** argv) {
     for (const auto& c : Commands()) {
         if (name != QLatin1String(c.Name)) continue;
         try {
-            return c.Run(args);
+            const int code = c.Run(args);
+            ReleaseTableMemory();
+            return code;
         } catch (const TCliUsage& u) {
             PrintErr(QStringLiteral("lumivex-cli %1: %2").arg(name, u.Message));
             std::fprintf(stderr, "usage: lumivex-cli %s\n", c.Usage);

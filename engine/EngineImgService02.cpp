@@ -97,6 +97,17 @@ inline void ReverseEightPixels(uint8_t* to, const uint8_t* from) {
     StoreFourPixels(to + 12, p[3], p[2], p[1], p[0]);
 }
 
+// The len bytes of whole pixels at From into Row, right to left.
+void MirrorRowH(uint8_t* row, const uint8_t* from, size_t len) {
+    size_t j = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Unrolled, the groups' words interleave: measured about a tenth faster.
+#pragma GCC unroll 4
+        for (; j + 24 <= len; j += 24) ReverseEightPixels(row + len - j - 24, from + j);
+    }
+    for (uint8_t* to = row + len - j - 3; j < len; j += 3, to -= 3) CopyPixel(to, from + j);
+}
+
 void MirrorPlain(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress* bar) {
     const size_t rows = src.size(), len = src[0].size();
     // Each target row is sized by the slice that writes it: its pages are first
@@ -110,18 +121,8 @@ void MirrorPlain(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress* b
             const uint8_t* from = (*source)[i].data();
             auto& out = (*target)[mode == 'V' ? rows - 1 - i : i];
             out.resize(len);
-            uint8_t* row = out.data();
-            if (mode == 'V') {
-                std::memcpy(row, from, len);
-                continue;
-            }
-            size_t j = 0;
-            if constexpr (std::endian::native == std::endian::little) {
-                // Unrolled, the groups' words interleave: measured about a tenth faster.
-#pragma GCC unroll 4
-                for (; j + 24 <= len; j += 24) ReverseEightPixels(row + len - j - 24, from + j);
-            }
-            for (uint8_t* to = row + len - j - 3; j < len; j += 3, to -= 3) CopyPixel(to, from + j);
+            if (mode == 'V') std::memcpy(out.data(), from, len);
+            else MirrorRowH(out.data(), from, len);
         }
     };
     ParallelFor(
@@ -129,6 +130,47 @@ void MirrorPlain(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress* b
         [&](size_t begin, size_t end, int) {
             const auto run = mirrorRows;
             run(begin, end);
+        },
+        BarSteps(bar));
+}
+
+// The len bytes of whole pixels at Row reversed where they stand: eight pixels from
+// each end change places at a time, the middle pixel by pixel.
+void MirrorRowHInPlace(uint8_t* row, size_t len) {
+    size_t lo = 0, hi = len;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; hi - lo >= 48; lo += 24, hi -= 24) {
+            uint32_t l[8], r[8];
+            LoadFourPixels(row + lo, l);
+            LoadFourPixels(row + lo + 12, l + 4);
+            LoadFourPixels(row + hi - 24, r);
+            LoadFourPixels(row + hi - 12, r + 4);
+            StoreFourPixels(row + lo, r[7], r[6], r[5], r[4]);
+            StoreFourPixels(row + lo + 12, r[3], r[2], r[1], r[0]);
+            StoreFourPixels(row + hi - 24, l[7], l[6], l[5], l[4]);
+            StoreFourPixels(row + hi - 12, l[3], l[2], l[1], l[0]);
+        }
+    }
+    for (; hi - lo >= 6; lo += 3, hi -= 3) {
+        uint8_t px[3];
+        CopyPixel(px, row + lo);
+        CopyPixel(row + lo, row + hi - 3);
+        CopyPixel(row + hi - 3, px);
+    }
+}
+
+// A plain picture mirrored where it stands, needing no second picture's memory.
+void MirrorPlainInPlace(TImgTabBGR& tab, char mode, IProgress* bar) {
+    const size_t rows = tab.size(), len = tab[0].size();
+    if (mode == 'V') {
+        std::reverse(tab.begin(), tab.end());
+        SetPos(bar, int(rows));
+        return;
+    }
+    ParallelFor(
+        rows, RowGrain(len),
+        [&](size_t begin, size_t end, int) {
+            for (size_t i = begin; i < end; ++i) MirrorRowHInPlace(tab[i].data(), len);
         },
         BarSteps(bar));
 }
@@ -233,8 +275,12 @@ void MirrorToTrgArr(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress
     try {
         CheckTableLimits(src);
         StartBar(bar, int(src.size()));
-        if (&src != &dst && IsPlainPicture(src)) MirrorPlain(src, mode, dst, bar);
-        else MirrorRows(src, mode, dst, bar);
+        if (IsPlainPicture(src)) {
+            if (&src == &dst) MirrorPlainInPlace(dst, mode, bar);
+            else MirrorPlain(src, mode, dst, bar);
+        } else {
+            MirrorRows(src, mode, dst, bar);
+        }
     } catch (...) {
         EmptyAndWarn(dst, rep, kMsgMirrorToTrgArr);
     }

@@ -33,6 +33,14 @@ constexpr size_t kMaxRowPixels = 21845;
 // The bitmap conversions address a scan line as at most 32,768 bytes.
 constexpr int kMaxBitmapWidth = 10922;
 
+// Readies the heap for tables of about Bytes in all, in large pages where the
+// system offers them (see TableMemory.cpp). Rows stay ordinary vectors; this only
+// decides where their memory comes from. Safe to call again with any size.
+void ReserveTableMemory(size_t bytes);
+// Gives the room kept for tables that are gone back to the system: for a program
+// about to end, whose last steps should not run on top of a picture's worth of pages.
+void ReleaseTableMemory();
+
 inline int TableWidth(const TImgTabBGR& tab) { return tab.empty() ? 0 : int(tab[0].size() / 3); }
 inline int TableHeight(const TImgTabBGR& tab) { return int(tab.size()); }
 

@@ -1,4 +1,6 @@
-// BMP reader: the header alone, then the whole picture.
+// BMP reader: the header alone, then the whole picture; the table read in chunks
+// must be the one read from the whole buffer, or both refused alike.
+#include <QBuffer>
 #include <QImage>
 
 #include "FuzzSupport.h"
@@ -20,5 +22,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (again.PixelFormat != info.PixelFormat) fuzz::Finding();
     } catch (const TFileError&) {
     }
+    try {
+        const TBmpInfo info = ReadBmpInfo(bytes);
+        if (qint64(info.Width) * info.Height > fuzz::kMaxDecodedPixels) return 0;
+    } catch (const TFileError&) {
+        return 0;
+    }
+    QString wholeRefusal, streamedRefusal;
+    TImgTabBGR whole, streamed;
+    try {
+        whole = DecodeBmpToTable(bytes);
+    } catch (const TFileError& e) {
+        wholeRefusal = e.Message();
+    }
+    try {
+        QBuffer in;
+        in.setData(bytes);
+        in.open(QIODevice::ReadOnly);
+        streamed = ReadBmpToTable(in, 1 + qint64(size % 997));
+    } catch (const TFileError& e) {
+        streamedRefusal = e.Message();
+    }
+    if (whole != streamed || wholeRefusal != streamedRefusal) fuzz::Finding();
     return 0;
 }

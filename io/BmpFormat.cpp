@@ -7,6 +7,7 @@
 
 #include "EngineImgService01.h"
 #include "ImageFormats.h"
+#include "Threads.h"
 
 namespace lumivex {
 
@@ -18,7 +19,8 @@ QString Bad(const char* why) { return QString::fromUtf8("Файл BMP повре
 
 struct Reader {
     const uchar* data;
-    qint64 size;
+    qint64 size;      // bytes at Data: the whole file, or only its header part when streamed
+    qint64 fileSize;  // bytes in the file
     bool Has(qint64 off, qint64 n) const { return off >= 0 && n >= 0 && off <= size && n <= size - off; }
     uint16_t U16(qint64 off) const {
         if (!Has(off, 2)) throw TFileError(Bad("файл обрезан"));
@@ -119,7 +121,7 @@ Header ParseHeader(const Reader& rd) {
         h.hasMasks = true;
     }
     h.paletteOffset = afterHeader;
-    if (h.offBits < afterHeader || h.offBits > rd.size) throw TFileError(Bad("неверное смещение данных изображения"));
+    if (h.offBits < afterHeader || h.offBits > rd.fileSize) throw TFileError(Bad("неверное смещение данных изображения"));
     return h;
 }
 
@@ -155,6 +157,7 @@ std::vector<QRgb> ReadPalette(const Reader& rd, const Header& h) {
         count = room;  // a short default palette: the pixels will tell if it is too short
     }
     if (count <= 0) throw TFileError(Bad("нет палитры"));
+    if (!rd.Has(h.paletteOffset, count * entry)) throw TFileError(Bad("файл обрезан"));
     std::vector<QRgb> pal(static_cast<size_t>(count));
     for (qint64 i = 0; i < count; ++i) {
         const uchar* p = rd.data + h.paletteOffset + i * entry;
@@ -232,54 +235,75 @@ void DecodeRle(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, 
 // The padded size of an uncompressed row, once the rows are known to be all there.
 qint64 PlainRowBytes(const Reader& rd, const Header& h) {
     const qint64 rowBytes = ((qint64(h.width) * h.bitCount + 31) / 32) * 4;
-    if (!rd.Has(h.offBits, rowBytes * h.height)) throw TFileError(Bad("файл обрезан: данных изображения меньше, чем указано в заголовке"));
+    if (rowBytes * h.height > rd.fileSize - h.offBits) throw TFileError(Bad("файл обрезан: данных изображения меньше, чем указано в заголовке"));
     return rowBytes;
 }
 
-void DecodePlain(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, QImage& img) {
-    const qint64 rowBytes = PlainRowBytes(rd, h);
-    Channel ch[3];
-    if (h.bitCount == 16 || h.bitCount == 32) {
+// Turns the stored rows of an uncompressed file into BGR bytes, one row at a time.
+class RowDecoder {
+public:
+    RowDecoder(const Header& h, std::vector<QRgb> pal) : h_(h), pal_(std::move(pal)) {
+        if (h.bitCount != 16 && h.bitCount != 32) return;
         uint32_t m[3];
         if (h.hasMasks) std::memcpy(m, h.masks, sizeof m);
         else if (h.bitCount == 16) m[0] = 0x7C00, m[1] = 0x03E0, m[2] = 0x001F;
         else m[0] = 0xFF0000, m[1] = 0xFF00, m[2] = 0xFF;
         for (int i = 0; i < 3; ++i)
-            if (!ch[i].Set(m[i])) throw TFileError(Bad("неверные маски цветов"));
+            if (!ch_[i].Set(m[i])) throw TFileError(Bad("неверные маски цветов"));
         if ((m[0] & m[1]) || (m[0] & m[2]) || (m[1] & m[2])) throw TFileError(Bad("маски цветов перекрываются"));
         if (h.bitCount == 16 && ((m[0] | m[1] | m[2]) >> 16)) throw TFileError(Bad("неверные маски цветов"));
     }
-    for (int r = 0; r < h.height; ++r) {
-        const uchar* s = rd.data + h.offBits + rowBytes * r;
-        const int y = h.topDown ? r : h.height - 1 - r;
-        uchar* d = img.scanLine(y);
-        switch (h.bitCount) {
-        case 24: std::memcpy(d, s, size_t(h.width) * 3); break;
+
+    // False when a colour index lies past the palette (D is then partly written).
+    bool Row(const uchar* s, uchar* d) const {
+        const int w = h_.width;
+        switch (h_.bitCount) {
+        case 24: std::memcpy(d, s, size_t(w) * 3); break;
         case 4:
         case 8:
-            for (int x = 0; x < h.width; ++x) {
-                const uint32_t idx = h.bitCount == 8 ? s[x] : ((x & 1) ? (s[x / 2] & 0x0F) : (s[x / 2] >> 4));
-                if (idx >= pal.size()) throw TFileError(Bad("индекс цвета вне палитры"));
-                Put(img, x, y, pal[idx]);
+            for (int x = 0; x < w; ++x) {
+                const uint32_t idx = h_.bitCount == 8 ? s[x] : ((x & 1) ? (s[x / 2] & 0x0F) : (s[x / 2] >> 4));
+                if (idx >= pal_.size()) return false;
+                const QRgb c = pal_[idx];
+                d[3 * x] = uchar(qBlue(c));
+                d[3 * x + 1] = uchar(qGreen(c));
+                d[3 * x + 2] = uchar(qRed(c));
             }
             break;
         case 16:
         case 32:
-            for (int x = 0; x < h.width; ++x) {
-                const uint32_t px = h.bitCount == 16 ? qFromLittleEndian<uint16_t>(s + 2 * x) : qFromLittleEndian<uint32_t>(s + 4 * x);
-                d[3 * x] = ch[2].Get(px);
-                d[3 * x + 1] = ch[1].Get(px);
-                d[3 * x + 2] = ch[0].Get(px);
+            for (int x = 0; x < w; ++x) {
+                const uint32_t px = h_.bitCount == 16 ? qFromLittleEndian<uint16_t>(s + 2 * x) : qFromLittleEndian<uint32_t>(s + 4 * x);
+                d[3 * x] = ch_[2].Get(px);
+                d[3 * x + 1] = ch_[1].Get(px);
+                d[3 * x + 2] = ch_[0].Get(px);
             }
             break;
         }
+        return true;
+    }
+
+private:
+    const Header& h_;
+    std::vector<QRgb> pal_;
+    Channel ch_[3];
+};
+
+void ThrowBadIndex() { throw TFileError(Bad("индекс цвета вне палитры")); }
+
+void DecodePlain(const Reader& rd, const Header& h, std::vector<QRgb> pal, QImage& img) {
+    const qint64 rowBytes = PlainRowBytes(rd, h);
+    const RowDecoder dec(h, std::move(pal));
+    for (int r = 0; r < h.height; ++r) {
+        const int y = h.topDown ? r : h.height - 1 - r;
+        if (!dec.Row(rd.data + h.offBits + rowBytes * r, img.scanLine(y))) ThrowBadIndex();
     }
 }
 
 }  // namespace
 
 TBmpInfo ReadBmpInfo(const QByteArray& bytes) {
-    const Reader rd{reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()};
+    const Reader rd{reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), bytes.size()};
     const Header h = ParseHeader(rd);
     return TBmpInfo{h.width, h.height, FormatOf(h)};
 }
@@ -299,7 +323,7 @@ Header AcceptedHeader(const Reader& rd, TBmpInfo* info) {
 }  // namespace
 
 QImage DecodeBmp(const QByteArray& bytes, TBmpInfo* info) {
-    const Reader rd{reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()};
+    const Reader rd{reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), bytes.size()};
     const Header h = AcceptedHeader(rd, info);
     const bool rle = h.compression == kBiRle4 || h.compression == kBiRle8;
     if (rle && h.topDown) throw TFileError(Bad("сжатое изображение не может храниться сверху вниз"));
@@ -311,26 +335,144 @@ QImage DecodeBmp(const QByteArray& bytes, TBmpInfo* info) {
     QImage img(h.width, h.height, QImage::Format_BGR888);
     if (img.isNull()) throw TFileError(QString::fromUtf8("Недостаточно памяти для изображения %1 x %2.").arg(h.width).arg(h.height));
     if (rle) DecodeRle(rd, h, pal, img);
-    else DecodePlain(rd, h, pal, img);
+    else DecodePlain(rd, h, std::move(pal), img);
     return img;
 }
 
-TImgTabBGR DecodeBmpToTable(const QByteArray& bytes) {
-    const Reader rd{reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()};
+namespace {
+
+// Everything before the pixels that a reader looks at: the largest header, masks and
+// a 256-colour palette.
+constexpr qint64 kBmpHeadRoom = 14 + 124 + 16 + 256 * 4;
+
+// Where the reader takes a file's bytes from: the file in memory, or a device read
+// chunk by chunk into one reused buffer.
+class Source {
+public:
+    virtual ~Source() = default;
+    virtual qint64 Size() const = 0;
+    // N bytes from offset At, valid until the next call; null when the file ends first.
+    virtual const uchar* Get(qint64 at, qint64 n) = 0;
+};
+
+class MemorySource final : public Source {
+public:
+    explicit MemorySource(const QByteArray& bytes) : bytes_(bytes) {}
+    qint64 Size() const override { return bytes_.size(); }
+    const uchar* Get(qint64 at, qint64 n) override {
+        if (at < 0 || n < 0 || at > bytes_.size() || n > bytes_.size() - at) return nullptr;
+        return reinterpret_cast<const uchar*>(bytes_.constData()) + at;
+    }
+
+private:
+    const QByteArray& bytes_;
+};
+
+class DeviceSource final : public Source {
+public:
+    explicit DeviceSource(QIODevice& in) : in_(in), base_(in.pos()), size_(in.size() - base_) {}
+    qint64 Size() const override { return size_; }
+    const uchar* Get(qint64 at, qint64 n) override {
+        if (at < 0 || n < 0 || at > size_ || n > size_ - at) return nullptr;
+        if (in_.pos() != base_ + at && !in_.seek(base_ + at)) return nullptr;
+        if (buffer_.size() < size_t(n)) buffer_.resize(size_t(n));
+        // A file shortened while it is read ends early: that is a cut file, not garbage.
+        for (qint64 got = 0; got < n;) {
+            const qint64 r = in_.read(reinterpret_cast<char*>(buffer_.data()) + got, n - got);
+            if (r <= 0) return nullptr;
+            got += r;
+        }
+        return buffer_.data();
+    }
+
+private:
+    QIODevice& in_;
+    const qint64 base_;
+    const qint64 size_;
+    std::vector<uchar> buffer_;
+};
+
+constexpr qint64 kThreadedChunkBytes = qint64(4) << 20;
+
+[[noreturn]] void ThrowCut() { throw TFileError(Bad("файл обрезан: данных изображения меньше, чем указано в заголовке")); }
+
+// The file's header part, copied out: the source's buffer is reused for the pixels.
+std::vector<uchar> HeadBytes(Source& src) {
+    const qint64 n = std::min(src.Size(), kBmpHeadRoom);
+    const uchar* p = src.Get(0, n);
+    if (!p) throw TFileError(Bad("файл обрезан"));
+    return std::vector<uchar>(p, p + n);
+}
+
+TImgTabBGR ReadTable(Source& src, qint64 chunkBytes) {
+    const std::vector<uchar> head = HeadBytes(src);
+    const Reader rd{head.data(), qint64(head.size()), src.Size()};
     const Header h = AcceptedHeader(rd, nullptr);
     TImgTabBGR tab;
-    if (h.bitCount != 24 || h.compression != kBiRgb) {
-        // Palettes, masks and RLE are rare: they go through the bitmap.
-        BitMapToImgTab(DecodeBmp(bytes), tab, nullptr, nullptr);
+    if (h.compression == kBiRle4 || h.compression == kBiRle8) {
+        // Compressed rows have no fixed place in the file: RLE files (small, rare)
+        // are decoded whole, through the bitmap.
+        const uchar* all = src.Get(0, src.Size());
+        if (!all) throw TFileError(Bad("файл обрезан"));
+        BitMapToImgTab(DecodeBmp(QByteArray::fromRawData(reinterpret_cast<const char*>(all), qsizetype(src.Size()))),
+                       tab, nullptr, nullptr);
         return tab;
     }
+    std::vector<QRgb> pal;
+    if (h.bitCount <= 8) pal = ReadPalette(rd, h);
     const qint64 rowBytes = PlainRowBytes(rd, h);
+    const RowDecoder dec(h, std::move(pal));
+    const size_t pixelBytes = size_t(h.width) * 3;
+    // Row blocks carry a few words of the heap's own besides the pixels.
+    ReserveTableMemory(size_t(h.height) * (pixelBytes + 32) + size_t(h.height) * sizeof(tab[0]));
     tab.resize(size_t(h.height));
-    for (int r = 0; r < h.height; ++r) {
-        const uchar* s = rd.data + h.offBits + rowBytes * r;
-        tab[size_t(h.topDown ? r : h.height - 1 - r)].assign(s, s + size_t(h.width) * 3);
+    // Rows that go through a palette or masks are shared out between the threads; each
+    // share-out costs a wake-up of them all, which on a busy machine can take longer
+    // than a small chunk's rows (measured: a 256 KB chunk made a 12-megapixel read ten
+    // times slower on two threads), so those chunks are larger.
+    if (h.bitCount != 24 && ThreadCount() > 1) chunkBytes = std::max(chunkBytes, kThreadedChunkBytes);
+    const int chunkRows = int(std::clamp<qint64>(chunkBytes / rowBytes, 1, h.height));
+    for (int r0 = 0; r0 < h.height; r0 += chunkRows) {
+        const int n = std::min(chunkRows, h.height - r0);
+        const uchar* chunk = src.Get(h.offBits + rowBytes * r0, rowBytes * n);
+        if (!chunk) ThrowCut();
+        const auto row = [&](int i) -> auto& { return tab[size_t(h.topDown ? r0 + i : h.height - 1 - r0 - i)]; };
+        if (h.bitCount == 24) {
+            // Taken and filled in one pass, not cleared first, on this thread: the
+            // heap's room in large pages is the calling thread's. A copy gains
+            // nothing from more threads.
+            for (int i = 0; i < n; ++i) row(i).assign(chunk + rowBytes * i, chunk + rowBytes * i + pixelBytes);
+            continue;
+        }
+        // Memory is taken here, on one thread; the rows are then converted on all.
+        for (int i = 0; i < n; ++i) row(i).resize(pixelBytes);
+        ParallelFor(size_t(n), RowGrain(pixelBytes, 4), [&](size_t begin, size_t end, int) {
+            for (size_t i = begin; i < end; ++i)
+                if (!dec.Row(chunk + rowBytes * qint64(i), row(int(i)).data())) ThrowBadIndex();
+        });
     }
     return tab;
+}
+
+}  // namespace
+
+TImgTabBGR DecodeBmpToTable(const QByteArray& bytes) {
+    MemorySource src(bytes);
+    return ReadTable(src, qint64(1) << 62);
+}
+
+TImgTabBGR ReadBmpToTable(QIODevice& in, qint64 chunkBytes) {
+    DeviceSource src(in);
+    return ReadTable(src, chunkBytes);
+}
+
+TBmpInfo ReadBmpInfo(QIODevice& in) {
+    const qint64 at = in.pos();
+    DeviceSource src(in);
+    const std::vector<uchar> head = HeadBytes(src);
+    in.seek(at);
+    const Header h = ParseHeader(Reader{head.data(), qint64(head.size()), src.Size()});
+    return TBmpInfo{h.width, h.height, FormatOf(h)};
 }
 
 namespace {
@@ -384,21 +526,20 @@ bool WriteBmpOfTable(const TImgTabBGR& tab, QIODevice& out) {
     const qint64 rowBytes = PutBmpHeader24(width, height, header);
     if (out.write(reinterpret_cast<const char*>(header), sizeof header) != qint64(sizeof header)) return false;
     const size_t pixelBytes = size_t(width) * 3;
-    // Rows gather in a chunk of about a megabyte; the padding bytes stay zero.
-    const int chunkRows = int(std::max<qint64>(1, (qint64(1) << 20) / rowBytes));
+    // Rows gather in a chunk of the reader's size; the padding bytes stay zero.
+    const int chunkRows = int(std::max<qint64>(1, kBmpChunkBytes / rowBytes));
     std::vector<char> chunk(size_t(rowBytes) * size_t(std::min(chunkRows, height)));
-    int filled = 0;
-    for (int y = height - 1; y >= 0; --y) {
-        char* d = chunk.data() + rowBytes * filled;
-        const auto& row = tab[size_t(y)];
-        // An empty row is drawn white.
-        if (row.empty()) std::memset(d, 0xFF, pixelBytes);
-        else std::memcpy(d, row.data(), pixelBytes);
-        if (++filled == chunkRows || y == 0) {
-            const qint64 n = rowBytes * filled;
-            if (out.write(chunk.data(), n) != n) return false;
-            filled = 0;
+    // A plain copy: more threads would only wait for one another at every chunk.
+    for (int y0 = height - 1; y0 >= 0; y0 -= chunkRows) {
+        const int n = std::min(chunkRows, y0 + 1);
+        for (int i = 0; i < n; ++i) {
+            char* d = chunk.data() + rowBytes * i;
+            const auto& row = tab[size_t(y0 - i)];
+            // An empty row is drawn white.
+            if (row.empty()) std::memset(d, 0xFF, pixelBytes);
+            else std::memcpy(d, row.data(), pixelBytes);
         }
+        if (out.write(chunk.data(), rowBytes * n) != rowBytes * n) return false;
     }
     return true;
 }

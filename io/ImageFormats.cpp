@@ -50,10 +50,7 @@ uint8_t PixelFormatOfImage(const QImage& image) {
     }
 }
 
-namespace {
-
-// Opens the file for reading as both readers do, with their messages.
-void OpenForReading(QFile& file, const QString& path) {
+void OpenFileForReading(QFile& file, const QString& path) {
     if (!QFileInfo(path).isFile()) throw TFileError(QString::fromUtf8("Файл не найден: %1").arg(path));
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
@@ -61,6 +58,8 @@ void OpenForReading(QFile& file, const QString& path) {
     // Nothing this program reads is anywhere near this big; refuse before reading it all.
     if (file.size() > (qint64(1) << 31)) throw TFileError(QString::fromUtf8("Файл слишком велик: %1").arg(path));
 }
+
+namespace {
 
 QByteArray ReadOpenFile(QFile& file, const QString& path) {
     errno = 0;
@@ -74,7 +73,7 @@ QByteArray ReadOpenFile(QFile& file, const QString& path) {
 
 QByteArray ReadWholeFile(const QString& path) {
     QFile file(path);
-    OpenForReading(file, path);
+    OpenFileForReading(file, path);
     return ReadOpenFile(file, path);
 }
 

@@ -76,6 +76,14 @@ bool WritePngOfTable(const TImgTabBGR& tab, QIODevice& out);
 // straight into the table's rows where the format allows. The table limits are the
 // caller's to check (BitmapFitsTable).
 TImgTabBGR DecodeBmpToTable(const QByteArray& bytes);
+// The same table read from In (open, seekable, the file starting at its position) in
+// chunks of about ChunkBytes straight into the rows: no copy of the file is held,
+// only one chunk (RLE files, compressed and rare, are read whole). A file that ends
+// early, even while it is read, throws TFileError.
+constexpr qint64 kBmpChunkBytes = 256 << 10;
+TImgTabBGR ReadBmpToTable(QIODevice& in, qint64 chunkBytes = kBmpChunkBytes);
+// ReadBmpInfo of the file at In's position, which is left where it was.
+TBmpInfo ReadBmpInfo(QIODevice& in);
 TImgTabBGR DecodeJpegToTable(const QByteArray& bytes);
 
 // The bytes EncodeBmp or EncodeJpeg would make of the bitmap ImgTabToBitMap draws from
@@ -85,6 +93,8 @@ bool WriteBmpOfTable(const TImgTabBGR& tab, QIODevice& out);
 bool WriteJpegOfTable(const TImgTabBGR& tab, int quality, bool progressive, QIODevice& out);
 
 QByteArray ReadWholeFile(const QString& path);
+// Opens Path for reading with the messages ReadWholeFile gives; throws TFileError.
+void OpenFileForReading(QFile& file, const QString& path);
 
 // Writes through a temporary file, so an existing file is replaced only by a whole one.
 void WriteWholeFile(const QString& path, const QByteArray& bytes);

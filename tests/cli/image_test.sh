@@ -86,6 +86,12 @@ for f in "$WORK/text.jpg" "$WORK/cut.jpg" "$WORK/cut.bmp" "$WORK/empty.bmp" "$WO
   [ -n "$ERR" ] && ok || bad "no message for $(basename "$f")"
   absent "$WORK/never.bmp" "$(basename "$f")"
 done
+# A BMP cut in its rows: the message, and a file already at OUT stays as it was.
+cp "$DATA/bmpsuite/g/rgb24.bmp" "$WORK/kept.bmp"
+run convert "$WORK/cut.bmp" "$WORK/kept.bmp"
+expect_rc 1 "convert of a cut BMP over an existing file"
+[ "$ERR" = "Файл BMP повреждён: файл обрезан: данных изображения меньше, чем указано в заголовке." ] && ok || bad "cut BMP message: $ERR"
+same "$WORK/kept.bmp" "$DATA/bmpsuite/g/rgb24.bmp" "a failed convert changed the file at OUT"
 run convert "$DATA/bmpsuite/g/pal1.bmp" "$WORK/never.bmp"
 expect_rc 1 "1-bit refused"
 [ "$ERR" = " ОШИБКА! Недопустимый формат ( pf1bit ) пикселя в файле" ] && ok || bad "1-bit message: $ERR"

@@ -13,6 +13,10 @@ for m in H V; do
   same "$WORK/m2.bmp" "$WORK/orig.bmp" "mirror $m twice is not the identity"
   cmp -s "$WORK/m1.bmp" "$WORK/orig.bmp" && bad "mirror $m changed nothing" || ok
 done
+# Both mirrors together are the half turn: each mirror is right, not only its own inverse.
+run mirror H "$IMG" "$WORK/h.bmp"; run mirror V "$WORK/h.bmp" "$WORK/hv.bmp"; expect_rc 0 "mirror H then V"
+run rotate90 + "$IMG" "$WORK/q1.bmp"; run rotate90 + "$WORK/q1.bmp" "$WORK/q2.bmp"; expect_rc 0 "two quarter turns"
+same "$WORK/hv.bmp" "$WORK/q2.bmp" "the two mirrors are not the half turn"
 run rotate90 + "$IMG" "$WORK/p.bmp"; expect_rc 0 "rotate90 +"
 run info "$WORK/p.bmp"; [ "$OUT" = "64 127 pf24bit" ] && ok || bad "turned size: $OUT"
 run rotate90 - "$WORK/p.bmp" "$WORK/pm.bmp"; expect_rc 0 "rotate90 -"

@@ -1,6 +1,7 @@
 // Mirror, quarter turns, background fill and the turn by any angle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -8,6 +9,7 @@
 
 #include "EngineImgService02.h"
 #include "Recorders.h"
+#include "Threads.h"
 
 using namespace lumivex;
 using lumivex::test::TRecordingProgress;
@@ -176,6 +178,49 @@ TEST(MirrorToTrgArr, BrokenRowsFailWithTheMessage) {
         EXPECT_EQ(c.src, src);
         EXPECT_EQ(bar.Position, 0);
     }
+}
+
+// Mirrored where it stands, a table ends as a fresh target would: plain pictures
+// across the eight-pixel groups, irregular and broken ones; the bar still runs from
+// nought to the row count and back.
+TEST(MirrorToTrgArr, InPlaceEqualsAFreshTarget) {
+    std::vector<std::pair<std::string, TImgTabBGR>> tables;
+    for (int w : {1, 2, 7, 8, 9, 15, 16, 17, 24, 31, 32, 33, 41, 48, 49})
+        for (int h : {1, 2, 5}) tables.emplace_back(std::to_string(w) + "x" + std::to_string(h), Table(w, h));
+    tables.emplace_back("irregular", TImgTabBGR{{1, 2, 3, 4, 5, 6, 7}, {8, 9, 10}});
+    tables.emplace_back("broken row", TImgTabBGR{{1, 2, 3}, {4, 5}});
+    tables.emplace_back("13x530", Table(13, 530));
+    tables.emplace_back("4001x3", Table(4001, 3));
+    const int threadsBefore = ThreadCount();
+    const size_t sliceBefore = SliceBytes();
+    SetSliceBytes(1);  // even tiny tables split between the threads
+    for (int threads : {1, 2, 3, 8}) {
+        for (const auto& [name, table] : tables) {
+            for (char mode : {'H', 'V'}) {
+                SCOPED_TRACE(name + " " + mode + " threads " + std::to_string(threads));
+                SetThreadCount(1);
+                TImgTabBGR fresh;
+                TRecordingReporter freshRep;
+                MirrorToTrgArr(table, mode, fresh, nullptr, &freshRep);
+                SetThreadCount(threads);
+                TImgTabBGR tab = table;
+                TRecordingProgress bar;
+                TRecordingReporter rep;
+                MirrorToTrgArr(tab, mode, tab, &bar, &rep);
+                EXPECT_EQ(tab, fresh);
+                EXPECT_EQ(rep.Texts(), freshRep.Texts());
+                const std::vector<int> pos = Positions(bar);
+                ASSERT_GE(pos.size(), 2u);
+                EXPECT_EQ(pos.front(), 0);
+                EXPECT_EQ(pos.back(), 0);
+                if (fresh.empty()) continue;
+                EXPECT_EQ(bar.Max, int(table.size()));
+                EXPECT_EQ(*std::max_element(pos.begin(), pos.end()), int(table.size()));
+            }
+        }
+    }
+    SetThreadCount(threadsBefore);
+    SetSliceBytes(sliceBefore);
 }
 
 TEST(MirrorToTrgArr, IrregularRowsKeepTheirLengths) {

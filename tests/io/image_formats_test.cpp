@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 
 #include "EngineImgService01.h"
+#include "BmpFixtures.h"
 #include "ImageFormats.h"
 #include "JpegTestWriter.h"
 #include "Recorders.h"
@@ -330,17 +331,7 @@ TImgTabBGR ThroughBitmap(const QImage& img) {
     return tab;
 }
 
-// A 24-bit BMP of the same picture stored top-down: the height's sign flipped and
-// the rows reversed.
-QByteArray TopDown(const QByteArray& bottomUp) {
-    QByteArray out = bottomUp;
-    const int h = qFromLittleEndian<int32_t>(out.constData() + 22);
-    const qsizetype rowBytes = (out.size() - 54) / h;
-    qToLittleEndian<int32_t>(-h, out.data() + 22);
-    for (int r = 0; r < h; ++r)
-        std::memcpy(out.data() + 54 + rowBytes * r, bottomUp.constData() + 54 + rowBytes * (h - 1 - r), size_t(rowBytes));
-    return out;
-}
+using test::TopDown;
 
 TImgTabBGR Pattern(int w, int h) {
     TImgTabBGR t(size_t(h), std::vector<uint8_t>(size_t(w) * 3));
