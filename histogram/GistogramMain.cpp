@@ -848,10 +848,7 @@ void TFormGistogram::TB1LoadFromFileClick() {
 
 void TFormGistogram::TB1RunClick() {
     ApplyFuncToTab(ws_.SrcImgTab, ws_.TrgImgTab, pointEditor_->GetPoints(), funcSegments_, Bar(), Rep());
-    if (ws_.TrgImageRef) {
-        ImgTabToImage(ws_.TrgImgTab, ws_.TrgImageRef->Picture(), Bar(), Rep());
-        ws_.TrgImageRef->Changed();
-    }
+    if (ws_.ShowResult) ws_.ShowResult(kSlotFinish);
     SpBttGistTrgClick();
     ws_.GistogramApplied = true;
     close();

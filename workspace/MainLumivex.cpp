@@ -19,6 +19,7 @@
 #include "EngineImportDlg01.h"
 #include "GistogramMain.h"
 #include "ImageDesc.h"
+#include "ImageZoom.h"
 
 namespace lumivex {
 
@@ -39,7 +40,7 @@ TFormLumivex::TFormLumivex(TWorkspace& workspace, QWidget* parent) : QMainWindow
     FormCreate();
 }
 
-TFormLumivex::~TFormLumivex() = default;
+TFormLumivex::~TFormLumivex() { ws_.ShowResult = nullptr; }
 
 void TFormLumivex::BuildLayout() {
     auto* central = new QWidget(this);
@@ -84,10 +85,7 @@ void TFormLumivex::BuildLayout() {
     makePage("TabSheet1", "PanelSrcImg", "ScrollBoxSrcImg", "ImageMain", "Основное изображение", ScrollBoxSrcImg, ImageMain);
     makePage("TabSheet3", "PanelTrgImg", "ScrollBoxTrgImg", "TargetImage", "Финишное изображение", ScrollBoxTrgImg, TargetImage);
     PageControl1->setCurrentIndex(kSlotFinish);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-        if (!switchingPage_) RunCommand([this, index] { PageControl1Change(index); });
-    });
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { UpdateZoomControls(); });
+    ConnectHandler(this, PageControl1, &QTabWidget::currentChanged, &TFormLumivex::PageControl1Change);
     layout->addWidget(PageControl1, 1);
 
     auto* bottom = new QWidget(central);
@@ -136,7 +134,7 @@ void TFormLumivex::BuildLayout() {
 QAction* TFormLumivex::AddCommand(QMenu* menu, const char* name, const QString& text, void (TFormLumivex::*handler)()) {
     QAction* action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
-    if (handler) connect(action, &QAction::triggered, this, [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
+    if (handler) ConnectHandler(this, action, &QAction::triggered, handler);
     return action;
 }
 
@@ -166,7 +164,6 @@ void TFormLumivex::BuildMenu() {
     MMUndo = AddCommand(edit, "MMUndo", QString(), &TFormLumivex::MMUndoClick);
     MMRedo = AddCommand(edit, "MMRedo", QString(), &TFormLumivex::MMRedoClick);
     MMUndoLimit = AddCommand(edit, "MMUndoLimit", QString(), nullptr);
-    MMUndoLimit->setEnabled(false);
     edit->addSeparator();
     QMenu* clip = edit->addMenu(QStringLiteral("C&lipboard"));
     clip->setObjectName(QStringLiteral("MMClipboard"));
@@ -189,9 +186,9 @@ void TFormLumivex::BuildMenu() {
 
     QAction* about = bar->addAction(QString::fromUtf8("О &программе"));
     about->setObjectName(QStringLiteral("MMAbout"));
-    connect(about, &QAction::triggered, this, [this] { RunCommand([this] { MMAboutClick(); }); });
+    ConnectHandler(this, about, &QAction::triggered, &TFormLumivex::MMAboutClick);
     SetShortcuts();
-    UpdateUndoActions();
+    UpdateControls();
 }
 
 void TFormLumivex::SetShortcuts() {
@@ -204,6 +201,11 @@ void TFormLumivex::SetShortcuts() {
     };
     for (const auto& [name, key] : keys)
         if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->setShortcuts(key);
+    // Redo answers both conventions, whichever the platform names.
+    QList<QKeySequence> redo = MMRedo->shortcuts();
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redo.contains(key)) redo << key;
+    MMRedo->setShortcuts(redo);
     // Some platforms name no key for quitting; Ctrl+Q is what users of the others know.
     if (auto* exit = findChild<QAction*>(QStringLiteral("MMExit")); exit && exit->shortcuts().isEmpty())
         exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -211,8 +213,30 @@ void TFormLumivex::SetShortcuts() {
     if (auto* about = findChild<QAction*>(QStringLiteral("MMAbout"))) addAction(about);
 }
 
-void TFormLumivex::RunCommand(const std::function<void()>& command) {
-    RunCommandGuarded(command, ws_.Reporter, &progress_);
+void TFormLumivex::RunGuarded(const std::function<void()>& command) {
+    RunCommandGuarded(command, CommandReporter(), CommandProgress());
+}
+
+void TFormLumivex::UpdateControls() {
+    if (!MMUndo) return;  // called while the window is being built
+    const TUndoStack::TStep* undo = undo_.NextUndo();
+    const TUndoStack::TStep* redo = undo_.NextRedo();
+    MMUndo->setText(undo ? QString::fromUtf8("Отменить: ") + undo->Name : QString::fromUtf8("Отменить"));
+    MMRedo->setText(redo ? QString::fromUtf8("Повторить: ") + redo->Name : QString::fromUtf8("Повторить"));
+    MMUndo->setEnabled(undo != nullptr);
+    MMRedo->setEnabled(redo != nullptr);
+    constexpr size_t kMb = size_t(1) << 20;
+    MMUndoLimit->setText(QString::fromUtf8("Хранится шагов: %1 из %2, памяти: %3 из %4 МБ")
+                             .arg(undo_.Steps())
+                             .arg(undo_.MaxSteps())
+                             .arg((undo_.Bytes() + kMb - 1) / kMb)
+                             .arg(undo_.MaxBytes() / kMb));
+    MMUndoLimit->setEnabled(false);  // a readout, not a command
+
+    const double f = SlotImage(CurrentSlot())->ZoomFactor();
+    StatusZoom->setText(QString::fromUtf8(" Масштаб ") + ZoomText(f) + QLatin1Char(' '));
+    MMZoomIn->setEnabled(ZoomStep(f, +1) != f);
+    MMZoomOut->setEnabled(ZoomStep(f, -1) != f);
 }
 
 QColor TFormLumivex::BackgroundColor() const { return ScrollBoxSrcImg->palette().color(QPalette::Window); }
@@ -230,9 +254,8 @@ void TFormLumivex::FormCreate() {
     SetUpSelector();
     FillImage(ImageMain, ScrollBoxSrcImg->palette().color(QPalette::Window));
     FillImage(TargetImage, ScrollBoxTrgImg->palette().color(QPalette::Window));
-    ws_.SrcImageRef = ImageMain;
-    ws_.TrgImageRef = TargetImage;
-    ws_.ImgPagesRef = PageControl1;
+    // The other windows hand their results over here.
+    ws_.ShowResult = [this](int slot) { ShowTransformResult(slot); };
 }
 
 void TFormLumivex::FormClose() {
@@ -374,12 +397,15 @@ void TFormLumivex::MMAboutClick() {
     if (aboutBox_) aboutBox_->exec();
 }
 
-void TFormLumivex::PageControl1Change(int index) { ShowSlot(index); }
+void TFormLumivex::PageControl1Change() {
+    UpdateControls();
+    if (!switchingPage_) ShowSlot(PageControl1->currentIndex());
+}
 
 void TFormLumivex::MMImportToSrcClick() {
     ClearStatus();
     Undoable(kUndoImport, kSlotMain, [this] {
-        if (importDialog_) ImportTxtToSrc(ws_, *importDialog_, &progress_);
+        if (importDialog_) ImportTxtToSrc(ws_, *importDialog_);
     });
     MarkUnnamed(ImageMain);
     ShowSlot(kSlotMain);
@@ -399,7 +425,9 @@ void TFormLumivex::MMDFilterClick() {
     });
     SelStart = SelFinish;
     ClearStatus();
-    ShowSlot(kSlotFinish);
+    // A result has brought the finish page forward already; closing without one
+    // leaves the user where they were.
+    ShowSlot(CurrentSlot());
 }
 
 void TFormLumivex::MMGistogramClick() {
@@ -412,7 +440,7 @@ void TFormLumivex::MMGistogramClick() {
         }
         if (ws_.GistogramApplied) MarkUnnamed(TargetImage);
     });
-    ShowSlot(kSlotFinish);
+    ShowSlot(CurrentSlot());
 }
 
 void TFormLumivex::MMExportFromSrcClick() {

@@ -74,7 +74,12 @@ struct TFixture {
         Ws.Reporter = &Rep;
         Ws.Dialogs = &Dialogs;
         Ws.ProgramDir = Dir.path();
-        Ws.TrgImageRef = &Target;
+        // What the main window does with a result handed to it.
+        Ws.ShowResult = [this](int slot) {
+            if (slot != kSlotFinish) return;
+            ImgTabToImage(Ws.TrgImgTab, Target.Picture(), nullptr, nullptr);
+            Target.Changed();
+        };
         Form = std::make_unique<TFormGistogram>(Ws);
     }
     bool Show() {

@@ -307,6 +307,31 @@ private slots:
         QCOMPARE(Status(), QString::fromUtf8(" ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ СОХРАНЯЕМУЮ ОБЛАСТЬ"));
     }
 
+    // Closing the filter or histogram window without applying leaves the user on
+    // the page they were on, with the finish image untouched.
+    void closingWithoutApplyingKeepsThePage_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("filters") << "MMDFilter";
+        QTest::newRow("histograms") << "MMGistogram";
+    }
+    void closingWithoutApplyingKeepsThePage() {
+        QFETCH(QString, command);
+        SetMain(Ramp(40, 30));
+        Parts(W()).PageControl1->setCurrentIndex(kSlotMain);
+        Drag(QPoint(20, 4), QPoint(5, 15));
+        bool shown = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            shown = modal && modal != W();
+            if (modal) modal->close();
+        });
+        Action(command.toLatin1().constData())->trigger();
+        QVERIFY(shown);
+        QCOMPARE(Parts(W()).PageControl1->currentIndex(), int(kSlotMain));
+        QVERIFY(Ws().TrgImgTab.empty());
+        QVERIFY(W()->windowTitle().contains(QString::fromUtf8("основного")));
+    }
+
     void pointerOverAPageTakesTheFocus() {
         Action("MMPRotate")->trigger();
         Parts(W()).PageControl1->setFocus();
