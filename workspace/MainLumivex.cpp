@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -29,15 +30,47 @@ const char* const kCaptionMainFile = "  Lumivex Ver 3.3.1.1. Файл основ
 const char* const kCaptionFinishFile = "  Lumivex Ver 3.3.1.1. Файл финишного изображения : ";
 const char* const kStatusLoading = "Операция по загрузке файла";
 
+namespace {
+constexpr int kStartPanelLeast = 60;
+}
+
 TFormLumivex::TFormLumivex(TWorkspace& workspace, QWidget* parent) : QMainWindow(parent), ws_(workspace) {
     setObjectName(QStringLiteral("FormLumivex"));
     setWindowTitle(QString::fromUtf8(kCaptionStart));
-    resize(871, 697);
     setMinimumSize(480, 350);
     BuildLayout();
     BuildMenu();
     progress_ = TProgressBarSink(ProgressBar1);
     FormCreate();
+    resize(871, 697);
+}
+
+void TFormLumivex::showEvent(QShowEvent* event) {
+    if (!fitted_) {
+        fitted_ = true;
+        FitToScreen();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TFormLumivex::FitToScreen() {
+    // A large display scale leaves few device-independent pixels: the window's usual
+    // size (and even its least) can exceed the screen.
+    const QScreen* s = screen();
+    if (!s) return;
+    const QRect room = s->availableGeometry();
+    // The frame, where the platform already knows it.
+    const QSize frameExtra = frameGeometry().size() - size();
+    const QSize inner = room.size() - frameExtra;
+    setMinimumSize(minimumSize().boundedTo(inner));
+    const QSize size = this->size().boundedTo(inner);
+    resize(size);
+    QRect frame(frameGeometry().topLeft(), size + frameExtra);
+    if (!room.contains(frame)) {
+        frame.moveLeft(std::clamp(frame.left(), room.left(), room.right() - size.width() + 1));
+        frame.moveTop(std::clamp(frame.top(), room.top(), room.bottom() - size.height() + 1));
+        move(frame.topLeft());
+    }
 }
 
 TFormLumivex::~TFormLumivex() { ws_.ShowResult = nullptr; }
@@ -102,17 +135,18 @@ void TFormLumivex::BuildLayout() {
     StatusBar1 = new QStatusBar(bottom);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(true);
-    const int widths[3] = {24, 250, 0};
+    // The start point's readout is sized to its text (FitStartPanel), so that the
+    // messages beside it keep their room at the window's usual width.
+    const int widths[3] = {24, 0, 0};
     for (int i = 0; i < 3; ++i) {
         panels_[i] = new QLabel(StatusBar1);
         panels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panels_[i]->setFrameShape(QFrame::Panel);
         panels_[i]->setFrameShadow(QFrame::Sunken);
         if (widths[i] > 0) panels_[i]->setFixedWidth(widths[i]);
-        // The start point's readout must never be cut, whatever the coordinates.
-        if (i == 1) panels_[i]->setFixedWidth(std::max(widths[i], StartPointPanelWidth(*panels_[i])));
-        StatusBar1->addWidget(panels_[i], widths[i] > 0 ? 0 : 1);
+        StatusBar1->addWidget(panels_[i], i == 2 ? 1 : 0);
     }
+    FitStartPanel();
     // The colour swatch sits over the first panel.
     stxtPointColor = new QLabel(panels_[0]);
     stxtPointColor->setObjectName(QStringLiteral("stxtPointColor"));
@@ -280,7 +314,19 @@ void TFormLumivex::ClearStatus() {
     pal.setColor(QPalette::Window, StatusBar1->palette().color(QPalette::Window));
     stxtPointColor->setPalette(pal);
     panels_[1]->clear();
+    FitStartPanel();
     panels_[2]->clear();
+}
+
+void TFormLumivex::FitStartPanel() {
+    QLabel* panel = panels_[1];
+    panel->setVisible(!panel->text().isEmpty());
+    if (panel->text().isEmpty()) return;
+    const QMargins m = panel->contentsMargins();
+    const int whole = panel->fontMetrics().horizontalAdvance(panel->text()) + m.left() + m.right() + 2 * panel->margin() + 4;
+    // Whole where there is room; a message beside it takes precedence.
+    panel->setMinimumWidth(std::min(whole, kStartPanelLeast));
+    panel->setMaximumWidth(whole);
 }
 
 void TFormLumivex::ShowSlot(int index) {

@@ -52,10 +52,8 @@ extern const char* const kUndoFilter;
 extern const char* const kUndoCurve;
 
 // Pop-up hints for the whole application: while off, no window shows any.
-// The status readout of the selection's start point and its colour, and the width
-// of a panel that holds the widest such text.
+// The status readout of the selection's start point and its colour.
 QString StartPointText(int x, int y, const QColor& c);
-int StartPointPanelWidth(const QLabel& panel);
 
 class THintSwitch : public QObject {
 public:
@@ -106,6 +104,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -113,6 +112,8 @@ private:
     // filter, a queued drop) under the general error handler.
     void RunGuarded(const std::function<void()>& command);
     void ClearStatus();
+    // The start point's panel takes the width of its text, and none when empty.
+    void FitStartPanel();
     void ShowSlot(int index);
     void MarkUnnamed(TImageControl* picture);
 
@@ -254,6 +255,7 @@ private:
     TFormGistogram* gistogramWindow_ = nullptr;
     std::unique_ptr<TRegionSelector> selector_;
     bool switchingPage_ = false;
+    bool fitted_ = false;
 };
 
 }  // namespace lumivex

@@ -412,14 +412,6 @@ QString StartPointText(int x, int y, const QColor& c) {
            QStringLiteral("  RGB(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-int StartPointPanelWidth(const QLabel& panel) {
-    // The widest readout: five-digit coordinates, three-digit channels; 8 is the
-    // widest digit in most fonts.
-    const QString widest = StartPointText(88888, 88888, QColor(188, 188, 188));
-    const QMargins m = panel.contentsMargins();
-    return panel.fontMetrics().horizontalAdvance(widest) + m.left() + m.right() + 2 * panel.margin() + 4;
-}
-
 void TFormLumivex::OnSelStart(const TPoint& start, const TPoint&) {
     SelStart = start;
     const QImage& pic = ImageMain->Picture();
@@ -428,6 +420,7 @@ void TFormLumivex::OnSelStart(const TPoint& start, const TPoint&) {
     pal.setColor(QPalette::Window, c);
     stxtPointColor->setPalette(pal);
     StatusPanel(1)->setText(StartPointText(start.X, start.Y, c));
+    FitStartPanel();
     if (PanelRotate->isVisible()) {
         RRow = start.Y;
         RCol = start.X;

@@ -264,6 +264,30 @@ private slots:
                  qPrintable(QStringLiteral("%1 in %2 pixels").arg(panel->text()).arg(panel->contentsRect().width())));
     }
 
+    // At the window's usual width the longest message is shown whole, with a start
+    // point read out beside it or not.
+    void statusMessageFitsAtTheUsualWidth_data() {
+        QTest::addColumn<bool>("startPoint");
+        QTest::newRow("alone") << false;
+        QTest::newRow("beside a start point") << true;
+    }
+    void statusMessageFitsAtTheUsualWidth() {
+        QFETCH(bool, startPoint);
+        W()->resize(871, 697);
+        SetMain(TImgTabBGR(300, std::vector<uint8_t>(400 * 3, 222)));
+        Parts(W()).PageControl1->setCurrentIndex(kSlotMain);
+        if (startPoint) QTest::mouseClick(Parts(W()).ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(388, 288));
+        QCOMPARE(W()->StatusPanel(1)->text().isEmpty(), !startPoint);
+        Action("MMDFilter")->trigger();
+        QLabel* panel = W()->StatusPanel(2);
+        QCOMPARE(panel->text(), QString::fromUtf8(" ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ НЕБОЛЬШОЙ ФРАГМЕНТ ИЗОБРАЖЕНИЯ"));
+        QCoreApplication::processEvents();
+        QVERIFY2(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 pixels of text in %2")
+                                .arg(panel->fontMetrics().horizontalAdvance(panel->text()))
+                                .arg(panel->contentsRect().width())));
+    }
+
     void filterWindowFromTheSelection() {
         const TImgTabBGR ramp = Ramp(40, 30);
         SetMain(ramp);
