@@ -205,6 +205,11 @@ private slots:
         Shoot(f.Form.get(), "insight-inspector.png");
         Child<QCheckBox>(*f.Form, "ChkRangeMap")->setChecked(true);
         Shoot(f.Form.get(), "insight-range-map.png");
+        // At the kernel's own sum only the edges leave 0..255, both ways.
+        f.Form->SetFragment(fragment, nullptr);
+        Child<QLineEdit>(*f.Form, "EdFScale")->setText(QStringLiteral("280"));
+        QVERIFY(f.Form->RunOnFragment());
+        Shoot(f.Form.get(), "insight-range-map-edges.png");
     }
 };
 
