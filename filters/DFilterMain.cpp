@@ -413,20 +413,12 @@ void TFormDFilter::TrackBarContrastChange() {
 }
 
 void TFormDFilter::EdFScaleChange() {
-    const QString text = EdFScale->text();
-    int32_t value = 0;
-    if (!TextToInt(text, value)) {
-        Warn(Rep(), Tr(kYourTextPrefix) + text + QStringLiteral("\r\n") + Tr(kMsgNotNatural) + QStringLiteral("\r\n") +
-                        Tr(kMsgValueRestored));
+    const std::optional<int32_t> value = ReadTypedScale(EdFScale->text(), Rep());
+    if (!value) {
         SetEditSilently(EdFScale, ws_.ScaleCurr);
         return;
     }
-    if (value <= 0) {
-        Warn(Rep(), Tr(kMsgScaleBelowOne));
-        SetEditSilently(EdFScale, ws_.ScaleCurr);
-        return;
-    }
-    ws_.ScaleCurr = value;
+    ws_.ScaleCurr = *value;
     ShowInsight();
 }
 

@@ -782,9 +782,7 @@ void TFormGistogram::SpBttGistTrgClick() { CalculateFor(ws_.TrgImgTab, kCaptionG
 
 void TFormGistogram::ImageGistLightMouseMove(int x) {
     if (x < 0 || x > 255) return;
-    QPalette pal = stTextLLmp->palette();
-    pal.setColor(QPalette::Window, QColor(x, x, x));
-    stTextLLmp->setPalette(pal);
+    SetWidgetColor(stTextLLmp, QPalette::Window, QColor(x, x, x));
     stTextLLevel->setText(QString::number(x));
     stTextNumR->setText(QString::number(data_.CountR[size_t(x)]));
     stTextNumG->setText(QString::number(data_.CountG[size_t(x)]));

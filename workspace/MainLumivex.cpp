@@ -310,9 +310,7 @@ void TFormLumivex::closeEvent(QCloseEvent* event) {
 }
 
 void TFormLumivex::ClearStatus() {
-    QPalette pal = stxtPointColor->palette();
-    pal.setColor(QPalette::Window, StatusBar1->palette().color(QPalette::Window));
-    stxtPointColor->setPalette(pal);
+    SetWidgetColor(stxtPointColor, QPalette::Window, StatusBar1->palette().color(QPalette::Window));
     panels_[1]->clear();
     FitStartPanel();
     panels_[2]->clear();

@@ -416,9 +416,7 @@ void TFormLumivex::OnSelStart(const TPoint& start, const TPoint&) {
     SelStart = start;
     const QImage& pic = ImageMain->Picture();
     const QColor c = pic.valid(start.X, start.Y) ? pic.pixelColor(start.X, start.Y) : BackgroundColor();
-    QPalette pal = stxtPointColor->palette();
-    pal.setColor(QPalette::Window, c);
-    stxtPointColor->setPalette(pal);
+    SetWidgetColor(stxtPointColor, QPalette::Window, c);
     StatusPanel(1)->setText(StartPointText(start.X, start.Y, c));
     FitStartPanel();
     if (PanelRotate->isVisible()) {

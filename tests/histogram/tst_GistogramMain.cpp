@@ -28,6 +28,7 @@
 #include "ScriptedDialogs.h"
 #include "TransformCases.h"
 #include "VisualPointEditor01.h"
+#include "ControlByName.h"
 #include "Workspace.h"
 
 using namespace lumivex;
@@ -89,9 +90,7 @@ struct TFixture {
     }
     template <class T>
     T* Get(const char* name) const {
-        T* w = Form->findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no widget %s", name);
-        return w;
+        return test::Child<T>(*Form, name);
     }
     QString Text(const char* label) const { return Get<QLabel>(label)->text(); }
     QStringList Memo() const { return Get<QPlainTextEdit>("MemoRep")->toPlainText().split(QLatin1Char('\n')); }
