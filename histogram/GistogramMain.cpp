@@ -18,18 +18,22 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <tuple>
 
 #include "EngineImgService01.h"
 #include "ErrorHandler.h"
 #include "GistogramDrawing.h"
+#include "GistogramPictures.h"
 #include "ImageControl.h"
+#include "UpDown.h"
 #include "VisualPointEditor01.h"
 #include "WidgetServices.h"
 
@@ -46,98 +50,25 @@ const char* const kTitlePointAdded = "Добавлена новая точка";
 const char* const kTitlePointDeleted = "Одна из точек удалена";
 const char* const kTitlePointMoved = "Выбранная точка сдвинута";
 const char* const kForecastNone = "Основное изображение пусто: прогноза нет.";
+const char* const kForecastPreparing = "Основное изображение готовится к прогнозу…";
+const char* const kForecastShown = "Серым — основное изображение, цветом — результат функции.";
+const char* const kTitleEqualize = "Эквализация гистограммы яркости Y";
+const char* const kTitleMatch = "Приведение гистограммы яркости Y к финишному изображению";
+const char* const kTitleOtsu = "Порог Оцу по яркости Y : ";
+const char* const kTitleStretch = "Растяжение контраста, отсечено с каждого края % : ";
+const char* const kStatRowNames[8] = {"Число точек", "Минимум", "Максимум", "Среднее",
+                                      "Дисперсия", "Ср. кв. откл.", "Медиана", "Мода"};
 
 namespace {
 
 QString Tr(const char* text) { return QString::fromUtf8(text); }
 
-constexpr int kChartWidth = 256;
-constexpr int kChartHeight = 240;
-constexpr int kStripHeight = 10;
+constexpr int kChartWidth = kGistChartWidth;
+constexpr int kChartHeight = kGistChartHeight;
 constexpr int kScaleWidth = 16;
-constexpr int kForecastHeight = 64;
-
-// The glyphs of the tool bar and the tabs, drawn in code.
-QIcon Glyph(int index) {
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink(40, 40, 60), blue(40, 100, 200), green(30, 140, 60), orange(230, 140, 20);
-    const auto box = [&] {
-        p.setPen(QPen(ink, 1.5));
-        p.setBrush(QColor(250, 250, 250));
-        p.drawRect(QRectF(3.5, 12.5, 17, 9));
-    };
-    const auto arrow = [&](bool down, const QColor& c) {
-        p.setPen(QPen(c, 2.5));
-        p.drawLine(QPointF(12, 2), QPointF(12, 11));
-        p.setPen(Qt::NoPen);
-        p.setBrush(c);
-        QPolygonF head;
-        if (down) head << QPointF(7, 8) << QPointF(17, 8) << QPointF(12, 14);
-        else head << QPointF(7, 6) << QPointF(17, 6) << QPointF(12, 0);
-        p.drawPolygon(head);
-    };
-    switch (index) {
-    case 0:  // histogram bars
-        p.setPen(Qt::NoPen);
-        p.setBrush(blue);
-        for (int i = 0; i < 5; ++i) p.drawRect(QRectF(2 + 4 * i, 22 - (i % 3 + 1) * 6, 3, (i % 3 + 1) * 6));
-        break;
-    case 1:  // a curve on axes
-    case 2: {  // new function: the diagonal
-        p.setPen(QPen(ink, 1.5));
-        p.drawLine(QPointF(3, 2), QPointF(3, 21));
-        p.drawLine(QPointF(3, 21), QPointF(22, 21));
-        p.setPen(QPen(index == 1 ? orange : blue, 2));
-        if (index == 1) {
-            QPainterPath path(QPointF(4, 20));
-            path.cubicTo(QPointF(10, 20), QPointF(14, 4), QPointF(21, 3));
-            p.drawPath(path);
-        } else {
-            p.drawLine(QPointF(4, 20), QPointF(21, 3));
-        }
-        break;
-    }
-    case 3:  // temporary save: into the box
-        box();
-        arrow(true, green);
-        break;
-    case 4:  // temporary load: out of the box
-        box();
-        arrow(false, blue);
-        break;
-    case 6:  // negation: half dark, half light
-        p.setPen(QPen(ink, 1.5));
-        p.setBrush(Qt::white);
-        p.drawEllipse(QRectF(3, 3, 18, 18));
-        p.setBrush(ink);
-        p.drawPie(QRectF(3, 3, 18, 18), 90 * 16, 180 * 16);
-        break;
-    case 7:  // load from a file: an open folder
-        p.setPen(QPen(ink, 1.2));
-        p.setBrush(QColor(240, 200, 90));
-        p.drawPolygon(QPolygonF{{2, 6}, {9, 6}, {11, 8}, {21, 8}, {21, 20}, {2, 20}});
-        break;
-    case 8:  // save to a file: a disk
-        p.setPen(QPen(ink, 1.2));
-        p.setBrush(blue);
-        p.drawRect(QRectF(3, 3, 18, 18));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(7, 3, 10, 6));
-        p.drawRect(QRectF(6, 13, 12, 8));
-        break;
-    case 11:  // apply: a green run arrow
-        p.setPen(Qt::NoPen);
-        p.setBrush(green);
-        p.drawPolygon(QPolygonF{{5, 3}, {21, 12}, {5, 21}});
-        break;
-    default:
-        break;
-    }
-    return QIcon(pm);
-}
+// The forecast charts' frames: a one-pixel border, then a strip of the chart's face.
+constexpr int kForecastInset = 1 + 2;
+constexpr int kForecastColumnWidth = kGistChartWidth + 2 * kForecastInset;
 
 QLabel* SunkenText(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -167,41 +98,33 @@ QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name, const QString& text) 
     return edit;
 }
 
+// A generator tab's grid: the kind's title and pick list across Span columns, the
+// parameters' title under them; the parameters go from row 3, the rest stretches.
+QGridLayout* GeneratorGrid(QWidget* tab, const char* kindTitle, QComboBox* kinds, const char* paramsTitle, int span) {
+    auto* grid = new QGridLayout(tab);
+    for (const char* title : {kindTitle, paramsTitle}) {
+        auto* label = new QLabel(Tr(title), tab);
+        label->setWordWrap(true);
+        grid->addWidget(label, title == kindTitle ? 0 : 2, 0, 1, span);
+    }
+    grid->addWidget(kinds, 1, 0, 1, span);
+    grid->setRowStretch(5, 1);
+    return grid;
+}
+
+// A read-only box with the arrow buttons that step the value it shows.
+QHBoxLayout* SteppedEdit(QWidget* parent, const char* editName, const char* arrowsName, QLineEdit*& edit,
+                         TUpDown*& arrows) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    edit = ReadOnlyEdit(parent, editName, QString());
+    arrows = new TUpDown(parent, QString::fromLatin1(arrowsName));
+    row->addWidget(edit);
+    row->addWidget(arrows);
+    return row;
+}
+
 }  // namespace
-
-// Two arrow buttons that step a position between a minimum and a maximum and report
-// each click.
-class TUpDown : public QWidget {
-public:
-    TUpDown(QWidget* parent, const char* name) : QWidget(parent) {
-        setObjectName(QString::fromLatin1(name));
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        for (auto [button, arrow, suffix, sign] :
-             {std::tuple{&up_, Qt::UpArrow, "Up", 1}, std::tuple{&down_, Qt::DownArrow, "Down", -1}}) {
-            *button = new QToolButton(this);
-            (*button)->setObjectName(QString::fromLatin1(name) + QString::fromLatin1(suffix));
-            (*button)->setArrowType(arrow);
-            (*button)->setFixedSize(18, 12);
-            layout->addWidget(*button);
-            const int step = sign;
-            QObject::connect(*button, &QToolButton::clicked, this, [this, step] { Step(step); });
-        }
-    }
-    int Min = 0, Max = 100, Increment = 1, Position = 0;
-    std::function<void()> OnClick;
-
-private:
-    void Step(int sign) {
-        const int next = std::clamp(Position + sign * Increment, Min, Max);
-        if (next == Position) return;
-        Position = next;
-        if (OnClick) OnClick();
-    }
-    QToolButton* up_ = nullptr;
-    QToolButton* down_ = nullptr;
-};
 
 QStringList PointsReport(const TPointArray& points) {
     QStringList lines;
@@ -217,7 +140,7 @@ TFormGistogram::TFormGistogram(TWorkspace& workspace, QWidget* parent) : QDialog
     setWindowTitle(Tr(kCaptionGistogram));
     setModal(true);
     BuildLayout();
-    resize(820, 646);
+    resize(kGistWindowWidth, kGistWindowHeight);
     FormCreate();
     ConnectHandlers();
 }
@@ -225,10 +148,7 @@ TFormGistogram::TFormGistogram(TWorkspace& workspace, QWidget* parent) : QDialog
 TFormGistogram::~TFormGistogram() {
     // The editor goes first: it still watches its image.
     delete pointEditor_;
-    delete progress_;
 }
-
-IProgress* TFormGistogram::Bar() const { return progress_; }
 
 void TFormGistogram::BuildLayout() {
     auto* root = new QVBoxLayout(this);
@@ -236,8 +156,8 @@ void TFormGistogram::BuildLayout() {
     root->setSpacing(2);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(BuildGistPage(), Glyph(0), Tr("&Гистограммы"));
-    PageControl1->addTab(BuildConvPage(), Glyph(1), Tr("Функции п&реобразования"));
+    PageControl1->addTab(BuildGistPage(), gistpictures::Histogram(), Tr("&Гистограммы"));
+    PageControl1->addTab(BuildConvPage(), gistpictures::Curve(), Tr("Функции п&реобразования"));
     root->addWidget(PageControl1, 1);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -245,7 +165,7 @@ void TFormGistogram::BuildLayout() {
     ProgressBar1->setFixedHeight(12);
     ProgressBar1->setValue(0);
     root->addWidget(ProgressBar1);
-    progress_ = new TProgressBarSink(ProgressBar1);
+    progress_ = TProgressBarSink(ProgressBar1);
 }
 
 QWidget* TFormGistogram::BuildGistPage() {
@@ -258,6 +178,10 @@ QWidget* TFormGistogram::BuildGistPage() {
     const auto chartPanel = [&](int row, int col, const char* panelName, const char* chartName, const char* stripName,
                                 const char* title, QFrame*& panel, TImageControl*& chart, TImageControl*& strip) {
         auto* caption = new QLabel(Tr(title), page);
+        caption->setObjectName(QString::fromLatin1(panelName) + QStringLiteral("Title"));
+        // Wrapped within the chart's width rather than widening its column.
+        caption->setWordWrap(true);
+        caption->setMaximumWidth(kChartWidth + 2);
         grid->addWidget(caption, row * 2, col);
         panel = new QFrame(page);
         panel->setObjectName(QString::fromLatin1(panelName));
@@ -272,10 +196,20 @@ QWidget* TFormGistogram::BuildGistPage() {
                ImageGRed);
     chartPanel(0, 1, "PanelGreen", "ImageGistG", "ImageGGreen", "Нормированная гистограмма канала Green", PanelGreen,
                ImageGistG, ImageGGreen);
-    chartPanel(1, 0, "PanelBlue", "ImageGistB", "ImageGBlue", "Нормированная гистограмма канала Blue", PanelBlue,
+    chartPanel(0, 2, "PanelBlue", "ImageGistB", "ImageGBlue", "Нормированная гистограмма канала Blue", PanelBlue,
                ImageGistB, ImageGBlue);
-    chartPanel(1, 1, "PanelLight", "ImageGistLight", "ImageGLight", "Нормированная гистограмма канала Light",
+    chartPanel(1, 0, "PanelLight", "ImageGistLight", "ImageGLight", "Нормированная гистограмма канала Light",
                PanelLight, ImageGistLight, ImageGLight);
+    chartPanel(1, 1, "PanelY", "ImageGistY", "ImageGY",
+               "Гистограмма яркости Y (не Light),\nлиния — накопленная доля точек", PanelY, ImageGistY, ImageGY);
+    // Light and Y look alike and are not: the captions' hints say how they differ.
+    for (const char* name : {"PanelLightTitle", "PanelYTitle"})
+        page->findChild<QLabel*>(QString::fromLatin1(name))
+            ->setToolTip(Tr("Light — длина вектора из нормированных столбиков R, G и B на каждом уровне, "
+                            "а не число точек какой-либо яркости.\n"
+                            "Y — число точек каждой яркости Y, той, что меняет функция преобразования; "
+                            "линия — доля точек с яркостью не выше уровня (от 0 до 1)."));
+    grid->addWidget(BuildMethodsPanel(page), 2, 2, 2, 1);
     grid->setRowStretch(4, 1);
     layout->addLayout(grid);
     layout->addWidget(BuildStatPanel(page), 1);
@@ -325,29 +259,94 @@ QWidget* TFormGistogram::BuildStatPanel(QWidget* parent) {
     SpBttGistSrc->setObjectName(QStringLiteral("SpBttGistSrc"));
     SpBttGistTrg = new QPushButton(Tr("Показать гистограмму\n&финишного изображения"), stat);
     SpBttGistTrg->setObjectName(QStringLiteral("SpBttGistTrg"));
-    form->addWidget(SpBttGistSrc, 6, 0, 1, 3);
-    form->addWidget(SpBttGistTrg, 7, 0, 1, 3);
+    SGridStat = new QTableWidget(8, 4, stat);
+    SGridStat->setObjectName(QStringLiteral("SGridStat"));
+    SGridStat->setHorizontalHeaderLabels({QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B"),
+                                          QStringLiteral("Y")});
+    QStringList rows;
+    for (const char* name : kStatRowNames) rows << Tr(name);
+    SGridStat->setVerticalHeaderLabels(rows);
+    SGridStat->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SGridStat->setSelectionMode(QAbstractItemView::NoSelection);
+    SGridStat->setFocusPolicy(Qt::NoFocus);
+    SGridStat->verticalHeader()->setDefaultSectionSize(SGridStat->fontMetrics().height() + 4);
+    SGridStat->horizontalHeader()->setDefaultSectionSize(SGridStat->fontMetrics().horizontalAdvance(
+                                                             QStringLiteral("00000.000000")) + 6);
+    SGridStat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SGridStat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 4; ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            SGridStat->setItem(r, c, item);
+        }
+    const auto fit = [](QTableWidget* t) {
+        int w = t->verticalHeader()->sizeHint().width() + 2 * t->frameWidth();
+        for (int c = 0; c < t->columnCount(); ++c) w += t->horizontalHeader()->sectionSize(c);
+        int h = t->horizontalHeader()->sizeHint().height() + 2 * t->frameWidth();
+        for (int r = 0; r < t->rowCount(); ++r) h += t->verticalHeader()->sectionSize(r);
+        t->setFixedSize(w, h);
+    };
+    fit(SGridStat);
+    auto* statHead = new QLabel(Tr("Статистика уровней: R, G, B и яркость Y"), stat);
+    statHead->setWordWrap(true);
+    form->addWidget(statHead, 6, 0, 1, 3);
+    form->addWidget(SGridStat, 7, 0, 1, 3);
+    form->addWidget(SpBttGistSrc, 8, 0, 1, 3);
+    form->addWidget(SpBttGistTrg, 9, 0, 1, 3);
     layout->addWidget(stat);
 
-    auto* plans = new QFrame(column);
-    plans->setObjectName(QStringLiteral("PanelStatMethods"));
-    plans->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto* plansLayout = new QVBoxLayout(plans);
-    auto* plansHead = new QLabel(Tr("Статистические методы преобразования гистограмм"), plans);
-    plansHead->setFont(bold);
-    for (QLabel* l : {plansHead, new QLabel(Tr("Вычисление моды, среднего и дисперсии гистограммы - "
-                                                  "тема самостоятельной работы студентов."),
-                                             plans),
-                      new QLabel(Tr("Статистические методы преобразования гистограмм будут "
-                                    "реализованы студентами в следующих версиях."),
-                                 plans)}) {
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignCenter);
-        plansLayout->addWidget(l);
-    }
-    layout->addWidget(plans);
     layout->addStretch(1);
     return column;
+}
+
+QWidget* TFormGistogram::BuildMethodsPanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("PanelStatMethods"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setMaximumWidth(kChartWidth + 2);
+    auto* layout = new QVBoxLayout(panel);
+    auto* head = new QLabel(Tr("Статистические методы преобразования гистограмм"), panel);
+    QFont bold = head->font();
+    bold.setBold(true);
+    head->setFont(bold);
+    head->setWordWrap(true);
+    head->setAlignment(Qt::AlignCenter);
+    layout->addWidget(head);
+    auto* note = new QLabel(Tr("Функция строится по гистограмме яркости Y = √((B²+G²+R²)/3) основного "
+                               "изображения и открывается в редакторе с прогнозом результата."),
+                            panel);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    const auto button = [&](const char* name, const char* text, const char* hint) {
+        auto* b = new QPushButton(Tr(text), panel);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(Tr(hint));
+        return b;
+    };
+    SpBttEqualize = button("SpBttEqualize", "Эквализация гистограммы",
+                           "Яркость каждого уровня — доля точек не ярче его: гистограмма Y становится ровнее");
+    SpBttMatch = button("SpBttMatch", "Приведение к гистограмме\nфинишного изображения",
+                        "Гистограмма Y основного изображения принимает форму гистограммы Y финишного");
+    SpBttOtsu = button("SpBttOtsu", "Порог Оцу (бинаризация)",
+                       "Ступенька на пороге, лучше всего делящем точки на темные и светлые");
+    SpBttStretch = button("SpBttStretch", "Растяжение контраста",
+                          "Отсечь заданную долю самых темных и самых светлых точек и растянуть остальное на 0..255");
+    EdStretch = new QSpinBox(panel);
+    EdStretch->setObjectName(QStringLiteral("EdStretch"));
+    EdStretch->setRange(0, kStretchMaxPercent);
+    EdStretch->setValue(1);
+    EdStretch->setSuffix(QStringLiteral(" %"));
+    EdStretch->setToolTip(Tr("Доля точек, отсекаемая с каждого края гистограммы"));
+    layout->addWidget(SpBttEqualize);
+    layout->addWidget(SpBttMatch);
+    layout->addWidget(SpBttOtsu);
+    auto* stretch = new QHBoxLayout;
+    stretch->addWidget(SpBttStretch, 1);
+    stretch->addWidget(EdStretch);
+    layout->addLayout(stretch);
+    layout->addStretch(1);
+    return panel;
 }
 
 QWidget* TFormGistogram::BuildConvPage() {
@@ -418,13 +417,21 @@ QWidget* TFormGistogram::BuildForecastColumn(QWidget* parent) {
     const auto chart = [&](const char* name, const char* title) {
         layout->addWidget(new QLabel(Tr(title), column));
         auto* frame = new QFrame(column);
+        frame->setObjectName(QString::fromLatin1(name) + QStringLiteral("Frame"));
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setLineWidth(1);
+        // A strip of the chart's face between the bars and the border: a full bar at
+        // level 255 would otherwise pass for the border itself.
+        frame->setAutoFillBackground(true);
+        QPalette face = frame->palette();
+        face.setColor(QPalette::Window, face.color(QPalette::Button));
+        frame->setPalette(face);
         auto* image = new TImageControl(frame);
         image->setObjectName(QString::fromLatin1(name));
-        image->move(1, 1);
+        image->move(kForecastInset, kForecastInset);
         image->SetPicture(QImage(kChartWidth, kForecastHeight, QImage::Format_RGB32));
         FixControlSize(image, kChartWidth, kForecastHeight);
-        FixControlSize(frame, kChartWidth + 2, kForecastHeight + 2);
+        FixControlSize(frame, kForecastColumnWidth, kForecastHeight + 2 * kForecastInset);
         layout->addWidget(frame);
         return image;
     };
@@ -435,7 +442,7 @@ QWidget* TFormGistogram::BuildForecastColumn(QWidget* parent) {
     stTextForecast = new QLabel(column);
     stTextForecast->setObjectName(QStringLiteral("stTextForecast"));
     stTextForecast->setWordWrap(true);
-    stTextForecast->setMaximumWidth(kChartWidth + 2);
+    stTextForecast->setMaximumWidth(kForecastColumnWidth);
     layout->addWidget(stTextForecast);
     layout->addWidget(new QLabel(Tr("Точки функции (X и Y можно ввести)"), column));
     SGridPoints = new QTableWidget(0, 2, column);
@@ -446,7 +453,7 @@ QWidget* TFormGistogram::BuildForecastColumn(QWidget* parent) {
     SGridPoints->setSelectionMode(QAbstractItemView::SingleSelection);
     SGridPoints->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::DoubleClicked);
-    SGridPoints->setFixedWidth(kChartWidth + 2);
+    SGridPoints->setFixedWidth(kForecastColumnWidth);
     layout->addWidget(SGridPoints, 1);
     return column;
 }
@@ -457,21 +464,22 @@ void TFormGistogram::BuildToolBar(QWidget* parent) {
     ToolBar1 = new QToolBar(parent);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setIconSize(QSize(20, 20));
-    const auto button = [&](const char* name, const char* hint, int glyph) {
+    const auto button = [&](const char* name, const char* hint, const QIcon& glyph) {
         auto* b = new QToolButton(ToolBar1);
         b->setObjectName(QString::fromLatin1(name));
         if (hint) b->setToolTip(Tr(hint));
-        b->setIcon(Glyph(glyph));
+        b->setIcon(glyph);
         b->setAutoRaise(true);
         return b;
     };
-    TB1New = button("TB1New", "Новая функция преобразования", 2);
-    TB1Neg = button("TB1Neg", "Преобразовать функцию в негативную или позитивную", 6);
-    TB1Run = button("TB1Run", "Применить функцию преобразования к исходному изображению с результатом в финишном", 11);
-    TB1Load = button("TB1Load", "Загрузить временно сохраненную функцию", 4);
-    TB1LoadFromFile = button("TB1LoadFromFile", nullptr, 7);
-    TB1Save = button("TB1Save", "Временно сохранить функцию", 3);
-    TB1SaveToFile = button("TB1SaveToFile", nullptr, 8);
+    TB1New = button("TB1New", "Новая функция преобразования", gistpictures::NewFunction());
+    TB1Neg = button("TB1Neg", "Преобразовать функцию в негативную или позитивную", gistpictures::Negation());
+    TB1Run = button("TB1Run", "Применить функцию преобразования к исходному изображению с результатом в финишном",
+                    gistpictures::Apply());
+    TB1Load = button("TB1Load", "Загрузить временно сохраненную функцию", gistpictures::TemporaryLoad());
+    TB1LoadFromFile = button("TB1LoadFromFile", nullptr, gistpictures::LoadFromFile());
+    TB1Save = button("TB1Save", "Временно сохранить функцию", gistpictures::TemporarySave());
+    TB1SaveToFile = button("TB1SaveToFile", nullptr, gistpictures::SaveToFile());
     ToolBar1->addSeparator();
     ToolBar1->addWidget(TB1New);
     ToolBar1->addSeparator();
@@ -489,80 +497,59 @@ void TFormGistogram::BuildToolBar(QWidget* parent) {
 
 QWidget* TFormGistogram::BuildSmoothTab() {
     auto* tab = new QWidget;
-    auto* grid = new QGridLayout(tab);
-    grid->addWidget(new QLabel(Tr("Формула порождающей функции"), tab), 0, 0, 1, 6);
     cbBoxFuncFormula = PickList(tab, "cbBoxFuncFormula", kFormulaItems, 6, 0);
-    grid->addWidget(cbBoxFuncFormula, 1, 0, 1, 6);
-    grid->addWidget(new QLabel(Tr("Диапазон порождающей функции"), tab), 2, 0, 1, 6);
+    QGridLayout* grid = GeneratorGrid(tab, "Формула порождающей функции", cbBoxFuncFormula,
+                                      "Диапазон порождающей функции", 6);
     grid->addWidget(new QLabel(Tr("XB"), tab), 3, 0);
     EdXB = ReadOnlyEdit(tab, "EdXB", QStringLiteral("0"));
     grid->addWidget(EdXB, 3, 1);
     grid->addWidget(new QLabel(Tr("XE"), tab), 3, 2);
-    auto* xe = new QHBoxLayout;
-    xe->setSpacing(0);
-    EdXE = ReadOnlyEdit(tab, "EdXE", QString());
-    UpDownX = new TUpDown(tab, "UpDownX");
-    xe->addWidget(EdXE);
-    xe->addWidget(UpDownX);
-    grid->addLayout(xe, 3, 3);
+    grid->addLayout(SteppedEdit(tab, "EdXE", "UpDownX", EdXE, UpDownX), 3, 3);
     grid->addWidget(new QLabel(Tr("Число точек"), tab), 4, 0, 1, 3);
     cbBoxMaxXNumb = PickList(tab, "cbBoxMaxXNumb", kPointCountItems, 4, kPointCountStartItem);
     grid->addWidget(cbBoxMaxXNumb, 4, 3);
     grid->setColumnStretch(5, 1);
-    grid->setRowStretch(5, 1);
-    for (QLabel* l : tab->findChildren<QLabel*>()) l->setWordWrap(true);
     return tab;
 }
 
 QWidget* TFormGistogram::BuildSpecialTab() {
     auto* tab = new QWidget;
-    auto* grid = new QGridLayout(tab);
-    grid->addWidget(new QLabel(Tr("Тип специальной порождающей функции"), tab), 0, 0, 1, 4);
     cbBoxFuncType = PickList(tab, "cbBoxFuncType", kSpecialTypeItems, 3, 0);
-    grid->addWidget(cbBoxFuncType, 1, 0, 1, 4);
-    grid->addWidget(new QLabel(Tr("Параметры участков специальной функции"), tab), 2, 0, 1, 4);
+    QGridLayout* grid = GeneratorGrid(tab, "Тип специальной порождающей функции", cbBoxFuncType,
+                                      "Параметры участков специальной функции", 4);
     grid->addWidget(new QLabel(Tr("Ширина решотки"), tab), 3, 0);
-    auto* lg = new QHBoxLayout;
-    lg->setSpacing(0);
-    EdLGrate = ReadOnlyEdit(tab, "EdLGrate", QStringLiteral("0"));
-    UpDnLGrate = new TUpDown(tab, "UpDnLGrate");
-    lg->addWidget(EdLGrate);
-    lg->addWidget(UpDnLGrate);
-    grid->addLayout(lg, 3, 1);
+    grid->addLayout(SteppedEdit(tab, "EdLGrate", "UpDnLGrate", EdLGrate, UpDnLGrate), 3, 1);
     grid->addWidget(new QLabel(Tr("Число участков"), tab), 4, 0);
     cbBoxSectionNumb = PickList(tab, "cbBoxSectionNumb", kSectionItems, 4, 0);
     grid->addWidget(cbBoxSectionNumb, 4, 1);
     grid->setColumnStretch(3, 1);
-    grid->setRowStretch(5, 1);
-    for (QLabel* l : tab->findChildren<QLabel*>()) l->setWordWrap(true);
     return tab;
 }
 
-template <typename Sender, typename Signal>
-void TFormGistogram::Guard(Sender* sender, Signal signal, void (TFormGistogram::*handler)()) {
-    ConnectGuarded(sender, signal, this, [this] { return Rep(); }, [this] { return Bar(); },
-                   [this, handler](auto&&...) { (this->*handler)(); });
-}
-
 void TFormGistogram::ConnectHandlers() {
-    Guard(SpBttGistSrc, &QPushButton::clicked, &TFormGistogram::SpBttGistSrcClick);
-    Guard(SpBttGistTrg, &QPushButton::clicked, &TFormGistogram::SpBttGistTrgClick);
-    Guard(TB1New, &QToolButton::clicked, &TFormGistogram::TB1NewClick);
-    Guard(TB1Neg, &QToolButton::clicked, &TFormGistogram::TB1NegClick);
-    Guard(TB1Run, &QToolButton::clicked, &TFormGistogram::TB1RunClick);
-    Guard(TB1Load, &QToolButton::clicked, &TFormGistogram::TB1LoadClick);
-    Guard(TB1Save, &QToolButton::clicked, &TFormGistogram::TB1SaveClick);
-    Guard(TB1LoadFromFile, &QToolButton::clicked, &TFormGistogram::TB1LoadFromFileClick);
-    Guard(TB1SaveToFile, &QToolButton::clicked, &TFormGistogram::TB1SaveToFileClick);
-    Guard(cbBoxFuncFormula, &QComboBox::activated, &TFormGistogram::cbBoxFuncFormulaClick);
-    Guard(cbBoxMaxXNumb, &QComboBox::activated, &TFormGistogram::cbBoxMaxXNumbClick);
-    Guard(cbBoxFuncType, &QComboBox::activated, &TFormGistogram::cbBoxFuncTypeClick);
-    Guard(cbBoxSectionNumb, &QComboBox::activated, &TFormGistogram::cbBoxSectionNumbClick);
-    const auto guarded = [this](void (TFormGistogram::*handler)()) {
-        return [this, handler] { RunCommandGuarded([&] { (this->*handler)(); }, Rep(), Bar()); };
+    const auto on = [this](auto* sender, auto signal, void (TFormGistogram::*handler)()) {
+        ConnectHandler(this, sender, signal, handler);
     };
-    UpDownX->OnClick = guarded(&TFormGistogram::UpDownXClick);
-    UpDnLGrate->OnClick = guarded(&TFormGistogram::UpDnLGrateClick);
+    on(SpBttGistSrc, &QPushButton::clicked, &TFormGistogram::SpBttGistSrcClick);
+    on(SpBttGistTrg, &QPushButton::clicked, &TFormGistogram::SpBttGistTrgClick);
+    on(TB1New, &QToolButton::clicked, &TFormGistogram::TB1NewClick);
+    on(TB1Neg, &QToolButton::clicked, &TFormGistogram::TB1NegClick);
+    on(TB1Run, &QToolButton::clicked, &TFormGistogram::TB1RunClick);
+    on(TB1Load, &QToolButton::clicked, &TFormGistogram::TB1LoadClick);
+    on(TB1Save, &QToolButton::clicked, &TFormGistogram::TB1SaveClick);
+    on(TB1LoadFromFile, &QToolButton::clicked, &TFormGistogram::TB1LoadFromFileClick);
+    on(TB1SaveToFile, &QToolButton::clicked, &TFormGistogram::TB1SaveToFileClick);
+    on(cbBoxFuncFormula, &QComboBox::activated, &TFormGistogram::cbBoxFuncFormulaClick);
+    on(cbBoxMaxXNumb, &QComboBox::activated, &TFormGistogram::cbBoxMaxXNumbClick);
+    on(cbBoxFuncType, &QComboBox::activated, &TFormGistogram::cbBoxFuncTypeClick);
+    on(cbBoxSectionNumb, &QComboBox::activated, &TFormGistogram::cbBoxSectionNumbClick);
+    on(UpDownX, &TUpDown::Clicked, &TFormGistogram::UpDownXClick);
+    on(UpDnLGrate, &TUpDown::Clicked, &TFormGistogram::UpDnLGrateClick);
+    on(SpBttEqualize, &QPushButton::clicked, &TFormGistogram::SpBttEqualizeClick);
+    on(SpBttMatch, &QPushButton::clicked, &TFormGistogram::SpBttMatchClick);
+    on(SpBttOtsu, &QPushButton::clicked, &TFormGistogram::SpBttOtsuClick);
+    on(SpBttStretch, &QPushButton::clicked, &TFormGistogram::SpBttStretchClick);
+    on(&forecastWatcher_, &QFutureWatcherBase::finished, &TFormGistogram::ForecastPrepared);
     ImageGistLight->setMouseTracking(true);
     ImageGistLight->installEventFilter(this);
     // The commit runs once the cell editor has closed: a warning box opened while the
@@ -617,10 +604,10 @@ void TFormGistogram::ArrangeGistPanel(QFrame* panel, TImageControl* chart, TImag
     chart->SetPicture(QImage(kChartWidth, kChartHeight, QImage::Format_BGR888));
     FixControlSize(chart, kChartWidth, kChartHeight);
     strip->move(1, 1 + kChartHeight);
-    DrawHorzScale(letter, strip->Picture(), QSize(kChartWidth, kStripHeight));
+    DrawHorzScale(letter, strip->Picture(), QSize(kChartWidth, kGistStripHeight));
     strip->Changed();
-    FixControlSize(strip, kChartWidth, kStripHeight);
-    FixControlSize(panel, kChartWidth + 2, kChartHeight + kStripHeight + 2);
+    FixControlSize(strip, kChartWidth, kGistStripHeight);
+    FixControlSize(panel, kChartWidth + 2, kChartHeight + kGistStripHeight + 2);
 }
 
 void TFormGistogram::ArrangeConvPanel(QFrame* panel, TImageControl* vScale, TImageControl* editor,
@@ -639,16 +626,15 @@ void TFormGistogram::ArrangeConvPanel(QFrame* panel, TImageControl* vScale, TIma
 }
 
 void TFormGistogram::InitUpDowns() {
-    UpDownX->Min = kUpDownXMin;
-    UpDownX->Max = kUpDownXMax;
-    UpDownX->Position = kUpDownXStart;
-    UpDownX->Increment = kUpDownXIncrement;
-    xEnd_ = XEndFromPosition(UpDownX->Position, UpDownX->Max);
+    // Setting a position emits nothing: no generator runs.
+    UpDownX->SetRange(kUpDownXMin, kUpDownXMax);
+    UpDownX->SetPosition(kUpDownXStart);
+    UpDownX->SetIncrement(kUpDownXIncrement);
+    xEnd_ = XEndFromPosition(UpDownX->Position(), UpDownX->Max());
     EdXE->setText(QLocale::system().toString(double(xEnd_), 'g', 15));
-    UpDnLGrate->Increment = 1;
-    UpDnLGrate->Min = kLGrateMin;
-    UpDnLGrate->Max = kLGrateMax;
-    UpDnLGrate->Position = 0;
+    UpDnLGrate->SetIncrement(1);
+    UpDnLGrate->SetRange(kLGrateMin, kLGrateMax);
+    UpDnLGrate->SetPosition(0);
     EdLGrate->setText(QStringLiteral("0"));
 }
 
@@ -657,6 +643,7 @@ void TFormGistogram::FormCreate() {
     ArrangeGistPanel(PanelGreen, ImageGistG, ImageGGreen, 'G');
     ArrangeGistPanel(PanelBlue, ImageGistB, ImageGBlue, 'B');
     ArrangeGistPanel(PanelLight, ImageGistLight, ImageGLight, 'L');
+    ArrangeGistPanel(PanelY, ImageGistY, ImageGY, 'L');
     ArrangeConvPanel(PanelConv, ImageLTrg, ImageConv, ImageLSrc);
     pointEditor_ = new TPointEditor(ImageConv, Rep());
     pointEditor_->setParent(this);
@@ -678,22 +665,57 @@ void TFormGistogram::FormCreate() {
 void TFormGistogram::showEvent(QShowEvent* event) {
     PageControl1->setCurrentIndex(0);
     QDialog::showEvent(event);
-    // The main image cannot change while this modal window is up.
     RunCommandGuarded([this] { PrepareForecast(); }, Rep(), Bar());
 }
 
 void TFormGistogram::hideEvent(QHideEvent* event) {
     // The classes of a large picture are worth their memory only while the window is up.
-    predictor_.reset();
+    DropForecast();
     QDialog::hideEvent(event);
 }
 
-void TFormGistogram::PrepareForecast() {
+void TFormGistogram::DropForecast() {
+    ++forecastGeneration_;
+    forecastPending_ = false;
+    forecastWatcher_.setFuture(QFuture<TForecastBase>());
     predictor_.reset();
     hasPrediction_ = false;
-    predictor_ = std::make_unique<TGistogramPredictor>(ws_.SrcImgTab);
-    if (!predictor_->SourceGistograms(sourceData_)) sourceData_ = TGistogramData{};
+    sourceData_ = TGistogramData{};
+}
+
+void TFormGistogram::PrepareForecast() {
+    DropForecast();
+    forecastPending_ = !ws_.SrcImgTab.empty();  // no main image: nothing to wait for
+    if (!forecastPending_) return ShowForecast(pointEditor_->GetPoints());
+    // The task sorts its own copy: whatever happens to the main image meanwhile, the
+    // classes belong to the picture they were made from, and the generation says
+    // whether that is still the one shown.
+    forecastWatcher_.setFuture(QtConcurrent::run([generation = forecastGeneration_, source = ws_.SrcImgTab] {
+        TForecastBase base;
+        base.Generation = generation;
+        auto predictor = std::make_shared<TGistogramPredictor>(source);
+        if (!predictor->SourceGistograms(base.Source)) base.Source = TGistogramData{};
+        base.Predictor = std::move(predictor);
+        return base;
+    }));
     ShowForecast(pointEditor_->GetPoints());
+}
+
+void TFormGistogram::ForecastPrepared() {
+    const QFuture<TForecastBase> future = forecastWatcher_.future();
+    forecastWatcher_.setFuture(QFuture<TForecastBase>());  // the classes are held once, here
+    if (!forecastPending_ || !future.isValid()) return;
+    forecastPending_ = false;
+    // A point may be held by the mouse meanwhile: forecast it where it is held.
+    const TPointArray points = pointEditor_->Model().DraggedPoints();
+    // Should the preparation have failed (no memory), Result throws it into the general
+    // error handler and the column says there is no forecast.
+    ShowForecast(points);
+    TForecastBase base = future.result();
+    if (base.Generation != forecastGeneration_) return;
+    predictor_ = std::move(base.Predictor);
+    sourceData_ = base.Source;
+    ShowForecast(points);
 }
 
 void TFormGistogram::ShowForecast(const TPointArray& points) {
@@ -708,8 +730,7 @@ void TFormGistogram::ShowForecast(const TPointArray& points) {
         DrawGistogramOver(image->Picture(), *behind, hasPrediction_ ? front : nullptr, ink, face);
         image->Changed();
     }
-    stTextForecast->setText(hasPrediction_ ? Tr("Серым — основное изображение, цветом — результат функции.")
-                                           : Tr(kForecastNone));
+    stTextForecast->setText(Tr(hasPrediction_ ? kForecastShown : forecastPending_ ? kForecastPreparing : kForecastNone));
 }
 
 void TFormGistogram::ShowPointsTable(const TPointArray& points) {
@@ -760,33 +781,70 @@ void TFormGistogram::DrawCharts() {
         DrawGistogram(image->Picture(), *bars, face);
         image->Changed();
     }
+    TLevelBars y{};
+    const int64_t top = chartsShown_ ? *std::max_element(levels_.Y.begin(), levels_.Y.end()) : 0;
+    if (top > 0)
+        for (size_t l = 0; l < y.size(); ++l)
+            y[l] = int32_t(std::nearbyint(double(kGistBarMax) * double(levels_.Y[l]) / double(top)));
+    DrawGistogram(ImageGistY->Picture(), y, face);
+    if (chartsShown_) DrawCumulativeCurve(ImageGistY->Picture(), levels_.Y, QColor(200, 0, 0));
+    ImageGistY->Changed();
+    ShowStatistics();
+}
+
+void TFormGistogram::ShowStatistics() {
+    const TLevelCounts* channels[4] = {&levels_.R, &levels_.G, &levels_.B, &levels_.Y};
+    for (int c = 0; c < 4; ++c) {
+        TLevelStats stats;
+        const bool shown = chartsShown_ && LevelStatistics(*channels[c], stats);
+        // The CLI's stats line, field by field after the name.
+        const QStringList fields = shown ? StatsLine(QString(), stats).split(QLatin1Char('\t')).mid(1) : QStringList();
+        for (int r = 0; r < SGridStat->rowCount(); ++r) SGridStat->item(r, c)->setText(fields.value(r));
+    }
 }
 
 void TFormGistogram::ClearGistograms() {
     lumivex::ClearGistograms(data_);
+    chartsShown_ = false;
+    levels_ = TLevelTables{};
+    levelShown_ = -1;
     DrawCharts();
+    ShowReadout();
+    setWindowTitle(Tr(kCaptionGistogram));
     SpBttGistSrc->setDown(false);
     SpBttGistTrg->setDown(false);
 }
 
 void TFormGistogram::CalculateFor(const TImgTabBGR& table, const char* caption) {
     if (CalculateChanels(table, data_, Bar(), Rep())) {
-        stTextNumAll->setText(QString::number(data_.Total));
+        CountLevels(table, levels_);
+        chartsShown_ = true;
         DrawCharts();
+        ShowReadout();
     }
     setWindowTitle(Tr(caption));
+}
+
+void TFormGistogram::ShowReadout() {
+    const bool level = chartsShown_ && levelShown_ >= 0;
+    stTextNumAll->setText(QString::number(chartsShown_ ? data_.Total : 0));
+    stTextLLevel->setText(level ? QString::number(levelShown_) : QString());
+    SetWidgetColor(stTextLLmp, QPalette::Window,
+                   level ? QColor(levelShown_, levelShown_, levelShown_) : palette().color(QPalette::Window));
+    const size_t at = size_t(std::max(levelShown_, 0));
+    const std::pair<QLabel*, const TLevelCounts*> counts[] = {
+        {stTextNumR, &data_.CountR}, {stTextNumG, &data_.CountG}, {stTextNumB, &data_.CountB}};
+    for (auto [label, count] : counts) label->setText(QString::number(level ? (*count)[at] : 0));
 }
 
 void TFormGistogram::SpBttGistSrcClick() { CalculateFor(ws_.SrcImgTab, kCaptionGistSrc); }
 void TFormGistogram::SpBttGistTrgClick() { CalculateFor(ws_.TrgImgTab, kCaptionGistTrg); }
 
 void TFormGistogram::ImageGistLightMouseMove(int x) {
-    if (x < 0 || x > 255) return;
-    SetWidgetColor(stTextLLmp, QPalette::Window, QColor(x, x, x));
-    stTextLLevel->setText(QString::number(x));
-    stTextNumR->setText(QString::number(data_.CountR[size_t(x)]));
-    stTextNumG->setText(QString::number(data_.CountG[size_t(x)]));
-    stTextNumB->setText(QString::number(data_.CountB[size_t(x)]));
+    // Blank charts have no counts to read.
+    if (x < 0 || x >= kGistLevels || !chartsShown_) return;
+    levelShown_ = x;
+    ShowReadout();
 }
 
 void TFormGistogram::ShowPointsReport(const TPointArray& points) {
@@ -872,7 +930,7 @@ void TFormGistogram::GenerateSmooth(int kind) {
 
 void TFormGistogram::GenerateSpecial() {
     TPointArray points;
-    if (GenerateSpecialPoints(cbBoxFuncType->currentIndex(), cbBoxSectionNumb->currentIndex(), UpDnLGrate->Position,
+    if (GenerateSpecialPoints(cbBoxFuncType->currentIndex(), cbBoxSectionNumb->currentIndex(), UpDnLGrate->Position(),
                               points) == TGenerated::Points)
         ShowGenerated(points);
 }
@@ -880,7 +938,7 @@ void TFormGistogram::GenerateSpecial() {
 void TFormGistogram::cbBoxFuncFormulaClick() { GenerateSmooth(cbBoxFuncFormula->currentIndex()); }
 
 void TFormGistogram::UpDownXClick() {
-    xEnd_ = XEndFromPosition(UpDownX->Position, UpDownX->Max);
+    xEnd_ = XEndFromPosition(UpDownX->Position(), UpDownX->Max());
     EdXE->setText(QLocale::system().toString(double(xEnd_), 'g', 15));
     GenerateSmooth(cbBoxFuncFormula->currentIndex());
 }
@@ -893,8 +951,57 @@ void TFormGistogram::cbBoxMaxXNumbClick() {
 void TFormGistogram::cbBoxFuncTypeClick() { GenerateSpecial(); }
 void TFormGistogram::cbBoxSectionNumbClick() { GenerateSpecial(); }
 
+void TFormGistogram::RunMethod(const std::function<QString(const TPointArray&)>& title, const TMethod& method) {
+    TLevelTables main;
+    CountLevels(ws_.SrcImgTab, main);
+    TPointArray points;
+    if (const char* failure = main.N == 0 ? kMsgStatNoPixels : method(main.Y, points)) {
+        Warn(Rep(), Tr(failure));
+        return;
+    }
+    LoadMethodCurve(ThinPoints(points), title(points));
+}
+
+void TFormGistogram::LoadMethodCurve(const TPointArray& points, const QString& title) {
+    pointEditor_->SetPoints(points);
+    // The editor starts from rising or falling end points; a method's curve may end
+    // anywhere on the first and last columns.
+    const TPointArray loaded = pointEditor_->GetPoints();
+    const std::pair<int, int> ends[] = {{0, points.front().Y}, {int(loaded.size()) - 1, points.back().Y}};
+    for (auto [index, y] : ends)
+        if (loaded[size_t(index)].Y != y) pointEditor_->TypeCoordinate(index, 1, QString::number(y), Rep());
+    MemoRep->clear();
+    MemoRep->appendPlainText(title);
+    ShowPointsReport(pointEditor_->GetPoints());
+    CurveChanged();
+    PageControl1->setCurrentIndex(1);
+}
+
+void TFormGistogram::SpBttEqualizeClick() {
+    RunMethod([](const TPointArray&) { return Tr(kTitleEqualize); }, &EqualizePoints);
+}
+
+void TFormGistogram::SpBttMatchClick() {
+    TLevelTables finish;
+    CountLevels(ws_.TrgImgTab, finish);
+    RunMethod([](const TPointArray&) { return Tr(kTitleMatch); },
+              [&](const TLevelCounts& y, TPointArray& points) { return MatchPoints(y, finish.Y, points); });
+}
+
+void TFormGistogram::SpBttOtsuClick() {
+    // The step's rise is at the threshold: the point after (0, 0) or that point itself.
+    RunMethod([](const TPointArray& p) { return Tr(kTitleOtsu) + QString::number(p[p.size() - 2].X); },
+              &OtsuPoints);
+}
+
+void TFormGistogram::SpBttStretchClick() {
+    const int percent = EdStretch->value();
+    RunMethod([percent](const TPointArray&) { return Tr(kTitleStretch) + QString::number(percent); },
+              [percent](const TLevelCounts& y, TPointArray& points) { return StretchPoints(y, percent, points); });
+}
+
 void TFormGistogram::UpDnLGrateClick() {
-    EdLGrate->setText(QString::number(UpDnLGrate->Position));
+    EdLGrate->setText(QString::number(UpDnLGrate->Position()));
     GenerateSpecial();
 }
 

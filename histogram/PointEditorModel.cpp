@@ -146,6 +146,11 @@ bool TypePointCoordinate(TPointEditorModel& model, int index, int column, const 
     return false;
 }
 
+bool TPointEditorModel::SharesLevelWithNeighbour(const TQueueLE* next, int32_t x) const {
+    const int32_t level = XToBright(x);
+    return XToBright(next->Data.Left) == level || (next->Prev && XToBright(next->Prev->Data.Left) == level);
+}
+
 void TPointEditorModel::MouseDown(TPress press, int32_t x, int32_t y) {
     ChangeKind = kChangeNone;
     Selected = nullptr;
@@ -153,7 +158,11 @@ void TPointEditorModel::MouseDown(TPress press, int32_t x, int32_t y) {
     switch (press) {
     case TPress::LeftDouble:
         Target = LERightOf(x);
-        if (Target) {
+        if (Target && SharesLevelWithNeighbour(Target, x)) {
+            // One X, two outputs: the transformation table cannot hold both, and the
+            // points table refuses such a point too.
+            Warn(Reporter(), QString::fromUtf8(kMsgPointColumn));
+        } else if (Target) {
             MarkerRect = Marker(x, y);
             AddLE('P', Target, MarkerRect);
             ChangeKind = kChangeAdded;

@@ -89,7 +89,8 @@ public:
     TTypedMove MovePointTo(int index, int32_t x, int32_t y);
 
     // The gestures. MouseDown answers a press: LeftDouble inserts a point before the
-    // first point right of x (kind 1); RightDouble deletes the point hit, except an
+    // first point right of x (kind 1), unless x gives the X of that point or of the
+    // one before it: then it warns as the points table does (kind 0); RightDouble deletes the point hit, except an
     // end point (kind 2 whether or not one was deleted); Left on an interior point
     // starts a drag (kind 3). Anything else does nothing (kind 0).
     void MouseDown(TPress press, int32_t x, int32_t y);
@@ -117,6 +118,8 @@ public:
     TRect MarkerRect{};
 
 private:
+    // Whether column X lies at the brightness X of Next or of the point before it.
+    bool SharesLevelWithNeighbour(const TQueueLE* next, int32_t x) const;
     TRect Marker(int32_t x, int32_t y) const { return TRect{x, y, x + MarkerSize, y + MarkerSize}; }
     int w_;
     int h_;

@@ -22,7 +22,7 @@ void TFormMicroBase::SetupEditor() {
     target.Kernel = &editRec_.Kernel;
     target.Scale = &editRec_.Scale;
     target.ScaleEdit = EditScale;
-    gridEditor_ = new TKernelGridEditor(SGridEd, std::move(target), [this] { return Rep(); }, this);
+    gridEditor_ = new TKernelGridEditor(SGridEd, std::move(target), [this] { return CommandReporter(); }, this);
     gridEditor_->CB = TSGEdCB{};
     SetupKernelGrid(SGridEd, kKernelSize);
     gridEditor_->Attach();
@@ -65,7 +65,7 @@ void TFormMicroBase::CBoxFilterTypeClick() {
 }
 
 void TFormMicroBase::EditScaleChange() {
-    const std::optional<int32_t> value = ReadTypedScale(EditScale->text(), Rep());
+    const std::optional<int32_t> value = ReadTypedScale(EditScale->text(), CommandReporter());
     if (!value) {
         SetEditSilently(EditScale, editRec_.Scale);
         return;
@@ -77,7 +77,7 @@ void TFormMicroBase::EditScaleChange() {
 void TFormMicroBase::TB3ScaleClick() {
     const std::optional<int32_t> scale = RecomputedScale(editRec_.Kernel);
     if (!scale) {
-        Warn(Rep(), QString::fromUtf8(kMsgKernelTooLarge));
+        Warn(CommandReporter(), QString::fromUtf8(kMsgKernelTooLarge));
         return;
     }
     editRec_.Scale = *scale;

@@ -18,6 +18,7 @@
 #include "EngineImgSelector01.h"
 #include "EngineImgService01.h"
 #include "EngineImportDlg01.h"
+#include "FormCompare.h"
 #include "GistogramMain.h"
 #include "ImageDesc.h"
 #include "ImageZoom.h"
@@ -217,6 +218,7 @@ void TFormLumivex::BuildMenu() {
     ops->setObjectName(QStringLiteral("MMOperations"));
     AddCommand(ops, "MMGistogram", QString::fromUtf8("Гистограммы"), &TFormLumivex::MMGistogramClick);
     AddCommand(ops, "MMDFilter", QString::fromUtf8("Фильтры"), &TFormLumivex::MMDFilterClick);
+    AddCommand(ops, "MMCompare", QString::fromUtf8("Сравнение изображений"), &TFormLumivex::MMCompareClick);
 
     QAction* about = bar->addAction(QString::fromUtf8("О &программе"));
     about->setObjectName(QStringLiteral("MMAbout"));
@@ -485,6 +487,16 @@ void TFormLumivex::MMGistogramClick() {
         if (ws_.GistogramApplied) MarkUnnamed(TargetImage);
     });
     ShowSlot(CurrentSlot());
+}
+
+void TFormLumivex::MMCompareClick() {
+    ClearStatus();
+    TFormCompare form(ws_, this);
+    if (form.exec() != QDialog::Accepted) return;
+    Undoable(kUndoCompare, kSlotFinish, [&] {
+        ws_.TrgImgTab = form.DifferenceMap();
+        ShowTransformResult();
+    });
 }
 
 void TFormLumivex::MMExportFromSrcClick() {

@@ -138,6 +138,7 @@ private:
     void MMUndoClick();
     void MMRedoClick();
     void MMGistogramClick();
+    void MMCompareClick();
 
     // The view, the selection and the rotation panel.
     void MMCroppingClick();

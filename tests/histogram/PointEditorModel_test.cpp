@@ -112,6 +112,7 @@ TEST(PointEditorModel, SetPointsTakesTheEndsFromTheFirstEntry) {
 TEST(PointEditorModel, GetThenSetKeepsEveryInteriorPointBelow255) {
     std::mt19937 rng(3);
     for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
         TPointArray p{{0, 0}};
         for (int i = int(rng() % 40); i > 0; --i) p.push_back({int32_t(rng() % 255), int32_t(rng() % 256)});
         std::sort(p.begin() + 1, p.end(), [](TPoint a, TPoint b) { return a.X < b.X; });
@@ -128,6 +129,7 @@ TEST(PointEditorModel, GetThenSetKeepsEveryInteriorPointBelow255) {
 TEST(PointEditorModel, IndexedInsertionIsTheLiteralOne) {
     std::mt19937 rng(11);
     for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
         TPointArray p;
         for (int i = int(rng() % 60) + 2; i > 0; --i)
             p.push_back({int32_t(rng() % 270) - 5, int32_t(rng() % 270) - 5});
@@ -136,7 +138,7 @@ TEST(PointEditorModel, IndexedInsertionIsTheLiteralOne) {
         TPointEditorModel fast(w, 300), literal(w, 300);
         fast.SetPoints(p);
         LiteralSetPoints(literal, p);
-        ASSERT_EQ(Rects(fast), Rects(literal)) << round;
+        ASSERT_EQ(Rects(fast), Rects(literal));
     }
 }
 
@@ -191,14 +193,42 @@ protected:
 
 TEST_F(Gestures, LeftDoubleClickAddsBeforeTheFirstPointRightOfIt) {
     ASSERT_EQ(Columns(), (std::vector<int32_t>{0, 100, 201, 512}));
-    m.MouseDown(TPress::LeftDouble, 100, 300);  // the column of an existing point: after it
+    m.MouseDown(TPress::LeftDouble, 102, 300);  // X 51, right of the point at X 50
     EXPECT_EQ(m.ChangeKind, kChangeAdded);
-    EXPECT_EQ(m.MouseUp(100, 300), kChangeAdded);
-    EXPECT_EQ(Columns(), (std::vector<int32_t>{0, 100, 100, 201, 512}));
-    EXPECT_EQ(m.Head()->Next->Next->Data, (TRect{100, 300, 106, 306}));
+    EXPECT_EQ(m.MouseUp(102, 300), kChangeAdded);
+    EXPECT_EQ(Columns(), (std::vector<int32_t>{0, 100, 102, 201, 512}));
+    EXPECT_EQ(m.Head()->Next->Next->Data, (TRect{102, 300, 108, 306}));
     m.MouseDown(TPress::LeftDouble, 512, 10);  // at the tail's column: nothing
     EXPECT_EQ(m.ChangeKind, kChangeNone);
     EXPECT_EQ(m.Count(), 5);
+    EXPECT_TRUE(rep.Entries.empty());
+}
+
+TEST_F(Gestures, LeftDoubleClickNeverGivesTwoPointsOneX) {
+    // Columns that round to the X of a neighbour (50 at column 100, 100 at column 201,
+    // 255 at the tail), and their nearest columns that do not.
+    const struct {
+        int32_t column;
+        bool added;
+    } cases[] = {{99, true},   {100, false}, {101, false}, {102, true}, {199, true}, {200, false}, {201, false},
+                 {202, true},  {510, true},  {511, false},  {0, false},   {1, false},  {2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "column " << c.column);
+        SetUp();
+        rep.Entries.clear();
+        m.MouseDown(TPress::LeftDouble, c.column, 300);
+        EXPECT_EQ(m.MouseUp(c.column, 300), c.added ? kChangeAdded : kChangeNone);
+        const TPointArray points = m.GetPoints();
+        EXPECT_EQ(points.size(), c.added ? 5u : 4u);
+        for (size_t i = 1; i < points.size(); ++i) EXPECT_LT(points[i - 1].X, points[i].X) << i;
+        if (c.added) {
+            EXPECT_TRUE(rep.Entries.empty());
+        } else {
+            ASSERT_EQ(rep.Entries.size(), 1u);
+            EXPECT_EQ(rep.Entries[0].Kind, QStringLiteral("warning"));
+            EXPECT_EQ(rep.Entries[0].Text, QString::fromUtf8(" Точка должна лежать правее предыдущей и левее следующей."));
+        }
+    }
 }
 
 TEST_F(Gestures, RightDoubleClickDeletesTheHitPoint) {

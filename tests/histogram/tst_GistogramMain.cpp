@@ -7,17 +7,23 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QThreadPool>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <random>
 
+#include "CliRunner.h"
 #include "EngineImgService01.h"
 #include "GistogramMain.h"
+#include "GistogramStatistics.h"
 #include "GistogramTransform.h"
 #include "ImageControl.h"
 #include "ImageDesc.h"
@@ -32,7 +38,10 @@
 #include "Workspace.h"
 
 using namespace lumivex;
+using lumivex::test::Cli;
+using lumivex::test::CliPoints;
 using lumivex::test::Parts;
+using lumivex::test::SavedBmp;
 using lumivex::test::TRecordingReporter;
 using lumivex::test::TScriptedDialogs;
 using lumivex::test::AppliedGistograms;
@@ -47,6 +56,32 @@ TImgTabBGR Uniform(int w, int h, uint8_t b, uint8_t g, uint8_t r) {
     for (int c = 0; c < w; ++c) row.insert(row.end(), {b, g, r});
     return TImgTabBGR(size_t(h), row);
 }
+
+// Every colour of a seeded generator: as many classes for the forecast as pixels.
+TImgTabBGR Noise(int w, int h, unsigned seed) {
+    std::mt19937 rng(seed);
+    TImgTabBGR tab(size_t(h), std::vector<uint8_t>(size_t(w) * 3));
+    for (auto& row : tab)
+        for (uint8_t& v : row) v = uint8_t(rng());
+    return tab;
+}
+
+// Calls Seen for each event of one type that reaches the watched object.
+class TEventSpy : public QObject {
+public:
+    TEventSpy(QObject* watched, QEvent::Type type, std::function<void()> seen)
+        : type_(type), seen_(std::move(seen)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) seen_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> seen_;
+};
 
 TImgTabBGR Photo() {
     QImage image(QStringLiteral(LUMIVEX_TESTDATA "/jpeg/testorig.ppm"));
@@ -104,6 +139,10 @@ struct TFixture {
     }
     void ToFunctionsTab() { Get<QTabWidget>("PageControl1")->setCurrentIndex(1); }
     const TGistogramData* Forecast() const { return Form->PredictedGistograms(); }
+    // The main image is prepared for the forecast in the background.
+    bool ForecastReady() const {
+        return QTest::qWaitFor([this] { return Forecast() != nullptr; }, 30000);
+    }
     QTableWidget* Points() const { return Get<QTableWidget>("SGridPoints"); }
     // The points table's cells, row by row.
     TPointArray TablePoints() const {
@@ -139,10 +178,14 @@ void DoubleClick(QWidget* w, Qt::MouseButton button, Qt::KeyboardModifiers mods,
     QTest::mouseRelease(w, button, mods, pos);
 }
 
+// The memo's lines: the title (when given), the number of points, the heading, and a
+// line per point.
 QStringList Report(const char* title, const TPointArray& points) {
     QStringList lines;
     if (title) lines << U(title);
-    return lines + PointsReport(points);
+    lines << U(" Число точек : ") + QString::number(points.size()) << U(" Список точек в координатах яркости :");
+    for (const TPoint& p : points) lines << QStringLiteral(" X = %1\t Y = %2").arg(p.X).arg(p.Y);
+    return lines;
 }
 
 // The chart's column: how many pixels from the bottom are black.
@@ -153,12 +196,28 @@ int BarHeight(const QImage& chart, int level) {
 }
 
 bool Flat(const QImage& chart) {
-    for (int x = 0; x < 256; ++x)
+    for (int x = 0; x < kGistLevels; ++x)
         if (BarHeight(chart, x) != 0) return false;
     return true;
 }
 
 const TPointArray kSquare{{0, 0}, {85, 28}, {170, 113}, {255, 255}};
+
+// The statistics table's column of a channel, as the CLI prints it: the name, then
+// every row, tab separated.
+QString StatColumn(const QTableWidget* grid, int column, const QString& name) {
+    QStringList cells{name};
+    for (int r = 0; r < grid->rowCount(); ++r) cells << grid->item(r, column)->text();
+    return cells.join(QLatin1Char('\t'));
+}
+
+// A photograph three times darker: most of its brightness below 90.
+TImgTabBGR DarkPhoto() {
+    TImgTabBGR tab = Photo();
+    for (auto& row : tab)
+        for (uint8_t& v : row) v = uint8_t(v / 3);
+    return tab;
+}
 
 }  // namespace
 
@@ -167,12 +226,15 @@ class TestGistogramMain : public QObject {
 private slots:
     void firstShowing();
     void histogramsOfEitherImage();
+    void numbersBelongToTheChartsShown();
+    void chartTitlesFitTheirCharts();
     void aFailedComputationKeepsTheCharts();
-    void doubleClickInsertsAfterAPointOfTheSameColumn();
+    void doubleClickNeverGivesTwoPointsOneX();
     void dragStopsBeforeTheNeighbour();
     void releaseOutsideSnapsToTheEdge();
     void deleteGestureSkipsTheEndPoints();
     void generatorsAndNegation();
+    void arrowsStopAtTheirLimits();
     void temporarySave();
     void functionFiles();
     void damagedFunctionFilesChangeNothing_data();
@@ -181,32 +243,41 @@ private slots:
     void openedFromTheWorkspace();
     void forecastWhileDraggingIsWhatApplyingShows();
     void forecastOfGeneratedFunctions();
+    void windowShowsBeforeTheForecastIsPrepared();
+    void aForecastOfAnotherPictureIsNeverShown();
+    void aFullBarAtTheTopLevelStandsClearOfTheBorder();
     void typedPoints_data();
     void typedPoints();
     void pointsTableFollowsTheMouse();
     void shortcuts();
+    void statisticsPanelEqualsTheCli();
+    void statisticalMethods_data();
+    void statisticalMethods();
+    void refusedMethodsKeepTheFunction();
 };
 
 void TestGistogramMain::firstShowing() {
     TFixture f;
     QVERIFY(f.Show());
     QCOMPARE(f.Form->windowTitle(), U("  Гистограммы"));
-    // Wider than 820 pixels: the forecast and the points table sit beside the editor.
-    QCOMPARE(f.Form->height(), 646);
-    QVERIFY(f.Form->width() >= 820);
+    // Wider than its nominal width: the forecast and the points table sit beside the editor.
+    QCOMPARE(f.Form->height(), kGistWindowHeight);
+    QVERIFY(f.Form->width() >= kGistWindowWidth);
     QCOMPARE(f.Get<QTabWidget>("PageControl1")->currentIndex(), 0);
-    QCOMPARE(f.Memo(), Report("Новая функция преобразования", {{0, 0}, {255, 255}}));
-    QCOMPARE(f.Memo().size(), 5);
+    const QStringList report{U("Новая функция преобразования"), U(" Число точек : 2"),
+                             U(" Список точек в координатах яркости :"), QStringLiteral(" X = 0\t Y = 0"),
+                             QStringLiteral(" X = 255\t Y = 255")};
+    QCOMPARE(f.Memo(), report);
     QCOMPARE(f.Get<QComboBox>("cbBoxMaxXNumb")->currentText(), QStringLiteral("16"));
     QCOMPARE(f.Get<QLineEdit>("EdXE")->text(), QStringLiteral("1"));
     QCOMPARE(f.Get<QLineEdit>("EdXB")->text(), QStringLiteral("0"));
     QCOMPARE(f.Text("stTextNumAll"), QStringLiteral("0"));
     QVERIFY(QFileInfo(f.Dir.filePath(QStringLiteral("Functions"))).isDir());
     for (const char* name : {"ImageGistR", "ImageGistG", "ImageGistB", "ImageGistLight"}) {
-        QCOMPARE(f.Get<TImageControl>(name)->size(), QSize(256, 240));
+        QCOMPARE(f.Get<TImageControl>(name)->size(), QSize(kGistChartWidth, kGistChartHeight));
         QVERIFY2(Flat(f.Get<TImageControl>(name)->Picture()), name);
     }
-    QCOMPARE(f.Conv()->size(), QSize(512, 512));
+    QCOMPARE(f.Conv()->size(), QSize(kPointEditorSide, kPointEditorSide));
     // The rising diagonal, from the bottom left to the top right.
     const QImage conv = f.Conv()->Picture();
     QCOMPARE(conv.pixelColor(256, 256), QColor(Qt::black));
@@ -240,13 +311,6 @@ void TestGistogramMain::histogramsOfEitherImage() {
     QCOMPARE(f.Text("stTextNumB"), QStringLiteral("16"));
     Shoot(f.Form.get(), "histogram-red.png");
 
-    // Opening again shows empty charts, but the readout keeps the last counts.
-    f.Form->ClearGistograms();
-    QVERIFY(Flat(f.Get<TImageControl>("ImageGistR")->Picture()));
-    QTest::mouseMove(light, QPoint(255, 100));
-    QCOMPARE(f.Text("stTextNumR"), QStringLiteral("16"));
-    QCOMPARE(f.Text("stTextNumAll"), QStringLiteral("16"));
-
     // The finish image, here empty: a total of 0 and flat charts.
     f.Click("SpBttGistTrg");
     QCOMPARE(f.Form->windowTitle(), U("   Гистограммы : ФИНИШНОЕ изображение"));
@@ -260,6 +324,61 @@ void TestGistogramMain::histogramsOfEitherImage() {
     QCOMPARE(f.Text("stTextNumAll"), QString::number(TableWidth(f.Ws.SrcImgTab) * TableHeight(f.Ws.SrcImgTab)));
     QTest::mouseMove(light, QPoint(128, 100));
     Shoot(f.Form.get(), "histogram-window.png");
+}
+
+void TestGistogramMain::numbersBelongToTheChartsShown() {
+    TFixture f;
+    f.Ws.SrcImgTab = Uniform(4, 4, 74, 74, 74);
+    f.Ws.TrgImgTab = Uniform(3, 2, 74, 0, 74);
+    QVERIFY(f.Show());
+    TImageControl* light = f.Get<TImageControl>("ImageGistLight");
+    const auto readout = [&] {
+        return QStringList{f.Form->windowTitle(), f.Text("stTextNumAll"), f.Text("stTextLLevel"),
+                           f.Text("stTextNumR"),  f.Text("stTextNumG"),  f.Text("stTextNumB")};
+    };
+    const QString finish = U("   Гистограммы : ФИНИШНОЕ изображение");
+    f.Click("SpBttGistTrg");
+    QTest::mouseMove(light, QPoint(74, 100));
+    QCOMPARE(readout(), (QStringList{finish, "6", "74", "6", "0", "6"}));
+
+    // Another main picture, and the window opened again as the workspace opens it:
+    // blank charts and no number beside them.
+    f.Form->close();
+    f.Ws.SrcImgTab = Uniform(5, 2, 10, 74, 200);
+    f.Form->ClearGistograms();
+    QVERIFY(f.Show());
+    const QStringList blank{U("  Гистограммы"), "0", "", "0", "0", "0"};
+    QCOMPARE(readout(), blank);
+    const QColor face = f.Form->palette().color(QPalette::Window);
+    QCOMPARE(f.Get<QLabel>("stTextLLmp")->palette().color(QPalette::Window), face);
+    Shoot(f.Form.get(), "histogram-reopened.png");
+    QTest::mouseMove(light, QPoint(74, 100));  // a blank chart has nothing to read
+    QCOMPARE(readout(), blank);
+
+    // The main image's charts, then the level read from them.
+    f.Click("SpBttGistSrc");
+    const QString main = U("   Гистограммы : ОСНОВНОЕ изображение");
+    QCOMPARE(readout(), (QStringList{main, "10", "", "0", "0", "0"}));
+    QTest::mouseMove(light, QPoint(74, 120));  // the level is the column: any height reads it
+    QCOMPARE(readout(), (QStringList{main, "10", "74", "0", "10", "0"}));
+    QCOMPARE(f.Get<QLabel>("stTextLLmp")->palette().color(QPalette::Window), QColor(74, 74, 74));
+    // The other image's charts under the same level: its counts there.
+    f.Click("SpBttGistTrg");
+    QCOMPARE(readout(), (QStringList{finish, "6", "74", "6", "0", "6"}));
+    QVERIFY(f.Rep.Entries.empty());
+}
+
+void TestGistogramMain::chartTitlesFitTheirCharts() {
+    TFixture f;
+    QVERIFY(f.Show());
+    for (const char* name : {"PanelRed", "PanelGreen", "PanelBlue", "PanelLight"}) {
+        const QFrame* panel = f.Get<QFrame>(name);
+        const QLabel* title = f.Get<QLabel>(QByteArray(name).append("Title").constData());
+        QVERIFY2(title->x() >= panel->x() && title->geometry().right() <= panel->geometry().right(), name);
+        // Whole: every line of the text within the label's height.
+        QVERIFY2(title->heightForWidth(title->width()) <= title->height(), name);
+        QVERIFY2(title->text().endsWith(QLatin1String(name).mid(5)), name);
+    }
 }
 
 void TestGistogramMain::aFailedComputationKeepsTheCharts() {
@@ -277,22 +396,36 @@ void TestGistogramMain::aFailedComputationKeepsTheCharts() {
     QCOMPARE(f.Get<QProgressBar>("ProgressBar1")->value(), 0);
 }
 
-void TestGistogramMain::doubleClickInsertsAfterAPointOfTheSameColumn() {
+void TestGistogramMain::doubleClickNeverGivesTwoPointsOneX() {
     TFixture f;
     QVERIFY(f.Show());
     f.ToFunctionsTab();
-    f.Editor()->SetPoints({{0, 0}, {50, 60}, {100, 120}, {255, 255}});  // columns 100 and 201
-    DoubleClick(f.Conv(), Qt::LeftButton, {}, QPoint(100, 300));
-    const TPointArray want{{0, 0}, {50, 60}, {50, 106}, {100, 120}, {255, 255}};
+    const TPointArray before{{0, 0}, {50, 60}, {100, 120}, {255, 255}};  // columns 100 and 201
+    f.Editor()->SetPoints(before);
+    f.Click("TB1Save");
+    const QStringList memo = f.Memo();
+    const QImage curve = f.Conv()->Picture().copy();
+    DoubleClick(f.Conv(), Qt::LeftButton, {}, QPoint(101, 300));  // X 50 once more: refused
+    QCOMPARE(f.Rep.Texts(), QStringList{U(" Точка должна лежать правее предыдущей и левее следующей.")});
+    QCOMPARE(f.Rep.Entries[0].Kind, QStringLiteral("warning"));
+    QCOMPARE(f.Editor()->GetPoints(), before);
+    QCOMPARE(f.TablePoints(), before);
+    QCOMPARE(f.Memo(), memo);
+    QCOMPARE(f.Conv()->Picture(), curve);
+    f.Rep.Clear();
+    DoubleClick(f.Conv(), Qt::LeftButton, {}, QPoint(102, 300));  // X 51: a point of its own
+    const TPointArray want{{0, 0}, {50, 60}, {51, 106}, {100, 120}, {255, 255}};
     QCOMPARE(f.Editor()->GetPoints(), want);
+    QCOMPARE(f.TablePoints(), want);
     QCOMPARE(f.Memo(), Report("Добавлена новая точка", want));
-    // The new point's marker is drawn: a 6 x 6 square at (100, 300).
-    QCOMPARE(f.Conv()->Picture().pixelColor(105, 300), QColor(Qt::black));
+    // The new point's marker is drawn: a 6 x 6 square at (102, 300).
+    QCOMPARE(f.Conv()->Picture().pixelColor(107, 300), QColor(Qt::black));
     // At or right of the tail nothing is added.
     DoubleClick(f.Conv(), Qt::LeftButton, {}, QPoint(512, 30));
     QCOMPARE(f.Editor()->GetPoints().size(), size_t(5));
     DoubleClick(f.Conv(), Qt::LeftButton, Qt::ShiftModifier, QPoint(300, 30));  // Shift: not the gesture
     QCOMPARE(f.Editor()->GetPoints().size(), size_t(5));
+    QVERIFY(f.Rep.Entries.empty());
 }
 
 void TestGistogramMain::dragStopsBeforeTheNeighbour() {
@@ -351,11 +484,11 @@ void TestGistogramMain::generatorsAndNegation() {
     QVERIFY(f.Show());
     f.ToFunctionsTab();
     f.Pick("cbBoxMaxXNumb", 0);  // 4 points: the straight line, regenerated
-    QCOMPARE(f.Memo(), PointsReport({{0, 0}, {85, 85}, {170, 170}, {255, 255}}));
+    QCOMPARE(f.Memo(), Report(nullptr, {{0, 0}, {85, 85}, {170, 170}, {255, 255}}));
     f.Pick("cbBoxFuncFormula", 4);  // Y = X^2
     QCOMPARE(f.Get<QComboBox>("cbBoxFuncFormula")->currentText(), U(" Y = X^2"));
     QCOMPARE(f.Editor()->GetPoints(), kSquare);
-    QCOMPARE(f.Memo(), PointsReport(kSquare));
+    QCOMPARE(f.Memo(), Report(nullptr, kSquare));
     Shoot(f.Form.get(), "histogram-curve-editor.png");
     // Another range gives the same points, and shows the range.
     QTest::mouseClick(f.Get<QToolButton>("UpDownXUp"), Qt::LeftButton);
@@ -374,13 +507,35 @@ void TestGistogramMain::generatorsAndNegation() {
     f.Pick("cbBoxFuncType", 1);
     const TPointArray step{{0, 0}, {0, 64}, {64, 64}, {64, 128}, {128, 128}, {128, 192}, {192, 192}, {192, 255}, {255, 255}};
     QCOMPARE(f.Editor()->GetPoints(), step);
-    QCOMPARE(f.Memo(), PointsReport(step));
+    QCOMPARE(f.Memo(), Report(nullptr, step));
     QTest::mouseClick(f.Get<QToolButton>("UpDnLGrateUp"), Qt::LeftButton);
     QCOMPARE(f.Get<QLineEdit>("EdLGrate")->text(), QStringLiteral("1"));
     QCOMPARE(f.Editor()->GetPoints().size(), size_t(17));
     f.Pick("cbBoxFuncType", 2);  // lattice with width 1
     QCOMPARE(f.Editor()->GetPoints()[2], (TPoint{1, 6}));
     Shoot(f.Form.get(), "histogram-lattice.png");
+}
+
+void TestGistogramMain::arrowsStopAtTheirLimits() {
+    TFixture f;
+    QVERIFY(f.Show());
+    f.ToFunctionsTab();
+    const auto click = [&](const char* button, int times) {
+        for (int i = 0; i < times; ++i) QTest::mouseClick(f.Get<QToolButton>(button), Qt::LeftButton);
+    };
+    const auto xe = [](int position) { return QLocale::system().toString(double(XEndFromPosition(position)), 'g', 15); };
+    click("UpDownXDown", 3);
+    QCOMPARE(f.Get<QLineEdit>("EdXE")->text(), xe(kUpDownXStart - 3 * kUpDownXIncrement));
+    click("UpDownXDown", 30);
+    QCOMPARE(f.Get<QLineEdit>("EdXE")->text(), xe(kUpDownXMin));
+    click("UpDownXUp", 30);
+    QCOMPARE(f.Get<QLineEdit>("EdXE")->text(), xe(kUpDownXMax));
+    f.Get<QTabWidget>("PageControlFunc")->setCurrentIndex(1);
+    click("UpDnLGrateDown", 1);
+    QCOMPARE(f.Get<QLineEdit>("EdLGrate")->text(), QString::number(kLGrateMin));
+    click("UpDnLGrateUp", kLGrateMax + 3);
+    QCOMPARE(f.Get<QLineEdit>("EdLGrate")->text(), QString::number(kLGrateMax));
+    QVERIFY(f.Rep.Entries.empty());
 }
 
 void TestGistogramMain::temporarySave() {
@@ -425,7 +580,7 @@ void TestGistogramMain::functionFiles() {
     f.Click("TB1LoadFromFile");
     const TPointArray want{{0, 0}, {128, 200}, {255, 255}};
     QCOMPARE(f.Editor()->GetPoints(), want);
-    QCOMPARE(f.Memo(), PointsReport(want));  // the file's points, no title
+    QCOMPARE(f.Memo(), Report(nullptr, want));  // the file's points, no title
     QVERIFY(f.Rep.Entries.empty());
 }
 
@@ -513,7 +668,7 @@ void TestGistogramMain::openedFromTheWorkspace() {
         QTest::mouseClick(form->findChild<QToolButton*>("TB1Run"), Qt::LeftButton);
     });
     // A computation from an earlier opening is not shown again.
-    form->SpBttGistSrcClick();
+    form->findChild<QPushButton*>("SpBttGistSrc")->click();
     QVERIFY(!Flat(form->findChild<TImageControl*>("ImageGistR")->Picture()));
     app.FormLumivex->findChild<QAction*>("MMGistogram")->trigger();
     QVERIFY(sawEmptyCharts);
@@ -533,7 +688,7 @@ void TestGistogramMain::forecastWhileDraggingIsWhatApplyingShows() {
     f.Ws.SrcImgTab = Photo();
     QVERIFY(f.Show());
     f.ToFunctionsTab();
-    QVERIFY(f.Forecast());  // prepared with the window: the start function's forecast
+    QVERIFY(f.ForecastReady());  // the start function's forecast
     QVERIFY(SameGistograms(*f.Forecast(), AppliedGistograms(f.Ws.SrcImgTab, {{0, 0}, {255, 255}})));
     DoubleClick(f.Conv(), Qt::LeftButton, {}, QPoint(256, 256));
     const QImage chartBefore = f.Get<TImageControl>("ImageForecastR")->Picture().copy();
@@ -568,6 +723,7 @@ void TestGistogramMain::forecastOfGeneratedFunctions() {
     f.Ws.SrcImgTab = Photo();
     QVERIFY(f.Show());
     f.ToFunctionsTab();
+    QVERIFY(f.ForecastReady());
     const auto check = [&](const char* what) {
         QVERIFY2(f.Forecast(), what);
         QVERIFY2(SameGistograms(*f.Forecast(), AppliedGistograms(f.Ws.SrcImgTab, f.Editor()->GetPoints())), what);
@@ -586,11 +742,72 @@ void TestGistogramMain::forecastOfGeneratedFunctions() {
     // No main image: nothing to forecast, said under the empty charts.
     TFixture empty;
     QVERIFY(empty.Show());
-    QVERIFY(!empty.Forecast());
     QCOMPARE(empty.Text("stTextForecast"), U(kForecastNone));
+    QVERIFY(!empty.Forecast());
     empty.ToFunctionsTab();
     empty.Pick("cbBoxFuncFormula", 3);
     QVERIFY(!empty.Forecast());
+}
+
+void TestGistogramMain::windowShowsBeforeTheForecastIsPrepared() {
+    TFixture f;
+    f.Ws.SrcImgTab = Noise(2000, 1500, 7);
+    bool painted = false, readyAtPaint = false;
+    TEventSpy firstPaint(f.Form.get(), QEvent::Paint, [&] {
+        if (!std::exchange(painted, true)) readyAtPaint = f.Forecast() != nullptr;
+    });
+    f.Form->show();
+    // Shown at once: the column says what it waits for.
+    QVERIFY(f.Form->isVisible());
+    QVERIFY(!f.Forecast());
+    QCOMPARE(f.Text("stTextForecast"), U(kForecastPreparing));
+    QVERIFY(f.ForecastReady());
+    QVERIFY(painted);
+    QVERIFY(!readyAtPaint);
+    QCOMPARE(f.Text("stTextForecast"), U(kForecastShown));
+    QVERIFY(SameGistograms(*f.Forecast(), AppliedGistograms(f.Ws.SrcImgTab, {{0, 0}, {255, 255}})));
+    // From then on a function's forecast follows it at once.
+    f.ToFunctionsTab();
+    f.Pick("cbBoxFuncFormula", 3);
+    QVERIFY(f.Forecast());
+    QVERIFY(SameGistograms(*f.Forecast(), AppliedGistograms(f.Ws.SrcImgTab, f.Editor()->GetPoints())));
+    QVERIFY(f.Rep.Entries.empty());
+}
+
+void TestGistogramMain::aForecastOfAnotherPictureIsNeverShown() {
+    TFixture f;
+    f.Ws.SrcImgTab = Noise(2000, 1500, 9);
+    f.Form->show();  // a long preparation starts...
+    f.Form->close();  // ...and the window is closed before it ends
+    f.Ws.SrcImgTab = Uniform(4, 4, 10, 20, 30);
+    QVERIFY(f.Show());
+    QVERIFY(f.ForecastReady());
+    // The first preparation ends too, after the second: its classes stay unused.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QVERIFY(f.Forecast());
+    QCOMPARE(f.Forecast()->Total, uint64_t(16));
+    QVERIFY(SameGistograms(*f.Forecast(), AppliedGistograms(f.Ws.SrcImgTab, {{0, 0}, {255, 255}})));
+}
+
+void TestGistogramMain::aFullBarAtTheTopLevelStandsClearOfTheBorder() {
+    TFixture f;
+    f.Ws.SrcImgTab = Photo();
+    QVERIFY(f.Show());
+    QVERIFY(f.ForecastReady());
+    f.ToFunctionsTab();
+    DoubleClick(f.Conv(), Qt::LeftButton, {}, QPoint(256, 0));  // (128, 255): the upper half saturates
+    QCOMPARE(f.Editor()->GetPoints(), (TPointArray{{0, 0}, {128, 255}, {255, 255}}));
+    QVERIFY(f.Forecast());
+    QCOMPARE(f.Forecast()->GistLight[255], kGistBarMax);
+    const QColor face = f.Form->palette().color(QPalette::Button);
+    for (const char* name : {"ImageForecastR", "ImageForecastG", "ImageForecastB", "ImageForecastLight"}) {
+        const TImageControl* chart = f.Get<TImageControl>(name);
+        const QImage shot = chart->parentWidget()->grab().toImage();
+        const int x = chart->x() + kGistLevels - 1, y = chart->y() + chart->height() - 1;
+        QVERIFY2(shot.pixelColor(x, y) != face, name);  // the bar of 255, as drawn on screen
+        QVERIFY2(shot.pixelColor(x + 1, y) == face, name);  // the face beside it, before the border
+    }
 }
 
 void TestGistogramMain::typedPoints_data() {
@@ -620,6 +837,7 @@ void TestGistogramMain::typedPoints() {
     TFixture f;
     f.Ws.SrcImgTab = Photo();
     QVERIFY(f.Show());
+    QVERIFY(f.ForecastReady());
     f.ToFunctionsTab();
     DoubleClick(f.Conv(), Qt::LeftButton, {}, QPoint(129, 312));  // the point (64, 100)
     const TPointArray before{{0, 0}, {64, 100}, {255, 255}};
@@ -697,4 +915,135 @@ void TestGistogramMain::shortcuts() {
     QTest::keySequence(f.Form.get(), QKeySequence(QKeySequence::Close));
     QVERIFY(!f.Form->isVisible());
     QVERIFY(f.Rep.Entries.empty());
+}
+
+void TestGistogramMain::statisticsPanelEqualsTheCli() {
+    TFixture f;
+    f.Ws.SrcImgTab = Photo();
+    f.Ws.TrgImgTab = Noise(37, 23, 4);
+    QVERIFY(f.Show());
+    auto* grid = f.Get<QTableWidget>("SGridStat");
+    const QPalette palette = f.Form->palette();
+    QCOMPARE(grid->rowCount(), 8);
+    QCOMPARE(StatColumn(grid, 3, QStringLiteral("Y")), QStringLiteral("Y\t\t\t\t\t\t\t\t"));  // blank at first
+    const char* names[] = {"R", "G", "B", "Y"};
+    for (const auto& [button, table, file] : {std::tuple{"SpBttGistSrc", &f.Ws.SrcImgTab, "main.bmp"},
+                                               std::tuple{"SpBttGistTrg", &f.Ws.TrgImgTab, "finish.bmp"}}) {
+        f.Click(button);
+        const QStringList cli = Cli({QStringLiteral("stats"), SavedBmp(f.Dir, file, *table)});
+        QCOMPARE(cli.size(), 4);
+        for (int c = 0; c < 4; ++c) QCOMPARE(StatColumn(grid, c, QString::fromLatin1(names[c])), cli[c]);
+        // The Y chart: its tallest bar at the mode, the cumulative line reaching the
+        // top of the bars at the last level.
+        const QImage y = f.Get<TImageControl>("ImageGistY")->Picture();
+        const auto blacks = [&y](int level) {
+            int n = 0;
+            for (int row = 0; row < y.height(); ++row) n += y.pixelColor(level, row) == QColor(Qt::black);
+            return n;
+        };
+        // The mode's bar reaches the top; the line, steepest there, crosses it lower down.
+        const int mode = grid->item(7, 3)->text().toInt();
+        QCOMPARE(y.pixelColor(mode, kGistChartHeight - kGistBarMax + 1), QColor(Qt::black));
+        QCOMPARE(y.pixelColor(mode, kGistChartHeight - kGistBarMax), palette.color(QPalette::Button));
+        QVERIFY(blacks(mode) > kGistBarMax / 2);
+        const TLevelCounts& levels = f.Form->Levels().Y;
+        const auto absent = std::find(levels.begin(), levels.end(), 0);
+        QVERIFY(absent != levels.end());
+        QCOMPARE(blacks(int(absent - levels.begin())), 0);
+        QVERIFY(y.pixelColor(255, kGistChartHeight - kGistBarMax).red() > 150);
+        QVERIFY(y.pixelColor(255, kGistChartHeight - kGistBarMax).green() < 120);
+        if (table == &f.Ws.SrcImgTab) Shoot(f.Form.get(), "histogram-statistics.png");
+    }
+    // Blank again with the charts.
+    f.Form->ClearGistograms();
+    QCOMPARE(StatColumn(grid, 0, QStringLiteral("R")), QStringLiteral("R\t\t\t\t\t\t\t\t"));
+    QVERIFY(Flat(f.Get<TImageControl>("ImageGistY")->Picture()));
+    QVERIFY(f.Rep.Entries.empty());
+}
+
+void TestGistogramMain::statisticalMethods_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("cli");  // after "generate"; MAIN and FINISH name the pictures
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("swapped");  // a bright main image with black pixels, a dark finish image
+    QTest::newRow("equalize") << "SpBttEqualize" << QStringList{"equalize", "MAIN"} << 0 << false;
+    QTest::newRow("match") << "SpBttMatch" << QStringList{"match", "MAIN", "FINISH"} << 0 << false;
+    // The curve's ends are neither (0, 0) nor (255, 255): the editor's end points move.
+    QTest::newRow("match, both ends inside") << "SpBttMatch" << QStringList{"match", "MAIN", "FINISH"} << 0 << true;
+    QTest::newRow("otsu") << "SpBttOtsu" << QStringList{"otsu", "MAIN"} << 0 << false;
+    QTest::newRow("stretch") << "SpBttStretch" << QStringList{"stretch", "MAIN", "7"} << 7 << false;
+}
+
+// Each method puts the CLI's function into the editor (the same output at every level),
+// its tab comes forward, and the forecast is what applying then shows.
+void TestGistogramMain::statisticalMethods() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, cli);
+    QFETCH(int, percent);
+    QFETCH(bool, swapped);
+    TFixture f;
+    f.Ws.SrcImgTab = DarkPhoto();
+    f.Ws.TrgImgTab = Photo();
+    if (swapped) {
+        std::swap(f.Ws.SrcImgTab, f.Ws.TrgImgTab);
+        std::fill(f.Ws.SrcImgTab[0].begin(), f.Ws.SrcImgTab[0].end(), uint8_t(0));
+    }
+    const QString mainFile = SavedBmp(f.Dir, "main.bmp", f.Ws.SrcImgTab);
+    const QString finishFile = SavedBmp(f.Dir, "finish.bmp", f.Ws.TrgImgTab);
+    cli.replaceInStrings(QStringLiteral("MAIN"), mainFile).replaceInStrings(QStringLiteral("FINISH"), finishFile);
+    const TPointArray expected = CliPoints(QStringList{QStringLiteral("generate")} + cli);
+    if (swapped) QVERIFY(expected.front().Y > 0 && expected.back().Y < 255);
+    QVERIFY(f.Show());
+    QVERIFY(f.ForecastReady());
+    f.Get<QSpinBox>("EdStretch")->setValue(percent);
+    f.Click(button.toLatin1().constData());
+    QCOMPARE(f.Get<QTabWidget>("PageControl1")->currentIndex(), 1);
+    const TPointArray shown = f.Editor()->GetPoints();
+    QCOMPARE(FunctionAtLevels(shown), FunctionAtLevels(expected));
+    QVERIFY(shown.size() <= expected.size());
+    QCOMPARE(f.TablePoints(), shown);
+    QCOMPARE(f.Memo().mid(1), Report(nullptr, shown));
+    QVERIFY(f.Forecast());
+    const TGistogramData predicted = *f.Forecast();
+    if (button == QLatin1String("SpBttEqualize")) Shoot(f.Form.get(), "histogram-equalized.png");
+    f.Click("TB1Run");
+    QVERIFY(SameGistograms(f.Form->Gistograms(), predicted));
+    // The picture is the one the CLI's whole function gives.
+    TImgTabBGR byCli;
+    TFuncSegments segments;
+    QVERIFY(ApplyFuncToTab(f.Ws.SrcImgTab, byCli, expected, segments, nullptr, nullptr));
+    QCOMPARE(f.Ws.TrgImgTab, byCli);
+    QVERIFY(f.Rep.Entries.empty());
+}
+
+void TestGistogramMain::refusedMethodsKeepTheFunction() {
+    TFixture f;
+    f.Ws.SrcImgTab = Uniform(5, 4, 90, 90, 90);  // a single brightness
+    QVERIFY(f.Show());
+    f.ToFunctionsTab();
+    f.Pick("cbBoxFuncFormula", 4);  // some function to keep
+    const TPointArray kept = f.Editor()->GetPoints();
+    const QStringList memo = f.Memo();
+    f.Get<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    const std::pair<const char*, const char*> refusals[] = {
+        {"SpBttOtsu", kMsgOtsuOneLevel},
+        {"SpBttStretch", kMsgStretchNoRange},
+        {"SpBttMatch", kMsgStatNoPixels},  // the finish image is empty
+    };
+    for (auto [button, message] : refusals) {
+        f.Rep.Clear();
+        f.Click(button);
+        QCOMPARE(f.Rep.Texts(), QStringList{U(message)});
+        QCOMPARE(f.Editor()->GetPoints(), kept);
+        QCOMPARE(f.Memo(), memo);
+        QCOMPARE(f.Get<QTabWidget>("PageControl1")->currentIndex(), 0);
+    }
+    // One brightness equalises to the identity.
+    f.Rep.Clear();
+    f.Click("SpBttEqualize");
+    QCOMPARE(f.Editor()->GetPoints(), (TPointArray{{0, 0}, {255, 255}}));
+    f.Ws.SrcImgTab.clear();
+    f.Get<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    f.Click("SpBttEqualize");
+    QCOMPARE(f.Rep.Texts(), QStringList{U(kMsgStatNoPixels)});
 }
