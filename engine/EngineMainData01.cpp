@@ -80,11 +80,15 @@ bool ParseReal(const QString& text, QChar decimalSeparator, long double& value) 
     return true;
 }
 
+QString TypedTextRefusal(const QString& text, const QString& reason) {
+    return QString::fromUtf8(kYourTextPrefix) + text + QStringLiteral("\r\n") + reason;
+}
+
 bool TextToReal(const QString& text, long double& value, IReporter* rep) {
     const QChar sep = QLocale::system().decimalPoint().isEmpty() ? QLatin1Char('.')
                                                                  : QLocale::system().decimalPoint().at(0);
     if (ParseReal(text, sep, value)) return true;
-    Warn(rep, QString::fromUtf8(kYourTextPrefix) + text + QStringLiteral("\r\n") + QString::fromUtf8(kNotARealNumber));
+    Warn(rep, TypedTextRefusal(text, QString::fromUtf8(kNotARealNumber)));
     return false;
 }
 

@@ -34,6 +34,8 @@ extern const char* const kNotARealNumber;
 extern const char* const kYourTextPrefix;
 // The closing line of a box refusing a typed value.
 extern const char* const kMsgValueRestored;
+// The refusal of a typed text: the text quoted, then the reason on a line of its own.
+QString TypedTextRefusal(const QString& text, const QString& reason);
 
 // Reads a number with the given decimal separator. An empty text is 0.
 bool ParseReal(const QString& text, QChar decimalSeparator, long double& value);

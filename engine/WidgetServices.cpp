@@ -9,6 +9,14 @@
 
 namespace lumivex {
 
+void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+    if (!widget) return;
+    QPalette pal = widget->palette();
+    pal.setColor(role, color);
+    widget->setPalette(pal);
+    if (role == QPalette::Window) widget->setAutoFillBackground(true);
+}
+
 void TMessageBoxReporter::Warning(const QString& text) {
     QMessageBox::warning(parent_, QString(), text, QMessageBox::Ok);
 }

@@ -9,6 +9,10 @@
 
 namespace lumivex {
 
+// Gives a label (or any widget) one colour of its palette: its background (Window,
+// with the background filled) or its text (WindowText).
+void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
+
 class TMessageBoxReporter final : public IReporter {
 public:
     explicit TMessageBoxReporter(QWidget* parent = nullptr) : parent_(parent) {}

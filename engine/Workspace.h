@@ -1,18 +1,16 @@
 #pragma once
 // The process-wide data: created by start-up, handed to every window.
 #include <QString>
+#include <functional>
 
 #include "Tables.h"
 
-class QTabWidget;
-
 namespace lumivex {
 
-class TImageControl;
 class IReporter;
 class IFileDialogs;
 
-// The pages of ImgPagesRef: the main image's and the finish image's.
+// The main window's two image slots (and its pages): the main image's and the finish image's.
 constexpr int kSlotMain = 0;
 constexpr int kSlotFinish = 1;
 
@@ -21,9 +19,6 @@ struct TWorkspace {
     // Where Filters/ and Functions/ live (DataFolders.h): the user's data folder
     // when installed, else ProgramDir.
     QString DataDir;
-    TImageControl* SrcImageRef = nullptr;
-    TImageControl* TrgImageRef = nullptr;
-    QTabWidget* ImgPagesRef = nullptr;
     TImgTabBGR SrcImgTab;
     TImgTabBGR TrgImgTab;
     bool GistogramApplied = false;
@@ -38,6 +33,11 @@ struct TWorkspace {
     // How the windows speak to the user; never null while windows exist.
     IReporter* Reporter = nullptr;
     IFileDialogs* Dialogs = nullptr;
+
+    // Set by the main window: shows the slot's table (SrcImgTab or TrgImgTab) after
+    // another window has written into it, and brings its page forward. Other windows
+    // hand their results over here instead of drawing into the main window's pictures.
+    std::function<void(int slot)> ShowResult;
 };
 
 }  // namespace lumivex

@@ -23,7 +23,6 @@
 #include "DFilterPictures.h"
 #include "DFilterPopular.h"
 #include "DFilterService01.h"
-#include "EngineMainData01.h"
 #include "ErrorHandler.h"
 #include "EngineImgService01.h"
 #include "EngineMainData01.h"
@@ -110,14 +109,10 @@ TFormDFilter::TFormDFilter(TWorkspace& ws, QWidget* parent) : QDialog(parent), w
 
 TFormDFilter::~TFormDFilter() = default;
 
+IReporter* TFormDFilter::CommandReporter() const { return ws_.Reporter; }
+IProgress* TFormDFilter::CommandProgress() { return &progress_; }
 IReporter* TFormDFilter::Rep() const { return ws_.Reporter; }
-IProgress* TFormDFilter::Bar() const { return const_cast<TProgressBarSink*>(&progress_); }
-
-template <typename Sender, typename Signal>
-void TFormDFilter::Guard(Sender* sender, Signal signal, void (TFormDFilter::*handler)()) {
-    ConnectGuarded(sender, signal, this, [this] { return Rep(); }, [this] { return Bar(); },
-                   [this, handler](auto&&...) { (this->*handler)(); });
-}
+IProgress* TFormDFilter::Bar() { return &progress_; }
 
 void TFormDFilter::BuildMenu() {
     MainMenu = new QMenuBar(this);
@@ -311,27 +306,27 @@ QWidget* TFormDFilter::BuildFragmentViews() {
 }
 
 void TFormDFilter::ConnectHandlers() {
-    Guard(MMExit, &QAction::triggered, &TFormDFilter::MMExitClick);
-    Guard(MMPopFilterH1, &QAction::triggered, &TFormDFilter::MMPopFilterH1Click);
-    Guard(MMPopFilterH2, &QAction::triggered, &TFormDFilter::MMPopFilterH2Click);
-    Guard(MMPopFilterH3, &QAction::triggered, &TFormDFilter::MMPopFilterH3Click);
-    Guard(MMPopFilterL1, &QAction::triggered, &TFormDFilter::MMPopFilterL1Click);
-    Guard(MMPopFilterL2, &QAction::triggered, &TFormDFilter::MMPopFilterL2Click);
-    Guard(MMPopFilterL3, &QAction::triggered, &TFormDFilter::MMPopFilterL3Click);
-    Guard(MMGoToDB, &QAction::triggered, &TFormDFilter::MMGoToDBClick);
-    Guard(MMRunFrag, &QAction::triggered, &TFormDFilter::MMRunFragClick);
-    Guard(MMRunDest, &QAction::triggered, &TFormDFilter::MMRunDestClick);
-    Guard(MMHelp, &QAction::triggered, &TFormDFilter::MMHelpClick);
-    Guard(TB1RunDB, &QToolButton::clicked, &TFormDFilter::TB1RunDBClick);
-    Guard(TB1FPlus, &QToolButton::clicked, &TFormDFilter::TB1FPlusClick);
-    Guard(TB1FMinus, &QToolButton::clicked, &TFormDFilter::TB1FMinusClick);
-    Guard(TB1RunFrag, &QToolButton::clicked, &TFormDFilter::TB1RunFragClick);
-    Guard(TB1RunDest, &QToolButton::clicked, &TFormDFilter::TB1RunDestClick);
-    Guard(SpBttAuto, &QToolButton::clicked, &TFormDFilter::SpBttAutoClick);
-    Guard(SpBttNotAuto, &QToolButton::clicked, &TFormDFilter::SpBttNotAutoClick);
-    Guard(TrackBarLight, &QSlider::valueChanged, &TFormDFilter::TrackBarLightChange);
-    Guard(TrackBarContrast, &QSlider::valueChanged, &TFormDFilter::TrackBarContrastChange);
-    Guard(EdFScale, &QLineEdit::textChanged, &TFormDFilter::EdFScaleChange);
+    ConnectHandler(this, MMExit, &QAction::triggered, &TFormDFilter::MMExitClick);
+    ConnectHandler(this, MMPopFilterH1, &QAction::triggered, &TFormDFilter::MMPopFilterH1Click);
+    ConnectHandler(this, MMPopFilterH2, &QAction::triggered, &TFormDFilter::MMPopFilterH2Click);
+    ConnectHandler(this, MMPopFilterH3, &QAction::triggered, &TFormDFilter::MMPopFilterH3Click);
+    ConnectHandler(this, MMPopFilterL1, &QAction::triggered, &TFormDFilter::MMPopFilterL1Click);
+    ConnectHandler(this, MMPopFilterL2, &QAction::triggered, &TFormDFilter::MMPopFilterL2Click);
+    ConnectHandler(this, MMPopFilterL3, &QAction::triggered, &TFormDFilter::MMPopFilterL3Click);
+    ConnectHandler(this, MMGoToDB, &QAction::triggered, &TFormDFilter::MMGoToDBClick);
+    ConnectHandler(this, MMRunFrag, &QAction::triggered, &TFormDFilter::MMRunFragClick);
+    ConnectHandler(this, MMRunDest, &QAction::triggered, &TFormDFilter::MMRunDestClick);
+    ConnectHandler(this, MMHelp, &QAction::triggered, &TFormDFilter::MMHelpClick);
+    ConnectHandler(this, TB1RunDB, &QToolButton::clicked, &TFormDFilter::TB1RunDBClick);
+    ConnectHandler(this, TB1FPlus, &QToolButton::clicked, &TFormDFilter::TB1FPlusClick);
+    ConnectHandler(this, TB1FMinus, &QToolButton::clicked, &TFormDFilter::TB1FMinusClick);
+    ConnectHandler(this, TB1RunFrag, &QToolButton::clicked, &TFormDFilter::TB1RunFragClick);
+    ConnectHandler(this, TB1RunDest, &QToolButton::clicked, &TFormDFilter::TB1RunDestClick);
+    ConnectHandler(this, SpBttAuto, &QToolButton::clicked, &TFormDFilter::SpBttAutoClick);
+    ConnectHandler(this, SpBttNotAuto, &QToolButton::clicked, &TFormDFilter::SpBttNotAutoClick);
+    ConnectHandler(this, TrackBarLight, &QSlider::valueChanged, &TFormDFilter::TrackBarLightChange);
+    ConnectHandler(this, TrackBarContrast, &QSlider::valueChanged, &TFormDFilter::TrackBarContrastChange);
+    ConnectHandler(this, EdFScale, &QLineEdit::textChanged, &TFormDFilter::EdFScaleChange);
 }
 
 void TFormDFilter::FormCreate() {
@@ -418,20 +413,12 @@ void TFormDFilter::TrackBarContrastChange() {
 }
 
 void TFormDFilter::EdFScaleChange() {
-    const QString text = EdFScale->text();
-    int32_t value = 0;
-    if (!TextToInt(text, value)) {
-        Warn(Rep(), Tr(kYourTextPrefix) + text + QStringLiteral("\r\n") + Tr(kMsgNotNatural) + QStringLiteral("\r\n") +
-                        Tr(kMsgValueRestored));
+    const std::optional<int32_t> value = ReadTypedScale(EdFScale->text(), Rep());
+    if (!value) {
         SetEditSilently(EdFScale, ws_.ScaleCurr);
         return;
     }
-    if (value <= 0) {
-        Warn(Rep(), Tr(kMsgScaleBelowOne));
-        SetEditSilently(EdFScale, ws_.ScaleCurr);
-        return;
-    }
-    ws_.ScaleCurr = value;
+    ws_.ScaleCurr = *value;
     ShowInsight();
 }
 
@@ -486,11 +473,7 @@ bool TFormDFilter::RunOnImage() {
         filtered = FilterTabBGR(ws_.KernelCurr, ws_.ScaleCurr, ws_.SrcImgTab, ws_.TrgImgTab, frag_.SourceColor,
                                 frag_.ResultColor, Bar(), Rep()) &&
                    !ws_.TrgImgTab.empty();
-        if (ws_.TrgImageRef) {
-            ImgTabToImage(ws_.TrgImgTab, ws_.TrgImageRef->Picture(), Bar(), Rep());
-            ws_.TrgImageRef->Changed();
-        }
-        if (ws_.ImgPagesRef && ws_.ImgPagesRef->count() > kSlotFinish) ws_.ImgPagesRef->setCurrentIndex(kSlotFinish);
+        if (ws_.ShowResult) ws_.ShowResult(kSlotFinish);
     } catch (...) {
         DropWorkTables();
         close();

@@ -72,6 +72,10 @@ public:
     const TFilterFragments& Fragments() const { return frag_; }
     const TFocusBase& FocusBase() const { return focusBase_; }
 
+    // Where the guarded handlers report a failure and reset the progress.
+    IReporter* CommandReporter() const;
+    IProgress* CommandProgress();
+
 public slots:
     void done(int result) override;
 
@@ -94,12 +98,8 @@ private:
     // database window is plugged in.
     void UpdateControls();
 
-    // Connects a signal to a handler under the general error handler.
-    template <typename Sender, typename Signal>
-    void Guard(Sender* sender, Signal signal, void (TFormDFilter::*handler)());
-
     IReporter* Rep() const;
-    IProgress* Bar() const;
+    IProgress* Bar();
     // A cell still open in the grid is committed before a run, so that the filter
     // applied is the one shown.
     void CommitOpenCell();

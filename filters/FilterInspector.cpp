@@ -1,5 +1,7 @@
 #include "FilterInspector.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <algorithm>
 #include <QFontDatabase>
@@ -20,9 +22,12 @@ namespace {
 
 constexpr int kMaxZoom = 8;
 
-const QColor kBelowColour(0, 90, 255, 170);
-const QColor kAboveColour(255, 40, 0, 170);
-const QColor kBothColour(200, 0, 220, 190);
+// Under the map the picture is dimmed to at most a third of its brightness, so the
+// marks, opaque and each with a channel at full strength, stand out on any picture.
+const QColor kBelowColour(0, 170, 255);
+const QColor kAboveColour(255, 60, 0);
+const QColor kBothColour(255, 0, 255);
+const QColor kDimming(0, 0, 0, 170);
 
 QString Tr(const char* text) { return QString::fromUtf8(text); }
 
@@ -80,14 +85,18 @@ void TZoomImage::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect target(QPoint(0, 0), Picture().size() * zoom_);
     p.drawImage(target, Picture());
-    if (!overlay_.isNull() && overlay_.size() == Picture().size()) p.drawImage(target, overlay_);
+    if (overlay_.isNull() || overlay_.size() != Picture().size()) return;
+    p.fillRect(target, kDimming);
+    p.drawImage(target, overlay_);
 }
 
 void TZoomImage::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || Picture().isNull()) return;
-    const QPoint at = event->position().toPoint();
-    const int col = at.x() / zoom_, row = at.y() / zoom_;
-    if (at.x() < 0 || at.y() < 0 || col >= Picture().width() || row >= Picture().height()) return;
+    // The position is in device-independent pixels and fractional on a scaled
+    // display: rounding it would name the next pixel from a pixel's far part.
+    const QPointF at = event->position();
+    const int col = int(std::floor(at.x() / zoom_)), row = int(std::floor(at.y() / zoom_));
+    if (col < 0 || row < 0 || col >= Picture().width() || row >= Picture().height()) return;
     emit PixelClicked(row, col);
 }
 
@@ -103,6 +112,8 @@ TFilterInspector::TFilterInspector(TZoomImage* source, TZoomImage* result, std::
     ConnectGuarded(result_, &TZoomImage::PixelClicked, this, rep, nullptr, explain);
     ConnectGuarded(SpinZoom, &QSpinBox::valueChanged, this, rep, nullptr, [this](int) { ZoomChange(); });
     ConnectGuarded(ChkRangeMap, &QCheckBox::toggled, this, rep, nullptr, [this](bool) { RangeMapChange(); });
+    // The map and its counts belong to the result shown: an emptied pane takes them away.
+    connect(result_, &TImageControl::PictureChanged, this, &TFilterInspector::UpdateControls);
     UpdateControls();
 }
 
@@ -144,8 +155,13 @@ void TFilterInspector::BuildLayout() {
 }
 
 void TFilterInspector::UpdateControls() {
-    const bool map = ChkRangeMap->isChecked() && !map_.empty();
+    const bool shown = !result_->Picture().isNull();
+    const bool map = ChkRangeMap->isChecked() && !map_.empty() && shown;
     result_->SetOverlay(map ? CorrectionOverlay(map_) : QImage());
+    if (!shown) {
+        LblRangeStatus->clear();
+        return;
+    }
     if (!ChkRangeMap->isChecked() || map_.empty()) {
         LblRangeStatus->setText(map_.empty() ? Tr("Нет фрагмента для карты.") : Tr("Карта выключена."));
         return;

@@ -2,8 +2,13 @@
 
 #include <limits>
 
+#include "EngineImgService01.h"
+#include "EngineMainData01.h"
+#include "Reporter.h"
+
 namespace lumivex {
 
+const char* const kMsgNotNatural = " Не является натуральным числом.";
 const char* const kMsgScaleBelowOne =
     "Масштаб фильтра становится меньше единицы.\r\nПрежнее значение будет восстановлено.";
 const char* const kMsgCoefTooLarge =
@@ -13,6 +18,20 @@ const char* const kMsgCoefTooLarge =
 const char* const kMsgKernelTooLarge =
     "Коэффициенты цифрового фильтра по модулю больше 8421504:\r\n"
     "такой фильтр нельзя применить.";
+
+std::optional<int32_t> ReadTypedScale(const QString& text, IReporter* rep) {
+    int32_t value = 0;
+    if (!TextToInt(text, value)) {
+        Warn(rep, TypedTextRefusal(text, QString::fromUtf8(kMsgNotNatural) + QStringLiteral("\r\n") +
+                                             QString::fromUtf8(kMsgValueRestored)));
+        return std::nullopt;
+    }
+    if (value < 1) {
+        Warn(rep, QString::fromUtf8(kMsgScaleBelowOne));
+        return std::nullopt;
+    }
+    return value;
+}
 
 void ClearKernel(TKernelMatrix& kernel) {
     for (auto& row : kernel) row.fill(0);

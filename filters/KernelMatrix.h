@@ -9,6 +9,8 @@
 
 namespace lumivex {
 
+class IReporter;
+
 constexpr int kKernelSize = 7;
 constexpr int kKernelCentre = 3;
 
@@ -16,9 +18,15 @@ constexpr int kKernelCentre = 3;
 // integer; 49 such products then sum exactly in 64 bits and in a double.
 constexpr int32_t kMaxKernelCoef = INT32_MAX / 255;  // 8421504
 
+extern const char* const kMsgNotNatural;  // " Не является натуральным числом."
 extern const char* const kMsgScaleBelowOne;
 extern const char* const kMsgCoefTooLarge;
 extern const char* const kMsgKernelTooLarge;
+
+// Reads a typed filter scale: a whole number (trimmed, empty counting as 0) of at
+// least 1. A refused text is warned about through rep and gives nothing; the caller
+// shows the old scale again.
+std::optional<int32_t> ReadTypedScale(const QString& text, IReporter* rep);
 
 void ClearKernel(TKernelMatrix& kernel);
 

@@ -16,7 +16,6 @@
 
 namespace lumivex {
 
-const char* const kMsgNotNatural = " Не является натуральным числом.";
 
 namespace {
 
@@ -100,7 +99,7 @@ bool ParseKernelCell(QObject* grid, const QString& text, int32_t& value, IReport
         value = v;
         return true;
     }
-    Warn(rep, QString::fromUtf8(kYourTextPrefix) + text + QStringLiteral("\r\n") + QString::fromUtf8(kMsgNotNatural));
+    Warn(rep, TypedTextRefusal(text, QString::fromUtf8(kMsgNotNatural)));
     return false;
 }
 

@@ -35,7 +35,6 @@ struct TSGEdCB {
 // The key code with which the protocol closes or opens a cell: Enter.
 constexpr int kKeyEnter = 13;
 
-extern const char* const kMsgNotNatural;  // " Не является натуральным числом."
 
 // Zero coefficients show as empty cells.
 void ShowKernelInGrid(QTableWidget* grid, const TKernelMatrix& kernel);

@@ -829,10 +829,8 @@ void TFormGistogram::ShowReadout() {
     const bool level = chartsShown_ && levelShown_ >= 0;
     stTextNumAll->setText(QString::number(chartsShown_ ? data_.Total : 0));
     stTextLLevel->setText(level ? QString::number(levelShown_) : QString());
-    QPalette swatch = stTextLLmp->palette();
-    swatch.setColor(QPalette::Window,
-                    level ? QColor(levelShown_, levelShown_, levelShown_) : palette().color(QPalette::Window));
-    stTextLLmp->setPalette(swatch);
+    SetWidgetColor(stTextLLmp, QPalette::Window,
+                   level ? QColor(levelShown_, levelShown_, levelShown_) : palette().color(QPalette::Window));
     const size_t at = size_t(std::max(levelShown_, 0));
     const std::pair<QLabel*, const TLevelCounts*> counts[] = {
         {stTextNumR, &data_.CountR}, {stTextNumG, &data_.CountG}, {stTextNumB, &data_.CountB}};
@@ -906,10 +904,7 @@ void TFormGistogram::TB1LoadFromFileClick() {
 
 void TFormGistogram::TB1RunClick() {
     ApplyFuncToTab(ws_.SrcImgTab, ws_.TrgImgTab, pointEditor_->GetPoints(), funcSegments_, Bar(), Rep());
-    if (ws_.TrgImageRef) {
-        ImgTabToImage(ws_.TrgImgTab, ws_.TrgImageRef->Picture(), Bar(), Rep());
-        ws_.TrgImageRef->Changed();
-    }
+    if (ws_.ShowResult) ws_.ShowResult(kSlotFinish);
     SpBttGistTrgClick();
     ws_.GistogramApplied = true;
     close();

@@ -142,8 +142,7 @@ bool TypePointCoordinate(TPointEditorModel& model, int index, int column, const 
         case TPointEditorModel::TTypedMove::Column: reason = kMsgPointColumn; break;
         }
     }
-    Warn(rep, QString::fromUtf8(kYourTextPrefix) + text + QStringLiteral("\r\n") + QString::fromUtf8(reason) +
-                  QStringLiteral("\r\n") + QString::fromUtf8(kMsgValueRestored));
+    Warn(rep, TypedTextRefusal(text, QString::fromUtf8(reason) + QStringLiteral("\r\n") + QString::fromUtf8(kMsgValueRestored)));
     return false;
 }
 

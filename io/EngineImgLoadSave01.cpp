@@ -83,10 +83,28 @@ TFileRequest TLoadSaveImage::Request(const char* title, const QStringList& filte
     return req;
 }
 
+int TLoadSaveImage::FilterOfFile(const TImageControl* image) {
+    if (!image || !image->Desc()) return 0;
+    switch (image->Desc()->Origin) {
+    case kOriginJpeg: return kFilterJpeg;
+    case kOriginBmp: return kFilterBmp;
+    case kOriginPng: return kFilterPng;
+    default: return 0;
+    }
+}
+
+int TLoadSaveImage::FilterOfName(const QString& fileName) {
+    const QString ext = QFileInfo(fileName).suffix().toLower();
+    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) return kFilterJpeg;
+    if (ext == QLatin1String("bmp")) return kFilterBmp;
+    if (ext == QLatin1String("png")) return kFilterPng;
+    return 0;
+}
+
 bool TLoadSaveImage::LoadImage(TImageControl* image) {
-    TFileRequest req = Request("Загрузка изображения", OpenFilters(), OpenFilterIndex, LastOpenName);
+    const int start = FilterOfFile(image);
+    TFileRequest req = Request("Загрузка изображения", OpenFilters(), start ? start : kFilterAllImages, LastOpenName);
     if (!dialogs_ || !dialogs_->AskOpenFile(req)) return false;
-    OpenFilterIndex = req.FilterIndex;
     return LoadWithFilter(req.FileName, req.FilterIndex, image);
 }
 
@@ -180,24 +198,27 @@ bool TLoadSaveImage::LoadPngBytes(const QString& fileName, const QByteArray& byt
 }
 
 bool TLoadSaveImage::SaveImage(TImageControl* image) {
-    TFileRequest req = Request("Сохранение изображения", SaveFilters(), SaveFilterIndex, LastSaveName);
+    // A lossless BMP unless the picture came from a file of another kind.
+    const int start = FilterOfFile(image);
+    TFileRequest req = Request("Сохранение изображения", SaveFilters(), start ? start : kFilterBmp, LastSaveName);
     if (!dialogs_ || !dialogs_->AskSaveFile(req)) return false;
-    SaveFilterIndex = req.FilterIndex;
     THourglass hourglass(OwnerForm);
     QString name = req.FileName;
-    const QString ext = QStringLiteral(".") + QFileInfo(name).suffix().toUpper();
-    if (req.FilterIndex == kFilterJpeg) {
-        if (ext != QLatin1String(".JPG") && ext != QLatin1String(".JPEG")) name += QStringLiteral(".jpg");
-    } else if (req.FilterIndex == kFilterBmp) {
-        if (ext != QLatin1String(".BMP")) name += QStringLiteral(".bmp");
-    } else if (req.FilterIndex == kFilterPng) {
-        if (ext != QLatin1String(".PNG")) name += QStringLiteral(".png");
-    } else {
-        return false;
+    // A typed extension of a known kind is what the user asked for, whatever entry
+    // the filter list shows; without one, the entry's extension is added.
+    int filter = FilterOfName(name);
+    if (filter == 0) {
+        filter = req.FilterIndex;
+        switch (filter) {
+        case kFilterJpeg: name += QStringLiteral(".jpg"); break;
+        case kFilterBmp: name += QStringLiteral(".bmp"); break;
+        case kFilterPng: name += QStringLiteral(".png"); break;
+        default: return false;
+        }
     }
     LastSaveName = QFileInfo(name).fileName();
     if (QFileInfo::exists(name) && !(reporter_ && reporter_->Question(QString::fromUtf8(kAskReplace)))) return false;
-    switch (req.FilterIndex) {
+    switch (filter) {
     case kFilterJpeg: return SaveJPEG(name, image);
     case kFilterPng: return SavePNG(name, image);
     default: return SaveBMP(name, image);

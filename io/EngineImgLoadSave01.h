@@ -52,6 +52,11 @@ public:
     bool SaveBMP(const QString& fileName, TImageControl* image);
     bool SavePNG(const QString& fileName, TImageControl* image);
 
+    // The dialog entry of the picture's own file; 0 when it came from no file.
+    static int FilterOfFile(const TImageControl* image);
+    // The entry a name's extension (.jpg .jpeg .bmp .png, any case) names; 0 for none.
+    static int FilterOfName(const QString& fileName);
+
     static bool IsAcceptedFormat(const QImage& bitmap);
     static QString PixelFormatName(const QImage& bitmap);
 
@@ -61,9 +66,8 @@ public:
     QPointer<QLabel> StatusPanel;
     uint8_t JpegQuality = 100;
     bool JpegProgressive = false;
-    // The dialogs keep their last filter entry and file name between runs.
-    int OpenFilterIndex = kFilterJpeg;
-    int SaveFilterIndex = kFilterJpeg;
+    // The dialogs keep their last file name between runs; their entry follows the
+    // picture (FilterOfFile).
     QString LastOpenName, LastSaveName;
 
 private:

@@ -1,7 +1,5 @@
 #include "EngineImportDlg01.h"
 
-#include "EngineImgService01.h"
-#include "ImageControl.h"
 #include "TextImage.h"
 
 namespace lumivex {
@@ -23,11 +21,9 @@ void TImportTxtDialog::DoImport(TImgTabBGR& tab) {
     TxtFileToImgTab(tab, Separator(), name, &progress_);
 }
 
-void ImportTxtToSrc(TWorkspace& ws, TImportTxtDialog& dialog, IProgress* bar) {
+void ImportTxtToSrc(TWorkspace& ws, TImportTxtDialog& dialog) {
     dialog.exec();
-    if (!ws.SrcImageRef) return;
-    ImgTabToImage(ws.SrcImgTab, ws.SrcImageRef->Picture(), bar, ws.Reporter);
-    ws.SrcImageRef->Changed();
+    if (ws.ShowResult) ws.ShowResult(kSlotMain);
 }
 
 }  // namespace lumivex

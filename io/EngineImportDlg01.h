@@ -22,8 +22,8 @@ protected:
 };
 
 // The main window's "Импорт из  *.TXT файлов" between its ClearStatus() and its
-// MarkUnnamed(ImageMain), ShowSlot(0): shows the dialog modally and then, whatever
-// the outcome, draws ws.SrcImgTab into ws.SrcImageRef.
-void ImportTxtToSrc(TWorkspace& ws, TImportTxtDialog& dialog, IProgress* bar);
+// MarkUnnamed(ImageMain): shows the dialog modally and then, whatever the outcome,
+// hands ws.SrcImgTab to the main window to be shown.
+void ImportTxtToSrc(TWorkspace& ws, TImportTxtDialog& dialog);
 
 }  // namespace lumivex

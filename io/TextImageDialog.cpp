@@ -34,9 +34,7 @@ TTextImageDialog::TTextImageDialog(TWorkspace& workspace, const QString& caption
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
-    QPalette pal = Label2->palette();
-    pal.setColor(QPalette::WindowText, titleColor);
-    Label2->setPalette(pal);
+    SetWidgetColor(Label2, QPalette::WindowText, titleColor);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));

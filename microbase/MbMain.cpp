@@ -27,6 +27,7 @@
 #include "MbServiceDb01.h"
 #include "Reporter.h"
 #include "SGridEdit01.h"
+#include "WidgetServices.h"
 #include "Workspace.h"
 
 namespace lumivex {
@@ -108,11 +109,7 @@ QLabel* MakeIndicator(QWidget* parent, const char* name, const char* hint) {
     return mark;
 }
 
-void Paint(QLabel* mark, const QColor& color) {
-    QPalette p = mark->palette();
-    p.setColor(QPalette::Window, color);
-    mark->setPalette(p);
-}
+void Paint(QLabel* mark, const QColor& color) { SetWidgetColor(mark, QPalette::Window, color); }
 
 }  // namespace
 

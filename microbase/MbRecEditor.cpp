@@ -65,19 +65,12 @@ void TFormMicroBase::CBoxFilterTypeClick() {
 }
 
 void TFormMicroBase::EditScaleChange() {
-    const QString text = EditScale->text();
-    int32_t value = 0;
-    if (!TextToInt(text, value)) {
-        Warn(CommandReporter(), QString::fromUtf8(kYourTextPrefix) + text + QStringLiteral("\r\n") + QString::fromUtf8(kMsgNotNatural));
+    const std::optional<int32_t> value = ReadTypedScale(EditScale->text(), CommandReporter());
+    if (!value) {
         SetEditSilently(EditScale, editRec_.Scale);
         return;
     }
-    if (value < 1) {
-        Warn(CommandReporter(), QString::fromUtf8(kMsgScaleBelowOne));
-        SetEditSilently(EditScale, editRec_.Scale);
-        return;
-    }
-    editRec_.Scale = value;
+    editRec_.Scale = *value;
     SetChanged(true);
 }
 

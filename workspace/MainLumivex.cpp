@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@
 #include "FormCompare.h"
 #include "GistogramMain.h"
 #include "ImageDesc.h"
+#include "ImageZoom.h"
 #include "Version.h"
 
 namespace lumivex {
@@ -30,18 +32,50 @@ const char* const kCaptionMainFile = "  Lumivex Ver " LUMIVEX_VERSION ". Фай�
 const char* const kCaptionFinishFile = "  Lumivex Ver " LUMIVEX_VERSION ". Файл финишного изображения : ";
 const char* const kStatusLoading = "Операция по загрузке файла";
 
+namespace {
+constexpr int kStartPanelLeast = 60;
+}
+
 TFormLumivex::TFormLumivex(TWorkspace& workspace, QWidget* parent) : QMainWindow(parent), ws_(workspace) {
     setObjectName(QStringLiteral("FormLumivex"));
     setWindowTitle(QString::fromUtf8(kCaptionStart));
-    resize(871, 697);
     setMinimumSize(480, 350);
     BuildLayout();
     BuildMenu();
     progress_ = TProgressBarSink(ProgressBar1);
     FormCreate();
+    resize(871, 697);
 }
 
-TFormLumivex::~TFormLumivex() = default;
+void TFormLumivex::showEvent(QShowEvent* event) {
+    if (!fitted_) {
+        fitted_ = true;
+        FitToScreen();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TFormLumivex::FitToScreen() {
+    // A large display scale leaves few device-independent pixels: the window's usual
+    // size (and even its least) can exceed the screen.
+    const QScreen* s = screen();
+    if (!s) return;
+    const QRect room = s->availableGeometry();
+    // The frame, where the platform already knows it.
+    const QSize frameExtra = frameGeometry().size() - size();
+    const QSize inner = room.size() - frameExtra;
+    setMinimumSize(minimumSize().boundedTo(inner));
+    const QSize size = this->size().boundedTo(inner);
+    resize(size);
+    QRect frame(frameGeometry().topLeft(), size + frameExtra);
+    if (!room.contains(frame)) {
+        frame.moveLeft(std::clamp(frame.left(), room.left(), room.right() - size.width() + 1));
+        frame.moveTop(std::clamp(frame.top(), room.top(), room.bottom() - size.height() + 1));
+        move(frame.topLeft());
+    }
+}
+
+TFormLumivex::~TFormLumivex() { ws_.ShowResult = nullptr; }
 
 void TFormLumivex::BuildLayout() {
     auto* central = new QWidget(this);
@@ -86,10 +120,7 @@ void TFormLumivex::BuildLayout() {
     makePage("TabSheet1", "PanelSrcImg", "ScrollBoxSrcImg", "ImageMain", "Основное изображение", ScrollBoxSrcImg, ImageMain);
     makePage("TabSheet3", "PanelTrgImg", "ScrollBoxTrgImg", "TargetImage", "Финишное изображение", ScrollBoxTrgImg, TargetImage);
     PageControl1->setCurrentIndex(kSlotFinish);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-        if (!switchingPage_) RunCommand([this, index] { PageControl1Change(index); });
-    });
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { UpdateZoomControls(); });
+    ConnectHandler(this, PageControl1, &QTabWidget::currentChanged, &TFormLumivex::PageControl1Change);
     layout->addWidget(PageControl1, 1);
 
     auto* bottom = new QWidget(central);
@@ -106,17 +137,18 @@ void TFormLumivex::BuildLayout() {
     StatusBar1 = new QStatusBar(bottom);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(true);
-    const int widths[3] = {24, 250, 0};
+    // The start point's readout is sized to its text (FitStartPanel), so that the
+    // messages beside it keep their room at the window's usual width.
+    const int widths[3] = {24, 0, 0};
     for (int i = 0; i < 3; ++i) {
         panels_[i] = new QLabel(StatusBar1);
         panels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panels_[i]->setFrameShape(QFrame::Panel);
         panels_[i]->setFrameShadow(QFrame::Sunken);
         if (widths[i] > 0) panels_[i]->setFixedWidth(widths[i]);
-        // The start point's readout must never be cut, whatever the coordinates.
-        if (i == 1) panels_[i]->setFixedWidth(std::max(widths[i], StartPointPanelWidth(*panels_[i])));
-        StatusBar1->addWidget(panels_[i], widths[i] > 0 ? 0 : 1);
+        StatusBar1->addWidget(panels_[i], i == 2 ? 1 : 0);
     }
+    FitStartPanel();
     // The colour swatch sits over the first panel.
     stxtPointColor = new QLabel(panels_[0]);
     stxtPointColor->setObjectName(QStringLiteral("stxtPointColor"));
@@ -138,7 +170,7 @@ void TFormLumivex::BuildLayout() {
 QAction* TFormLumivex::AddCommand(QMenu* menu, const char* name, const QString& text, void (TFormLumivex::*handler)()) {
     QAction* action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
-    if (handler) connect(action, &QAction::triggered, this, [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
+    if (handler) ConnectHandler(this, action, &QAction::triggered, handler);
     return action;
 }
 
@@ -168,7 +200,6 @@ void TFormLumivex::BuildMenu() {
     MMUndo = AddCommand(edit, "MMUndo", QString(), &TFormLumivex::MMUndoClick);
     MMRedo = AddCommand(edit, "MMRedo", QString(), &TFormLumivex::MMRedoClick);
     MMUndoLimit = AddCommand(edit, "MMUndoLimit", QString(), nullptr);
-    MMUndoLimit->setEnabled(false);
     edit->addSeparator();
     QMenu* clip = edit->addMenu(QStringLiteral("C&lipboard"));
     clip->setObjectName(QStringLiteral("MMClipboard"));
@@ -192,9 +223,9 @@ void TFormLumivex::BuildMenu() {
 
     QAction* about = bar->addAction(QString::fromUtf8("О &программе"));
     about->setObjectName(QStringLiteral("MMAbout"));
-    connect(about, &QAction::triggered, this, [this] { RunCommand([this] { MMAboutClick(); }); });
+    ConnectHandler(this, about, &QAction::triggered, &TFormLumivex::MMAboutClick);
     SetShortcuts();
-    UpdateUndoActions();
+    UpdateControls();
 }
 
 void TFormLumivex::SetShortcuts() {
@@ -207,6 +238,11 @@ void TFormLumivex::SetShortcuts() {
     };
     for (const auto& [name, key] : keys)
         if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->setShortcuts(key);
+    // Redo answers both conventions, whichever the platform names.
+    QList<QKeySequence> redo = MMRedo->shortcuts();
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redo.contains(key)) redo << key;
+    MMRedo->setShortcuts(redo);
     // Some platforms name no key for quitting; Ctrl+Q is what users of the others know.
     if (auto* exit = findChild<QAction*>(QStringLiteral("MMExit")); exit && exit->shortcuts().isEmpty())
         exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -214,8 +250,30 @@ void TFormLumivex::SetShortcuts() {
     if (auto* about = findChild<QAction*>(QStringLiteral("MMAbout"))) addAction(about);
 }
 
-void TFormLumivex::RunCommand(const std::function<void()>& command) {
-    RunCommandGuarded(command, ws_.Reporter, &progress_);
+void TFormLumivex::RunGuarded(const std::function<void()>& command) {
+    RunCommandGuarded(command, CommandReporter(), CommandProgress());
+}
+
+void TFormLumivex::UpdateControls() {
+    if (!MMUndo) return;  // called while the window is being built
+    const TUndoStack::TStep* undo = undo_.NextUndo();
+    const TUndoStack::TStep* redo = undo_.NextRedo();
+    MMUndo->setText(undo ? QString::fromUtf8("Отменить: ") + undo->Name : QString::fromUtf8("Отменить"));
+    MMRedo->setText(redo ? QString::fromUtf8("Повторить: ") + redo->Name : QString::fromUtf8("Повторить"));
+    MMUndo->setEnabled(undo != nullptr);
+    MMRedo->setEnabled(redo != nullptr);
+    constexpr size_t kMb = size_t(1) << 20;
+    MMUndoLimit->setText(QString::fromUtf8("Хранится шагов: %1 из %2, памяти: %3 из %4 МБ")
+                             .arg(undo_.Steps())
+                             .arg(undo_.MaxSteps())
+                             .arg((undo_.Bytes() + kMb - 1) / kMb)
+                             .arg(undo_.MaxBytes() / kMb));
+    MMUndoLimit->setEnabled(false);  // a readout, not a command
+
+    const double f = SlotImage(CurrentSlot())->ZoomFactor();
+    StatusZoom->setText(QString::fromUtf8(" Масштаб ") + ZoomText(f) + QLatin1Char(' '));
+    MMZoomIn->setEnabled(ZoomStep(f, +1) != f);
+    MMZoomOut->setEnabled(ZoomStep(f, -1) != f);
 }
 
 QColor TFormLumivex::BackgroundColor() const { return ScrollBoxSrcImg->palette().color(QPalette::Window); }
@@ -233,9 +291,8 @@ void TFormLumivex::FormCreate() {
     SetUpSelector();
     FillImage(ImageMain, ScrollBoxSrcImg->palette().color(QPalette::Window));
     FillImage(TargetImage, ScrollBoxTrgImg->palette().color(QPalette::Window));
-    ws_.SrcImageRef = ImageMain;
-    ws_.TrgImageRef = TargetImage;
-    ws_.ImgPagesRef = PageControl1;
+    // The other windows hand their results over here.
+    ws_.ShowResult = [this](int slot) { ShowTransformResult(slot); };
 }
 
 void TFormLumivex::FormClose() {
@@ -256,11 +313,21 @@ void TFormLumivex::closeEvent(QCloseEvent* event) {
 }
 
 void TFormLumivex::ClearStatus() {
-    QPalette pal = stxtPointColor->palette();
-    pal.setColor(QPalette::Window, StatusBar1->palette().color(QPalette::Window));
-    stxtPointColor->setPalette(pal);
+    SetWidgetColor(stxtPointColor, QPalette::Window, StatusBar1->palette().color(QPalette::Window));
     panels_[1]->clear();
+    FitStartPanel();
     panels_[2]->clear();
+}
+
+void TFormLumivex::FitStartPanel() {
+    QLabel* panel = panels_[1];
+    panel->setVisible(!panel->text().isEmpty());
+    if (panel->text().isEmpty()) return;
+    const QMargins m = panel->contentsMargins();
+    const int whole = panel->fontMetrics().horizontalAdvance(panel->text()) + m.left() + m.right() + 2 * panel->margin() + 4;
+    // Whole where there is room; a message beside it takes precedence.
+    panel->setMinimumWidth(std::min(whole, kStartPanelLeast));
+    panel->setMaximumWidth(whole);
 }
 
 void TFormLumivex::ShowSlot(int index) {
@@ -377,12 +444,15 @@ void TFormLumivex::MMAboutClick() {
     if (aboutBox_) aboutBox_->exec();
 }
 
-void TFormLumivex::PageControl1Change(int index) { ShowSlot(index); }
+void TFormLumivex::PageControl1Change() {
+    UpdateControls();
+    if (!switchingPage_) ShowSlot(PageControl1->currentIndex());
+}
 
 void TFormLumivex::MMImportToSrcClick() {
     ClearStatus();
     Undoable(kUndoImport, kSlotMain, [this] {
-        if (importDialog_) ImportTxtToSrc(ws_, *importDialog_, &progress_);
+        if (importDialog_) ImportTxtToSrc(ws_, *importDialog_);
     });
     MarkUnnamed(ImageMain);
     ShowSlot(kSlotMain);
@@ -402,7 +472,9 @@ void TFormLumivex::MMDFilterClick() {
     });
     SelStart = SelFinish;
     ClearStatus();
-    ShowSlot(kSlotFinish);
+    // A result has brought the finish page forward already; closing without one
+    // leaves the user where they were.
+    ShowSlot(CurrentSlot());
 }
 
 void TFormLumivex::MMGistogramClick() {
@@ -415,7 +487,7 @@ void TFormLumivex::MMGistogramClick() {
         }
         if (ws_.GistogramApplied) MarkUnnamed(TargetImage);
     });
-    ShowSlot(kSlotFinish);
+    ShowSlot(CurrentSlot());
 }
 
 void TFormLumivex::MMCompareClick() {

@@ -52,10 +52,8 @@ extern const char* const kUndoFilter;
 extern const char* const kUndoCurve;
 
 // Pop-up hints for the whole application: while off, no window shows any.
-// The status readout of the selection's start point and its colour, and the width
-// of a panel that holds the widest such text.
+// The status readout of the selection's start point and its colour.
 QString StartPointText(int x, int y, const QColor& c);
-int StartPointPanelWidth(const QLabel& panel);
 
 class THintSwitch : public QObject {
 public:
@@ -85,19 +83,39 @@ public:
         exportDialog_ = exportDialog;
     }
 
-    // Runs a command; a failure escaping it is shown in an error box and the
-    // program goes on. The one general error handler of the program.
-    void RunCommand(const std::function<void()>& command);
+    // Where the guarded handlers report a failure and reset the progress.
+    IReporter* CommandReporter() const { return ws_.Reporter; }
+    IProgress* CommandProgress() { return &progress_; }
 
-    void ClearStatus();
-    void ShowSlot(int index);
-    void MarkUnnamed(TImageControl* picture);
     QLabel* StatusPanel(int index) const { return panels_[index]; }
     QColor BackgroundColor() const;
 
     TWorkspace& Workspace() { return ws_; }
     TLoadSaveImage* Loader() const { return loader_.get(); }
     IProgress* Progress() { return &progress_; }
+
+    bool HasSelection() const { return !(SelStart == SelFinish); }
+    // The selection's corners and the rotation centre, in picture pixels.
+    TPoint SelectionStart() const { return SelStart; }
+    TPoint SelectionFinish() const { return SelFinish; }
+    int32_t RotationRow() const { return RRow; }
+    int32_t RotationCol() const { return RCol; }
+    TRegionSelector* Selector() const { return selector_.get(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Runs a command that no signal starts (the selector's callbacks, the event
+    // filter, a queued drop) under the general error handler.
+    void RunGuarded(const std::function<void()>& command);
+    void ClearStatus();
+    // The start point's panel takes the width of its text, and none when empty.
+    void FitStartPanel();
+    void ShowSlot(int index);
+    void MarkUnnamed(TImageControl* picture);
 
     // Command handlers.
     void FormCreate();
@@ -113,7 +131,7 @@ public:
     void MMMinSrcClick();
     void MMMinDestClick();
     void MMAboutClick();
-    void PageControl1Change(int index);
+    void PageControl1Change();
     void MMImportToSrcClick();
     void MMExportFromSrcClick();
     void MMDFilterClick();
@@ -154,19 +172,6 @@ public:
     // The angle typed on the rotation panel; 0 when it is refused or absent.
     long double ReadAngle();
 
-    bool HasSelection() const { return !(SelStart == SelFinish); }
-    // The selection's corners and the rotation centre, in picture pixels.
-    TPoint SelectionStart() const { return SelStart; }
-    TPoint SelectionFinish() const { return SelFinish; }
-    int32_t RotationRow() const { return RRow; }
-    int32_t RotationCol() const { return RCol; }
-    TRegionSelector* Selector() const { return selector_.get(); }
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void BuildLayout();
     void BuildMenu();
     void BuildViewMenu(QMenu* view);
@@ -177,10 +182,15 @@ private:
     int CurrentSlot() const;
     // Sets the slot's zoom, keeping the picture point under viewportPos in place.
     void SetSlotZoom(int slot, double factor, QPoint viewportPos);
-    void UpdateZoomControls();
     bool DragEvent(int slot, QEvent* event);
-    // Shows the finish table after a transform into it.
-    void ShowTransformResult();
+    // Every enabled state of the window's commands, with the texts that go with them
+    // (the undo and redo items, the zoom readout).
+    void UpdateControls();
+    // Draws the slot's table (after a transform or another window wrote into it) and
+    // brings its page forward.
+    void ShowTransformResult(int slot = kSlotFinish);
+    // Fits the window into the screen's available area.
+    void FitToScreen();
     // Takes the dotted outline of the selection off the main picture.
     void HideSelectionOutline();
     QAction* AddCommand(QMenu* menu, const char* name, const QString& text, void (TFormLumivex::*handler)());
@@ -201,7 +211,6 @@ private:
     // Puts a state back into its slot: the table, the picture drawn from it, its description.
     void RestoreSlot(int slot, TSlotSnapshot state);
     void UndoOrRedo(bool undo);
-    void UpdateUndoActions();
     TPoint SelStart;
     TPoint SelFinish;
     int32_t RRow = 0;
@@ -247,6 +256,7 @@ private:
     TFormGistogram* gistogramWindow_ = nullptr;
     std::unique_ptr<TRegionSelector> selector_;
     bool switchingPage_ = false;
+    bool fitted_ = false;
 };
 
 }  // namespace lumivex

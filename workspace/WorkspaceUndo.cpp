@@ -31,7 +31,7 @@ void TFormLumivex::Undoable(const char* name, int slot, const std::function<void
     const bool changed =
         SlotTable(slot) != before.Table || (image->Desc() && image->Desc()->FileName != before.Desc.FileName);
     if (changed) undo_.Record(QString::fromUtf8(name), slot, std::move(before));
-    UpdateUndoActions();
+    UpdateControls();
 }
 
 void TFormLumivex::RestoreSlot(int slot, TSlotSnapshot state) {
@@ -62,27 +62,11 @@ void TFormLumivex::UndoOrRedo(bool undo) {
     if (undo) undo_.Undo(current);
     else undo_.Redo(current);
     RestoreSlot(slot, std::move(current));
-    UpdateUndoActions();
+    UpdateControls();
 }
 
 void TFormLumivex::MMUndoClick() { UndoOrRedo(true); }
 void TFormLumivex::MMRedoClick() { UndoOrRedo(false); }
-
-void TFormLumivex::UpdateUndoActions() {
-    if (!MMUndo) return;
-    const TUndoStack::TStep* undo = undo_.NextUndo();
-    const TUndoStack::TStep* redo = undo_.NextRedo();
-    MMUndo->setText(undo ? QString::fromUtf8("Отменить: ") + undo->Name : QString::fromUtf8("Отменить"));
-    MMRedo->setText(redo ? QString::fromUtf8("Повторить: ") + redo->Name : QString::fromUtf8("Повторить"));
-    MMUndo->setEnabled(undo != nullptr);
-    MMRedo->setEnabled(redo != nullptr);
-    constexpr size_t kMb = size_t(1) << 20;
-    MMUndoLimit->setText(QString::fromUtf8("Хранится шагов: %1 из %2, памяти: %3 из %4 МБ")
-                             .arg(undo_.Steps())
-                             .arg(undo_.MaxSteps())
-                             .arg((undo_.Bytes() + kMb - 1) / kMb)
-                             .arg(undo_.MaxBytes() / kMb));
-}
 
 bool TFormLumivex::FinishUnsaved() const {
     return !ws_.TrgImgTab.empty() && TargetImage->Desc() && TargetImage->Desc()->Origin == kOriginOperation;
@@ -92,7 +76,7 @@ bool TFormLumivex::ConfirmExit() {
     if (!FinishUnsaved() || !ws_.Dialogs) return true;
     switch (ws_.Dialogs->AskSaveChanges(QString::fromUtf8(kAskSaveFinishOnExit))) {
     case TSaveAnswer::Save:
-        RunCommand([this] { MMSaveFromDestClick(); });
+        RunGuarded([this] { MMSaveFromDestClick(); });
         // A cancelled or failed save keeps the window open.
         return !FinishUnsaved();
     case TSaveAnswer::Discard:

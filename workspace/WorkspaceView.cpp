@@ -13,6 +13,7 @@
 #include "EngineImgService01.h"
 #include "EngineImgSelector01.h"
 #include "EngineImgService02.h"
+#include "ErrorHandler.h"
 #include "ImageZoom.h"
 #include "MainLumivex.h"
 
@@ -53,11 +54,10 @@ void TFormLumivex::BuildViewMenu(QMenu* view) {
         a->setObjectName(QString::fromLatin1(name));
         a->setCheckable(true);
         a->setChecked(true);
-        // The reaction toggles the mark itself, so the automatic toggle is undone first.
-        connect(a, &QAction::triggered, this, [this, a, handler] {
-            a->setChecked(!a->isChecked());
-            RunCommand([this, handler] { (this->*handler)(); });
-        });
+        // The reaction toggles the mark itself, so the automatic toggle is undone first
+        // (connections run in the order they were made).
+        connect(a, &QAction::triggered, this, [a] { a->setChecked(!a->isChecked()); });
+        ConnectHandler(this, a, &QAction::triggered, handler);
         return a;
     };
     MMWheelV = checkable("MMWheelV", "Вертикальная прокрутка", &TFormLumivex::MMWheelVClick);
@@ -82,7 +82,6 @@ void TFormLumivex::BuildViewMenu(QMenu* view) {
     MMWheelPages->setObjectName(QStringLiteral("MMWheelPages"));
     MMWheelPages->setCheckable(true);
     MMWheelPages->setChecked(false);
-    UpdateZoomControls();
 }
 
 void TFormLumivex::BuildRotatePanel() {
@@ -103,7 +102,7 @@ void TFormLumivex::BuildRotatePanel() {
         b->setText(QString::fromUtf8(glyph));
         b->setToolTip(QString::fromUtf8(hint));
         b->setMinimumSize(26, 24);
-        connect(b, &QToolButton::clicked, this, [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
+        ConnectHandler(this, b, &QToolButton::clicked, handler);
         ToolBarRotate->addWidget(b);
         return b;
     };
@@ -121,7 +120,7 @@ void TFormLumivex::BuildRotatePanel() {
     EdiAngle->setFixedWidth(64);
     ToolBarRotate->addWidget(EdiAngle);
     // Enter in the box turns the image, as the button beside it does.
-    connect(EdiAngle, &QLineEdit::returnPressed, this, [this] { RunCommand([this] { TBRRunAngleClick(); }); });
+    ConnectHandler(this, EdiAngle, &QLineEdit::returnPressed, &TFormLumivex::TBRRunAngleClick);
     label("Label2", "  Центр  ");
     sttxtRotationCentre = new QLabel(ToolBarRotate);
     sttxtRotationCentre->setObjectName(QStringLiteral("sttxtRotationCentre"));
@@ -152,20 +151,20 @@ bool TFormLumivex::eventFilter(QObject* watched, QEvent* event) {
         const int delta = wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
         if (slot >= 0 && (wheel->modifiers() & Qt::ControlModifier)) {
             const QPoint at = wheel->position().toPoint();
-            RunCommand([this, slot, delta, at] { ZoomByWheel(slot, delta, at); });
+            RunGuarded([this, slot, delta, at] { ZoomByWheel(slot, delta, at); });
             return true;
         }
         if (watched == ScrollBoxSrcImg->viewport()) {
-            RunCommand([this, delta] { ScrollBoxSrcImgMouseWheel(delta); });
+            RunGuarded([this, delta] { ScrollBoxSrcImgMouseWheel(delta); });
             return true;  // the 3 pixels are all the scrolling a wheel message gives
         }
         if (watched == ScrollBoxTrgImg->viewport()) {
-            RunCommand([this, delta] { ScrollBoxTrgImgMouseWheel(delta); });
+            RunGuarded([this, delta] { ScrollBoxTrgImgMouseWheel(delta); });
             return true;
         }
     } else if (event->type() == QEvent::MouseMove) {
-        if (watched == ScrollBoxSrcImg->parentWidget()) RunCommand([this] { PanelSrcImgMouseMove(); });
-        else if (watched == ScrollBoxTrgImg->parentWidget()) RunCommand([this] { PanelTrgImgMouseMove(); });
+        if (watched == ScrollBoxSrcImg->parentWidget()) RunGuarded([this] { PanelSrcImgMouseMove(); });
+        else if (watched == ScrollBoxTrgImg->parentWidget()) RunGuarded([this] { PanelTrgImgMouseMove(); });
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -199,15 +198,7 @@ void TFormLumivex::SetSlotZoom(int slot, double factor, QPoint viewportPos) {
     }
     h->setValue(x);
     v->setValue(y);
-    UpdateZoomControls();
-}
-
-void TFormLumivex::UpdateZoomControls() {
-    if (!StatusZoom || !MMZoomIn) return;
-    const double f = SlotImage(CurrentSlot())->ZoomFactor();
-    StatusZoom->setText(QString::fromUtf8(" Масштаб ") + ZoomText(f) + QLatin1Char(' '));
-    MMZoomIn->setEnabled(ZoomStep(f, +1) != f);
-    MMZoomOut->setEnabled(ZoomStep(f, -1) != f);
+    UpdateControls();
 }
 
 void TFormLumivex::MMZoomFitClick() {
@@ -250,7 +241,7 @@ bool TFormLumivex::DragEvent(int slot, QEvent* event) {
         // from is not held while a message box waits for the user.
         const QString file = DroppedFile(e->mimeData());
         QMetaObject::invokeMethod(
-            this, [this, slot, file] { RunCommand([this, slot, file] { ImageDragDrop(slot, file); }); },
+            this, [this, slot, file] { RunGuarded([this, slot, file] { ImageDragDrop(slot, file); }); },
             Qt::QueuedConnection);
         return true;
     }
@@ -315,16 +306,17 @@ void TFormLumivex::MMPRotateClick() {
 
 void TFormLumivex::TBRCloseClick() { PanelRotate->hide(); }
 
-void TFormLumivex::ShowTransformResult() {
-    ImgTabToImage(ws_.TrgImgTab, TargetImage->Picture(), &progress_, ws_.Reporter);
-    TargetImage->Changed();
-    MarkUnnamed(TargetImage);
-    ShowSlot(kSlotFinish);
+void TFormLumivex::ShowTransformResult(int slot) {
+    TImageControl* image = SlotImage(slot);
+    ImgTabToImage(SlotTable(slot), image->Picture(), &progress_, ws_.Reporter);
+    image->Changed();
+    ShowSlot(slot);
 }
 
 void TFormLumivex::TBRMirrorTDClick() {
     Undoable(kUndoMirror, kSlotFinish, [this] {
         MirrorToTrgArr(ws_.SrcImgTab, 'V', ws_.TrgImgTab, &progress_, ws_.Reporter);
+        MarkUnnamed(TargetImage);
         ShowTransformResult();
     });
 }
@@ -332,6 +324,7 @@ void TFormLumivex::TBRMirrorTDClick() {
 void TFormLumivex::TBRMirrorLRClick() {
     Undoable(kUndoMirror, kSlotFinish, [this] {
         MirrorToTrgArr(ws_.SrcImgTab, 'H', ws_.TrgImgTab, &progress_, ws_.Reporter);
+        MarkUnnamed(TargetImage);
         ShowTransformResult();
     });
 }
@@ -340,6 +333,7 @@ void TFormLumivex::TBRRot90MinusClick() {
     ClearStatus();
     Undoable(kUndoTurn, kSlotFinish, [this] {
         Rotate90PlusMinus(ws_.SrcImgTab, '-', ws_.TrgImgTab, &progress_, ws_.Reporter);
+        MarkUnnamed(TargetImage);
         ShowTransformResult();
     });
 }
@@ -348,6 +342,7 @@ void TFormLumivex::TBRRot90PlusClick() {
     ClearStatus();
     Undoable(kUndoTurn, kSlotFinish, [this] {
         Rotate90PlusMinus(ws_.SrcImgTab, '+', ws_.TrgImgTab, &progress_, ws_.Reporter);
+        MarkUnnamed(TargetImage);
         ShowTransformResult();
     });
 }
@@ -368,6 +363,7 @@ void TFormLumivex::TBRRunAngleClick() {
     Undoable(kUndoTurn, kSlotFinish, [&] {
         RotateForTabBGR(ws_.SrcImgTab, RRow, RCol, angle, ResolveColorValue(ColorBoxRotateFon->Selected()), ws_.TrgImgTab,
                         &progress_, ws_.Reporter);
+        MarkUnnamed(TargetImage);
         ShowTransformResult();
     });
 }
@@ -378,13 +374,13 @@ void TFormLumivex::SetUpSelector() {
     selector_->SetHidden(0);
     selector_->Shape = kShapeRectangle;
     selector_->OnSelStart = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) {
-        RunCommand([&] { OnSelStart(s, f); });
+        RunGuarded([&] { OnSelStart(s, f); });
     };
     selector_->OnSelMove = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) {
-        RunCommand([&] { OnSelMove(s, f); });
+        RunGuarded([&] { OnSelMove(s, f); });
     };
     selector_->OnSelFinish = [this](TRegionSelector&, TShiftState, const TPoint& s, const TPoint& f) {
-        RunCommand([&] { OnSelFinish(s, f); });
+        RunGuarded([&] { OnSelFinish(s, f); });
     };
     selector_->RedrawOutline(false);
 }
@@ -403,9 +399,8 @@ void TFormLumivex::MMCroppingClick() {
     PointsToRect(SelStart, SelFinish, rect);
     Undoable(kUndoCrop, kSlotFinish, [&] {
         SelectedToImgTab(ws_.SrcImgTab, rect, ws_.TrgImgTab, ws_.Reporter);
-        ImgTabToImage(ws_.TrgImgTab, TargetImage->Picture(), &progress_, ws_.Reporter);
-        TargetImage->Changed();
         MarkUnnamed(TargetImage);
+        ShowTransformResult();
     });
     SelStart = SelFinish;
     ClearStatus();
@@ -417,22 +412,13 @@ QString StartPointText(int x, int y, const QColor& c) {
            QStringLiteral("  RGB(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-int StartPointPanelWidth(const QLabel& panel) {
-    // The widest readout: five-digit coordinates, three-digit channels; 8 is the
-    // widest digit in most fonts.
-    const QString widest = StartPointText(88888, 88888, QColor(188, 188, 188));
-    const QMargins m = panel.contentsMargins();
-    return panel.fontMetrics().horizontalAdvance(widest) + m.left() + m.right() + 2 * panel.margin() + 4;
-}
-
 void TFormLumivex::OnSelStart(const TPoint& start, const TPoint&) {
     SelStart = start;
     const QImage& pic = ImageMain->Picture();
     const QColor c = pic.valid(start.X, start.Y) ? pic.pixelColor(start.X, start.Y) : BackgroundColor();
-    QPalette pal = stxtPointColor->palette();
-    pal.setColor(QPalette::Window, c);
-    stxtPointColor->setPalette(pal);
+    SetWidgetColor(stxtPointColor, QPalette::Window, c);
     StatusPanel(1)->setText(StartPointText(start.X, start.Y, c));
+    FitStartPanel();
     if (PanelRotate->isVisible()) {
         RRow = start.Y;
         RCol = start.X;

@@ -8,19 +8,12 @@
 #include <QtTest>
 #include <memory>
 
+#include "ControlByName.h"
 #include "DFilterMain.h"
 #include "Recorders.h"
 #include "Workspace.h"
 
 namespace lumivex::test {
-
-// The window's controls are its own; a test reaches them by object name.
-template <class T>
-T* Child(QObject& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    if (!child) qFatal("no control %s", name);
-    return child;
-}
 
 // Saves a screenshot of the widget when LUMIVEX_SCREENSHOT_DIR names a folder.
 inline void Shoot(QWidget* w, const char* name) {

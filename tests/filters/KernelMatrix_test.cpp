@@ -2,6 +2,7 @@
 
 #include "DFilterPopular.h"
 #include "KernelMatrix.h"
+#include "Recorders.h"
 
 namespace lumivex {
 namespace {
@@ -23,6 +24,35 @@ TEST(KernelMatrix, IdentityKernelHasOneCentreAndItsScale) {
     }
     ClearKernel(k);
     EXPECT_EQ(KernelSum(k), 0);
+}
+
+// The filter window and the record editor read a typed scale alike: a whole number of
+// at least 1, a refusal quoting the text.
+TEST(KernelMatrix, ReadTypedScale) {
+    const QString notNatural = QString::fromUtf8(" Не является натуральным числом.\r\n Прежнее значение будет восстановлено.");
+    const QString belowOne = QString::fromUtf8("Масштаб фильтра становится меньше единицы.\r\nПрежнее значение будет восстановлено.");
+    struct Case {
+        const char* typed;
+        std::optional<int32_t> scale;
+        QString warning;
+    };
+    const Case cases[] = {
+        {"25", 25, {}},
+        {" 300 ", 300, {}},
+        {"1", 1, {}},
+        {"", std::nullopt, belowOne},
+        {"0", std::nullopt, belowOne},
+        {"-4", std::nullopt, belowOne},
+        {"-", std::nullopt, QString::fromUtf8(" Введенный Вами текст : -\r\n") + notNatural},
+        {"7x", std::nullopt, QString::fromUtf8(" Введенный Вами текст : 7x\r\n") + notNatural},
+        {"2.5", std::nullopt, QString::fromUtf8(" Введенный Вами текст : 2.5\r\n") + notNatural},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        test::TRecordingReporter rep;
+        EXPECT_EQ(ReadTypedScale(QString::fromUtf8(c.typed), &rep), c.scale);
+        EXPECT_EQ(rep.Texts(), c.warning.isEmpty() ? QStringList{} : QStringList{c.warning});
+    }
 }
 
 TEST(KernelMatrix, SumDetectsOverflowAndRangeIsTheProductLimit) {

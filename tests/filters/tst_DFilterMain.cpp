@@ -587,12 +587,13 @@ void TestDFilterMain::runOnFragmentCommitsAnOpenCell() {
 
 void TestDFilterMain::runOnImageIntoTheFinishImage() {
     TFixture f;
-    TImageControl target;
-    QTabWidget pages;
-    pages.addTab(new QWidget, QStringLiteral("main"));
-    pages.addTab(new QWidget, QStringLiteral("finish"));
-    f.Ws.TrgImageRef = &target;
-    f.Ws.ImgPagesRef = &pages;
+    // The result is handed to the main window, which is told which slot to show.
+    QList<int> shownSlots;
+    TImgTabBGR shownTable;
+    f.Ws.ShowResult = [&](int slot) {
+        shownSlots << slot;
+        shownTable = f.Ws.TrgImgTab;
+    };
     f.Ws.SrcImgTab = TestPicture();
     f.Ws.TrgImgTab = TImgTabBGR(2, std::vector<uint8_t>(6, 1));
     Child<QAction>(*f.Form, "MMPopFilterL1")->trigger();
@@ -616,8 +617,8 @@ void TestDFilterMain::runOnImageIntoTheFinishImage() {
 
     const TImgTabBGR expected = Filtered(PopFilterL1, 108, f.Ws.SrcImgTab);
     QCOMPARE(f.Ws.TrgImgTab, expected);
-    QCOMPARE(target.Picture(), Drawn(expected));
-    QCOMPARE(pages.currentIndex(), kSlotFinish);
+    QCOMPARE(shownSlots, QList<int>{kSlotFinish});
+    QCOMPARE(shownTable, expected);
     QVERIFY(f.Ws.DFilterApplied);
     QVERIFY(!f.Form->isVisible());
     QVERIFY(f.Rep.Entries.empty());
@@ -632,8 +633,6 @@ void TestDFilterMain::runOnImageIntoTheFinishImage() {
 
 void TestDFilterMain::runOnImageFromTheMenuLeavesTheFlagDown() {
     TFixture f;
-    TImageControl target;
-    f.Ws.TrgImageRef = &target;
     f.Ws.SrcImgTab = TestPicture();
     f.Ws.DFilterApplied = true;
     Child<QSlider>(*f.Form, "TrackBarLight")->setValue(10);  // scale 55: brighter
@@ -646,8 +645,8 @@ void TestDFilterMain::runOnImageFromTheMenuLeavesTheFlagDown() {
 
 void TestDFilterMain::runOnImageRefusals() {
     TFixture f;
-    TImageControl target;
-    f.Ws.TrgImageRef = &target;
+    bool shown = false;
+    f.Ws.ShowResult = [&](int) { shown = true; };
     f.Ws.SrcImgTab = TImgTabBGR(3, std::vector<uint8_t>(30, 5));  // too few rows
     const TImgTabBGR before = TImgTabBGR(5, std::vector<uint8_t>(15, 1));
     f.Ws.TrgImgTab = before;
@@ -662,6 +661,7 @@ void TestDFilterMain::runOnImageRefusals() {
     QCOMPARE(f.Rep.Texts(), QStringList{U(kMsgImageTooSmall)});
     QVERIFY(!f.Ws.DFilterApplied);
     QCOMPARE(f.Ws.TrgImgTab, before);
+    QVERIFY(!shown);
 }
 
 void TestDFilterMain::openingWithoutSelection() {

@@ -1,12 +1,15 @@
 // The filter window's pixel inspector and out-of-range map, driven through the real
 // views: magnified clicks land on the right pixel and explain the bytes shown.
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -98,6 +101,28 @@ private slots:
         QVERIFY2(text.contains(ResultLine(shown)), qPrintable(text));
     }
 
+    // On a scaled display (QT_SCALE_FACTOR=2 and the like) a click arrives at a
+    // fractional device-independent point: the far quarter of a pixel is still that pixel.
+    void FractionalClickNamesThePixelUnderIt_data() {
+        QTest::addColumn<int>("zoom");
+        for (int zoom = 1; zoom <= 8; ++zoom) QTest::addRow("x%d", zoom) << zoom;
+    }
+    void FractionalClickNamesThePixelUnderIt() {
+        QFETCH(int, zoom);
+        TFixture f;
+        f.Run(PopFilterL3, 6);
+        Child<QSpinBox>(*f.Form, "SpinZoom")->setValue(zoom);
+        const int row = 6, col = 9;
+        for (const QPointF part : {QPointF(0.75, 0.75), QPointF(0.5, 0.5), QPointF(0, 0)}) {
+            const QPointF at(col * zoom + (zoom - 1) + part.x(), row * zoom + (zoom - 1) + part.y());
+            QMouseEvent press(QEvent::MouseButtonPress, at, f.Target()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(f.Target(), &press);
+            QVERIFY2(f.Explained().startsWith(QStringLiteral("Пиксель (%1, %2)").arg(row).arg(col)),
+                     qPrintable(QStringLiteral("at %1,%2: %3").arg(at.x()).arg(at.y()).arg(f.Explained().left(20))));
+        }
+    }
+
     void ClickOutsideThePictureExplainsNothing() {
         TFixture f;
         f.Run(PopFilterL3, 6);
@@ -133,14 +158,28 @@ private slots:
         const QString status = Child<QLabel>(*f.Form, "LblRangeStatus")->text();
         QVERIFY2(status.contains(QString::number(n.Below)) && status.contains(QString::number(n.Above)),
                  qPrintable(status));
+        // Marks stand out on any picture: each has a channel near full strength, while
+        // the picture under the map is dimmed so that no channel comes near it.
         const QImage after = f.Target()->grab().toImage();
+        const auto strongest = [](QRgb p) { return std::max({qRed(p), qGreen(p), qBlue(p)}); };
         for (int r = 0; r < int(map.size()); ++r)
             for (int c = 0; c < int(map[0].size()); ++c) {
                 const bool marked = map[size_t(r)][size_t(c)] != TCorrection::None;
-                QCOMPARE(after.pixel(c, r) != before.pixel(c, r), marked);
+                if (marked) QVERIFY2(strongest(after.pixel(c, r)) >= 250, qPrintable(QStringLiteral("%1,%2").arg(r).arg(c)));
+                else QVERIFY2(strongest(after.pixel(c, r)) <= 100, qPrintable(QStringLiteral("%1,%2").arg(r).arg(c)));
             }
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(4, check->height() / 2));
         QCOMPARE(f.Target()->grab().toImage(), before);
+
+        // The window closed and opened on a new fragment: no result yet, so no map
+        // and no counts of an earlier run.
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(4, check->height() / 2));
+        QVERIFY(!Child<QLabel>(*f.Form, "LblRangeStatus")->text().isEmpty());
+        f.Form->close();
+        QVERIFY(Child<QLabel>(*f.Form, "LblRangeStatus")->text().isEmpty());
+        f.Form->SetFragment(RandomFragment(12, 17), nullptr);
+        QVERIFY(f.Target()->Picture().isNull());
+        QVERIFY(Child<QLabel>(*f.Form, "LblRangeStatus")->text().isEmpty());
     }
 
     // A real picture under the wide sharpening with a scale a quarter of its sum.
@@ -166,6 +205,11 @@ private slots:
         Shoot(f.Form.get(), "insight-inspector.png");
         Child<QCheckBox>(*f.Form, "ChkRangeMap")->setChecked(true);
         Shoot(f.Form.get(), "insight-range-map.png");
+        // At the kernel's own sum only the edges leave 0..255, both ways.
+        f.Form->SetFragment(fragment, nullptr);
+        Child<QLineEdit>(*f.Form, "EdFScale")->setText(QStringLiteral("280"));
+        QVERIFY(f.Form->RunOnFragment());
+        Shoot(f.Form.get(), "insight-range-map-edges.png");
     }
 };
 

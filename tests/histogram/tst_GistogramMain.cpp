@@ -34,6 +34,7 @@
 #include "ScriptedDialogs.h"
 #include "TransformCases.h"
 #include "VisualPointEditor01.h"
+#include "ControlByName.h"
 #include "Workspace.h"
 
 using namespace lumivex;
@@ -109,7 +110,12 @@ struct TFixture {
         Ws.Reporter = &Rep;
         Ws.Dialogs = &Dialogs;
         Ws.DataDir = Dir.path();
-        Ws.TrgImageRef = &Target;
+        // What the main window does with a result handed to it.
+        Ws.ShowResult = [this](int slot) {
+            if (slot != kSlotFinish) return;
+            ImgTabToImage(Ws.TrgImgTab, Target.Picture(), nullptr, nullptr);
+            Target.Changed();
+        };
         Form = std::make_unique<TFormGistogram>(Ws);
     }
     bool Show() {
@@ -119,9 +125,7 @@ struct TFixture {
     }
     template <class T>
     T* Get(const char* name) const {
-        T* w = Form->findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no widget %s", name);
-        return w;
+        return test::Child<T>(*Form, name);
     }
     QString Text(const char* label) const { return Get<QLabel>(label)->text(); }
     QStringList Memo() const { return Get<QPlainTextEdit>("MemoRep")->toPlainText().split(QLatin1Char('\n')); }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "EngineExportDlg01.h"
+#include "EngineImgService01.h"
 #include "EngineImportDlg01.h"
 #include "ImageControl.h"
 #include "Recorders.h"
@@ -225,7 +226,13 @@ private slots:
 
     void importCommandRedrawsTheMainPicture() {
         TImageControl imageMain;
-        ws_.SrcImageRef = &imageMain;
+        // What the main window does with a table handed to it.
+        QList<int> shownSlots;
+        ws_.ShowResult = [&](int slot) {
+            shownSlots << slot;
+            ImgTabToImage(ws_.SrcImgTab, imageMain.Picture(), nullptr, nullptr);
+            imageMain.Changed();
+        };
         TImportTxtDialog dlg(ws_);
 
         // A file written with tabs comes back whole.
@@ -234,7 +241,7 @@ private slots:
         dlg.SetItemIndex(0);
         files_.Queue(Path("tabs.txt"), 1);
         ClickWhenShown(dlg.OKBtn);
-        ImportTxtToSrc(ws_, dlg, nullptr);
+        ImportTxtToSrc(ws_, dlg);
         QCOMPARE(ws_.SrcImgTab, wide);
         QCOMPARE(imageMain.Picture().size(), QSize(3, 2));
         QCOMPARE(imageMain.Picture().pixelColor(2, 1), QColor(9, 8, 7));
@@ -242,8 +249,9 @@ private slots:
         // Cancelled: the picture is drawn again from the unchanged table.
         imageMain.SetPicture(QImage(7, 7, QImage::Format_BGR888));
         ClickWhenShown(dlg.CancelBtn);
-        ImportTxtToSrc(ws_, dlg, nullptr);
+        ImportTxtToSrc(ws_, dlg);
         QCOMPARE(imageMain.Picture().size(), QSize(3, 2));
+        QCOMPARE(shownSlots, (QList<int>{kSlotMain, kSlotMain}));
         QCOMPARE(files_.Pending(), 0);
     }
 

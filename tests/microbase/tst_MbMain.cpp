@@ -31,6 +31,7 @@
 #include "MbTestFiles.h"
 #include "Recorders.h"
 #include "ScriptedDialogs.h"
+#include "ControlByName.h"
 #include "Workspace.h"
 
 using namespace lumivex;
@@ -88,9 +89,7 @@ struct TFixture {
     QString BasePath() const { return Dir.path() + QStringLiteral("/Filters/FilterBase.fdb"); }
     template <class T>
     T* W(const char* name) const {
-        T* w = Form->findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no widget %s", name);
-        return w;
+        return test::Child<T>(*Form, name);
     }
     QListWidget* List() const { return W<QListWidget>("LBoxSelector"); }
     QStringList Items() const {
@@ -413,7 +412,8 @@ void TestMbMain::scaleBox_data() {
     QTest::addColumn<QString>("warning");
     const QString belowOne = U("Масштаб фильтра становится меньше единицы.\r\nПрежнее значение будет восстановлено.");
     const auto notNumber = [](const QString& t) {
-        return U(" Введенный Вами текст : ") + t + QStringLiteral("\r\n") + U(" Не является натуральным числом.");
+        return U(" Введенный Вами текст : ") + t + QStringLiteral("\r\n") + U(" Не является натуральным числом.") +
+               QStringLiteral("\r\n") + U(" Прежнее значение будет восстановлено.");
     };
     QTest::newRow("accepted") << "25" << 25 << QString();
     QTest::newRow("empty") << "" << 7 << belowOne;

@@ -264,6 +264,30 @@ private slots:
                  qPrintable(QStringLiteral("%1 in %2 pixels").arg(panel->text()).arg(panel->contentsRect().width())));
     }
 
+    // At the window's usual width the longest message is shown whole, with a start
+    // point read out beside it or not.
+    void statusMessageFitsAtTheUsualWidth_data() {
+        QTest::addColumn<bool>("startPoint");
+        QTest::newRow("alone") << false;
+        QTest::newRow("beside a start point") << true;
+    }
+    void statusMessageFitsAtTheUsualWidth() {
+        QFETCH(bool, startPoint);
+        W()->resize(871, 697);
+        SetMain(TImgTabBGR(300, std::vector<uint8_t>(400 * 3, 222)));
+        Parts(W()).PageControl1->setCurrentIndex(kSlotMain);
+        if (startPoint) QTest::mouseClick(Parts(W()).ImageMain, Qt::LeftButton, Qt::NoModifier, QPoint(388, 288));
+        QCOMPARE(W()->StatusPanel(1)->text().isEmpty(), !startPoint);
+        Action("MMDFilter")->trigger();
+        QLabel* panel = W()->StatusPanel(2);
+        QCOMPARE(panel->text(), QString::fromUtf8(" ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ НЕБОЛЬШОЙ ФРАГМЕНТ ИЗОБРАЖЕНИЯ"));
+        QCoreApplication::processEvents();
+        QVERIFY2(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 pixels of text in %2")
+                                .arg(panel->fontMetrics().horizontalAdvance(panel->text()))
+                                .arg(panel->contentsRect().width())));
+    }
+
     void filterWindowFromTheSelection() {
         const TImgTabBGR ramp = Ramp(40, 30);
         SetMain(ramp);
@@ -305,6 +329,31 @@ private slots:
         QVERIFY(Shown(Parts(W()).ImageMain) == ramp);
         Action("MMCropping")->trigger();
         QCOMPARE(Status(), QString::fromUtf8(" ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ СОХРАНЯЕМУЮ ОБЛАСТЬ"));
+    }
+
+    // Closing the filter or histogram window without applying leaves the user on
+    // the page they were on, with the finish image untouched.
+    void closingWithoutApplyingKeepsThePage_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("filters") << "MMDFilter";
+        QTest::newRow("histograms") << "MMGistogram";
+    }
+    void closingWithoutApplyingKeepsThePage() {
+        QFETCH(QString, command);
+        SetMain(Ramp(40, 30));
+        Parts(W()).PageControl1->setCurrentIndex(kSlotMain);
+        Drag(QPoint(20, 4), QPoint(5, 15));
+        bool shown = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            shown = modal && modal != W();
+            if (modal) modal->close();
+        });
+        Action(command.toLatin1().constData())->trigger();
+        QVERIFY(shown);
+        QCOMPARE(Parts(W()).PageControl1->currentIndex(), int(kSlotMain));
+        QVERIFY(Ws().TrgImgTab.empty());
+        QVERIFY(W()->windowTitle().contains(QString::fromUtf8("основного")));
     }
 
     void pointerOverAPageTakesTheFocus() {

@@ -116,6 +116,13 @@ private slots:
         QVERIFY(Ws().SrcImgTab.empty());
         QTest::keySequence(W(), QKeySequence::Redo);
         QVERIFY(Ws().SrcImgTab == photo);
+        // Redo answers both conventions, wherever the platform's own key lies.
+        for (const QKeySequence& redo : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+            QTest::keySequence(W(), QKeySequence::Undo);
+            QVERIFY(Ws().SrcImgTab.empty());
+            QTest::keySequence(W(), redo);
+            QVERIFY2(Ws().SrcImgTab == photo, qPrintable(redo.toString()));
+        }
         // Help: the About box.
         bool aboutShown = false;
         QTimer::singleShot(0, this, [&] {

@@ -86,9 +86,6 @@ private slots:
         QCOMPARE(Parts(W()).PageControl1->currentIndex(), 1);
         QVERIFY(Ws().SrcImgTab.empty());
         QVERIFY(Ws().TrgImgTab.empty());
-        QCOMPARE(Ws().SrcImageRef, Parts(W()).ImageMain);
-        QCOMPARE(Ws().TrgImageRef, Parts(W()).TargetImage);
-        QCOMPARE(Ws().ImgPagesRef, Parts(W()).PageControl1);
         QVERIFY(!Ws().ProgramDir.isEmpty());
         // Both pictures start as blank rectangles of the workspace background.
         QVERIFY(!Parts(W()).ImageMain->Picture().isNull());
@@ -230,16 +227,22 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("filter");
         QTest::addColumn<QString>("written");
-        QTest::newRow("jpeg, no extension") << "photo" << 1 << "photo.jpg";
-        QTest::newRow("jpeg, .JPEG") << "photo.JPEG" << 1 << "photo.JPEG";
-        QTest::newRow("jpeg, .bmp") << "photo.bmp" << 1 << "photo.bmp.jpg";
-        QTest::newRow("bmp, .Bmp") << "photo.Bmp" << 2 << "photo.Bmp";
-        QTest::newRow("bmp, no extension") << "photo" << 2 << "photo.bmp";
+        QTest::addColumn<bool>("bmp");
+        // A typed extension of a known kind decides the format, whatever the entry.
+        QTest::newRow("jpeg, no extension") << "photo" << 1 << "photo.jpg" << false;
+        QTest::newRow("jpeg, .JPEG") << "photo.JPEG" << 1 << "photo.JPEG" << false;
+        QTest::newRow("jpeg entry, .bmp typed") << "photo.bmp" << 1 << "photo.bmp" << true;
+        QTest::newRow("png entry, .BMP typed") << "photo.BMP" << 3 << "photo.BMP" << true;
+        QTest::newRow("bmp entry, .Jpg typed") << "photo.Jpg" << 2 << "photo.Jpg" << false;
+        QTest::newRow("bmp, .Bmp") << "photo.Bmp" << 2 << "photo.Bmp" << true;
+        QTest::newRow("bmp, no extension") << "photo" << 2 << "photo.bmp" << true;
+        QTest::newRow("bmp, unknown extension") << "photo.txt" << 2 << "photo.txt.bmp" << true;
     }
     void saveNamesAndFormats() {
         QFETCH(QString, typed);
         QFETCH(int, filter);
         QFETCH(QString, written);
+        QFETCH(bool, bmp);
         QTemporaryDir dir;
         LoadMain(Suite("g/pal8.bmp"), 2);
         dlg_.Queue(dir.filePath(typed), filter);
@@ -252,7 +255,7 @@ private slots:
         QCOMPARE(int(Parts(W()).ImageMain->Desc()->SrcPixelFormat), 6);
         QCOMPARE(W()->windowTitle(), QString::fromUtf8("  Lumivex Ver 3.3.1.1. Файл основного изображения : ") + written);
         const QByteArray bytes = Read(path);
-        if (filter == 2) {
+        if (bmp) {
             // The BMP file holds exactly the table.
             TImgTabBGR reread;
             BitMapToImgTab(DecodeBmp(bytes), reread, nullptr, nullptr);
@@ -263,6 +266,33 @@ private slots:
             QCOMPARE(DecodeJpeg(bytes).size(), QSize(127, 64));
             QCOMPARE(int(Parts(W()).ImageMain->Desc()->Origin), 1);
         }
+    }
+
+    // The dialogs start on the kind of the picture's own file; without one, saving
+    // offers the lossless BMP and opening offers every kind.
+    void dialogsStartOnThePicturesOwnFormat() {
+        const auto startedOn = [&](const char* command) {
+            dlg_.QueueCancel();
+            Trigger(command);
+            return dlg_.Requests.last().Request.FilterIndex;
+        };
+        QCOMPARE(startedOn("MMLoadToSrc"), 4);
+        QCOMPARE(startedOn("MMSaveFromSrc"), 2);
+        LoadMain(kData + "/jpeg/testorig.jpg", 4);
+        QCOMPARE(startedOn("MMSaveFromSrc"), 1);
+        QCOMPARE(startedOn("MMLoadToSrc"), 1);
+        QCOMPARE(startedOn("MMLoadToDest"), 4);
+        LoadMain(Suite("g/rgb24.bmp"), 4);
+        QCOMPARE(startedOn("MMSaveFromSrc"), 2);
+        // A result of an operation has no file of its own.
+        Trigger("MMCopySrcToDest");
+        QCOMPARE(startedOn("MMSaveFromDest"), 2);
+        const QString png = tmp_.filePath("p.png");
+        dlg_.Queue(png, 2);
+        Trigger("MMSaveFromSrc");
+        // A typed .png under the BMP entry wrote a PNG, which the picture now comes from.
+        QCOMPARE(startedOn("MMSaveFromSrc"), 3);
+        QVERIFY(Read(png).startsWith("\x89PNG"));
     }
 
     void saveOverAnExistingFileAsksFirst() {

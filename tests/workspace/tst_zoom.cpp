@@ -330,7 +330,15 @@ private slots:
         W()->StatusPanel(2)->clear();
         for (QMimeData* data : {two.get(), text.get(), web.get()}) QVERIFY(!Drop(kSlotFinish, data));
         QVERIFY(W()->StatusPanel(2)->text().isEmpty());
-        W()->ImageDragDrop(kSlotFinish, QString());
+        // A drag taken as one file that drops something else only says what to drop.
+        QWidget* port = Parts(W()).ScrollBoxTrgImg->viewport();
+        std::unique_ptr<QMimeData> one(Files({kPhoto}));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, one.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(port, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, text.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(port, &drop);
+        QCoreApplication::sendPostedEvents(W(), QEvent::MetaCall);
         QCOMPARE(W()->StatusPanel(2)->text(), U(kStatusDropOneFile));
         QVERIFY(Ws().TrgImgTab == before);
         QVERIFY(rep_.Entries.empty());
