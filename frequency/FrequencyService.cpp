@@ -176,17 +176,34 @@ bool FrequencyFilterTab(const TImgTabBGR& src, TImgTabBGR& dst, const TFrequency
     return true;
 }
 
-void TransferToTable(const TFrequencyFilter& filter, int w, int h, TImgTabBGR& out) {
+void TransferToTable(const TFrequencyFilter& filter, int w, int h, int outW, int outH, TImgTabBGR& out) {
     out.clear();
-    if (w < 1 || h < 1 || !FilterUsable(filter)) return;
-    out.assign(size_t(h), std::vector<uint8_t>(size_t(w) * 3));
-    for (int r = 0; r < h; ++r)
-        for (int c = 0; c < w; ++c) {
-            const double t = TransferAt(filter, FrequencyDistance(CentredIndex(c, w), CentredIndex(r, h), w, h));
-            const uint8_t g = uint8_t(std::clamp(int(255.0 * t), 0, 255));
+    if (w < 1 || h < 1 || outW < 1 || outH < 1 || !FilterUsable(filter)) return;
+    out.assign(size_t(outH), std::vector<uint8_t>(size_t(outW) * 3));
+    for (int r = 0; r < outH; ++r) {
+        const double kv = double(r - outH / 2) * h / outH;
+        for (int c = 0; c < outW; ++c) {
+            const double ku = double(c - outW / 2) * w / outW;
+            const double t = TransferAt(filter, std::sqrt(ku * ku + kv * kv));
             uint8_t* p = &out[size_t(r)][size_t(c) * 3];
-            p[0] = p[1] = p[2] = g;
+            p[0] = p[1] = p[2] = uint8_t(std::clamp(int(255.0 * t), 0, 255));
         }
+    }
+}
+
+void ResponseToTable(const TSpectrum& response, TImgTabBGR& out) {
+    out.clear();
+    if (response.Empty()) return;
+    const int w = response.W, h = response.H;
+    out.assign(size_t(h), std::vector<uint8_t>(size_t(w) * 3, 0));
+    if (response.Max <= 0) return;
+    for (int r = 0; r < h; ++r) {
+        const int v = CentredIndex(r, h);
+        for (int c = 0; c < w; ++c) {
+            uint8_t* p = &out[size_t(r)][size_t(c) * 3];
+            p[0] = p[1] = p[2] = uint8_t(std::clamp(int(255.0 * response.At(CentredIndex(c, w), v) / response.Max), 0, 255));
+        }
+    }
 }
 
 void KernelResponse(const TKernelMatrix& kernel, int32_t scale, int w, int h, TSpectrum& out) {

@@ -74,9 +74,15 @@ bool FilterUsable(const TFrequencyFilter& filter);
 bool FrequencyFilterTab(const TImgTabBGR& src, TImgTabBGR& dst, const TFrequencyFilter& filter,
                         IProgress* progress = nullptr, IReporter* reporter = nullptr);
 
-// The transfer function as a grey W x H table, centred like the spectrum:
-// truncate(255 H) for a low-pass or high-pass alike.
-void TransferToTable(const TFrequencyFilter& filter, int w, int h, TImgTabBGR& out);
+// The transfer function over a W x H picture's frequencies, drawn centred like the
+// spectrum as a grey OutW x OutH table of truncate(255 H): output pixel (r, c)
+// shows the frequency (c - OutW / 2) W / OutW across, (r - OutH / 2) H / OutH down,
+// so a preview smaller than the picture keeps the cut-off where the spectrum has it.
+void TransferToTable(const TFrequencyFilter& filter, int w, int h, int outW, int outH, TImgTabBGR& out);
+
+// A gain over the frequency grid (a kernel's response) drawn centred and linear:
+// truncate(255 |R| / Max), all black when Max is 0.
+void ResponseToTable(const TSpectrum& response, TImgTabBGR& out);
 
 // The convolution theorem. The filter engine weighs the source pixel at offset
 // (i - 3, j - 3) by kernel[i][j] and divides by Scale; on a picture whose frame

@@ -18,6 +18,7 @@
 #include "EngineImgService01.h"
 #include "EngineImportDlg01.h"
 #include "GistogramMain.h"
+#include "SpectrumMain.h"
 #include "ImageDesc.h"
 
 namespace lumivex {
@@ -186,6 +187,7 @@ void TFormLumivex::BuildMenu() {
     ops->setObjectName(QStringLiteral("MMOperations"));
     AddCommand(ops, "MMGistogram", QString::fromUtf8("Гистограммы"), &TFormLumivex::MMGistogramClick);
     AddCommand(ops, "MMDFilter", QString::fromUtf8("Фильтры"), &TFormLumivex::MMDFilterClick);
+    AddCommand(ops, "MMSpectrum", QString::fromUtf8("Спектр"), &TFormLumivex::MMSpectrumClick);
 
     QAction* about = bar->addAction(QString::fromUtf8("О &программе"));
     about->setObjectName(QStringLiteral("MMAbout"));
@@ -413,6 +415,26 @@ void TFormLumivex::MMGistogramClick() {
         if (ws_.GistogramApplied) MarkUnnamed(TargetImage);
     });
     ShowSlot(kSlotFinish);
+}
+
+void TFormLumivex::MMSpectrumClick() {
+    static const char* const kUndoSpectrum = "Частотный фильтр";
+    ClearStatus();
+    if (!spectrumWindow_) {
+        spectrumWindow_ = new TFormSpectrum(ws_, this);
+        // Every result the window applies is an undo step of its own.
+        spectrumWindow_->SetResultHandler([this](TImgTabBGR result) {
+            Undoable(kUndoSpectrum, kSlotFinish, [&] {
+                ws_.TrgImgTab = std::move(result);
+                ShowTransformResult();
+            });
+        });
+    }
+    if (!spectrumWindow_->Prepare()) {
+        Warn(ws_.Reporter, QString::fromUtf8(kMsgNoMainImage));
+        return;
+    }
+    spectrumWindow_->exec();
 }
 
 void TFormLumivex::MMExportFromSrcClick() {

@@ -25,6 +25,7 @@ class TImportTxtDialog;
 class TExportTxtDialog;
 class TFormDFilter;
 class TFormGistogram;
+class TFormSpectrum;
 }
 
 namespace lumivex {
@@ -120,6 +121,7 @@ public:
     void MMUndoClick();
     void MMRedoClick();
     void MMGistogramClick();
+    void MMSpectrumClick();
 
     // The view, the selection and the rotation panel.
     void MMCroppingClick();
@@ -244,6 +246,7 @@ private:
     TExportTxtDialog* exportDialog_ = nullptr;
     TFormDFilter* filterWindow_ = nullptr;
     TFormGistogram* gistogramWindow_ = nullptr;
+    TFormSpectrum* spectrumWindow_ = nullptr;  // made at its first showing
     std::unique_ptr<TRegionSelector> selector_;
     bool switchingPage_ = false;
 };
