@@ -127,6 +127,8 @@ QGroupBox* TFormSpectrum::BuildSpectrumGroup() {
     TBZoomOut->setToolTip(QString::fromUtf8("Уменьшить"));
     LbZoom = new QLabel(group);
     LbZoom->setObjectName(QStringLiteral("LbZoom"));
+    LbZoom->setMinimumWidth(LbZoom->fontMetrics().horizontalAdvance(QStringLiteral("1600%")) + 4);
+    LbZoom->setAlignment(Qt::AlignCenter);
     StTxtFrequency = new QLabel(group);
     StTxtFrequency->setObjectName(QStringLiteral("StTxtFrequency"));
     auto* row = new QHBoxLayout;
@@ -144,7 +146,7 @@ QGroupBox* TFormSpectrum::BuildSpectrumGroup() {
 QGroupBox* TFormSpectrum::BuildFilterGroup() {
     auto* group = new QGroupBox(QString::fromUtf8("Частотный фильтр"), this);
     group->setObjectName(QStringLiteral("GrpFrequencyFilter"));
-    ImgTransfer = NewPicture("ImgTransfer", group);
+    ImgTransfer = NewPicture("ImgTransfer", nullptr);
     CBoxPass = new QComboBox(group);
     CBoxPass->setObjectName(QStringLiteral("CBoxPass"));
     CBoxPass->addItems({QString::fromUtf8("Низкие частоты"), QString::fromUtf8("Высокие частоты")});
@@ -167,7 +169,10 @@ QGroupBox* TFormSpectrum::BuildFilterGroup() {
     d0->addWidget(EdD0);
     auto* box = new QVBoxLayout(group);
     box->addWidget(new QLabel(QString::fromUtf8("Передаточная функция H(D):"), group));
-    box->addWidget(ImgTransfer, 0, Qt::AlignHCenter);
+    auto* transferFrame = new QWidget(group);
+    transferFrame->setFixedSize(kTransferSide, kTransferSide);
+    ImgTransfer->setParent(transferFrame);
+    box->addWidget(transferFrame, 0, Qt::AlignHCenter);
     box->addWidget(new QLabel(QString::fromUtf8("Пропускает:"), group));
     box->addWidget(CBoxPass);
     box->addWidget(new QLabel(QString::fromUtf8("Вид:"), group));
@@ -184,24 +189,29 @@ QGroupBox* TFormSpectrum::BuildFilterGroup() {
 QGroupBox* TFormSpectrum::BuildTheoremGroup() {
     auto* group = new QGroupBox(QString::fromUtf8("Теорема о свертке: текущий фильтр ядра"), this);
     group->setObjectName(QStringLiteral("GrpTheorem"));
-    ImgKernelResponse = NewPicture("ImgKernelResponse", group);
-    ImgPredicted = NewPicture("ImgPredicted", group);
-    ImgFinishSpectrum = NewPicture("ImgFinishSpectrum", group);
+    ImgKernelResponse = NewPicture("ImgKernelResponse", nullptr);
+    ImgPredicted = NewPicture("ImgPredicted", nullptr);
+    ImgFinishSpectrum = NewPicture("ImgFinishSpectrum", nullptr);
     auto* pictures = new QHBoxLayout;
     const std::pair<TImageControl*, const char*> columns[] = {
         {ImgKernelResponse, "Отклик ядра |R|"},
         {ImgPredicted, "Предсказанный спектр |F|·|R|"},
         {ImgFinishSpectrum, "Спектр финишного изображения"}};
     for (const auto& [control, title] : columns) {
+        // A square of its own for each picture, whatever size the picture has now.
+        auto* frame = new QWidget(group);
+        frame->setFixedSize(kTheoremSide, kTheoremSide);
+        control->setParent(frame);
         auto* column = new QVBoxLayout;
         column->addWidget(new QLabel(QString::fromUtf8(title), group));
-        column->addWidget(control, 0, Qt::AlignLeft | Qt::AlignTop);
+        column->addWidget(frame);
         column->addStretch(1);
         pictures->addLayout(column);
     }
     StTxtTheoremState = new QLabel(group);
     StTxtTheoremState->setObjectName(QStringLiteral("StTxtTheoremState"));
     StTxtTheoremState->setWordWrap(true);
+    StTxtTheoremState->setMinimumWidth(300);
     StTxtTheorem = new QLabel(Tr(kTheoremCaption), group);
     StTxtTheorem->setObjectName(QStringLiteral("StTxtTheorem"));
     StTxtTheorem->setWordWrap(true);
@@ -267,7 +277,9 @@ bool TFormSpectrum::Prepare() {
     TImgTabBGR table;
     SpectrumToTable(spectrum_, table);
     ShowTable(ImgSpectrum, table, CommandReporter());
-    ImgSpectrum->SetZoomFactor(FitZoom(ImgSpectrum->Picture().size(), ScrollSpectrum->viewport()->size()));
+    // Before the first showing the viewport has no size yet: fit at least the least one.
+    const QSize view = ScrollSpectrum->viewport()->size().expandedTo(ScrollSpectrum->minimumSize() - QSize(24, 24));
+    ImgSpectrum->SetZoomFactor(FitZoom(ImgSpectrum->Picture().size(), view));
     filter_.D0 = std::min(filter_.D0, std::hypot(spectrum_.W / 2, spectrum_.H / 2) + 1);
     EdD0->setText(D0Text(filter_.D0));
     ShowZoom();
@@ -283,12 +295,12 @@ void TFormSpectrum::ShowZoom() { LbZoom->setText(ZoomText(ImgSpectrum->ZoomFacto
 void TFormSpectrum::ShowTransfer() {
     if (spectrum_.Empty()) return;
     // A preview of the spectrum's proportions, no larger than the filter panel.
-    const double fit = std::min(1.0, 200.0 / std::max(spectrum_.W, spectrum_.H));
+    const double fit = std::min(1.0, double(kTransferSide) / std::max(spectrum_.W, spectrum_.H));
     const int w = std::max(1, int(spectrum_.W * fit)), h = std::max(1, int(spectrum_.H * fit));
     TImgTabBGR table;
     TransferToTable(filter_, spectrum_.W, spectrum_.H, w, h, table);
     ShowTable(ImgTransfer, table, CommandReporter());
-    ImgTransfer->SetZoomFactor(FitZoom(ImgTransfer->Picture().size(), QSize(200, 200)));
+    ImgTransfer->SetZoomFactor(FitZoom(ImgTransfer->Picture().size(), QSize(kTransferSide, kTransferSide)));
 }
 
 void TFormSpectrum::ShowTheorem() {

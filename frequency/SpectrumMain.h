@@ -32,6 +32,8 @@ extern const char* const kTheoremCaption;
 
 // The side of the square the three pictures of the theorem panel are fitted into.
 constexpr int kTheoremSide = 220;
+// The side of the transfer function's square beside the spectrum.
+constexpr int kTransferSide = 180;
 // The cut-off the window starts with.
 constexpr double kStartD0 = 30.0;
 
