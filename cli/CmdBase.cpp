@@ -8,6 +8,7 @@
 #include "KernelMatrix.h"
 #include "MbFileTools01.h"
 #include "MbFilterRec01.h"
+#include "MbFilterStore01.h"
 #include "MbServiceDb01.h"
 
 namespace lumivex::cli {
@@ -37,8 +38,10 @@ int TypeArg(const QString& text, const char* what) {
 
 QString TextArg(const QString& text) {
     const QString cut = CutFilterText(text);
-    if (!EncodableIn1251(cut))
-        throw TCliFailure{U("Текст не может быть записан в кодировке Windows-1251: ") + cut};
+    const QStringList lacking = CharsOutside1251(cut);
+    if (!lacking.isEmpty())
+        throw TCliFailure{U("Текст не может быть записан в кодировке Windows-1251: ") + cut + U(" (нет символов: ") +
+                          lacking.join(QLatin1Char(' ')) + U(")")};
     return cut;
 }
 
@@ -58,12 +61,13 @@ struct TOpenBase {
     }
     TFilterRec Read(int32_t n) {
         CheckRecord(n);
-        if (!Store.ReadRec(n)) throw TCliFailure{U("Не могу прочитать запись %1").arg(n)};
-        return DecodeFilterRec(Store.RecData());
+        std::optional<TFilterRec> rec = ReadFilterRec(Store, n);
+        if (!rec) throw TCliFailure{U("Не могу прочитать запись %1").arg(n)};
+        return std::move(*rec);
     }
-    void Put(const TFilterRec& rec) {
-        const TFilterRecBytes bytes = EncodeFilterRec(rec);
-        Store.PutRecData(bytes.data());
+    void Write(int32_t n, uint8_t status, const TFilterRec& rec) {
+        if (!WriteFilterRec(Store, n, status, rec)) throw TCliFailure{U("Не могу записать запись %1").arg(n)};
+        Store.CloseBase();
     }
 };
 
@@ -106,7 +110,7 @@ int Create(const QStringList& args) {
 
 int List(const QStringList& args) {
     if (args.size() < 1 || args.size() > 3) throw TCliUsage{QStringLiteral("wrong number of arguments")};
-    int status = -1;  // all
+    int status = kAnyStatus;
     if (args.size() > 1) {
         if (args[1] == QLatin1String("working")) status = kRecWorking;
         else if (args[1] == QLatin1String("deleted")) status = kRecDeleted;
@@ -114,13 +118,9 @@ int List(const QStringList& args) {
     }
     const int type = args.size() > 2 ? TypeArg(args[2], "TYPE") : 0;
     TOpenBase base(args[0]);
-    for (int32_t n = 0; base.Store.ReadRec(n); ++n) {
-        const TFilterRec rec = DecodeFilterRec(base.Store.RecData());
-        const int s = base.Store.RecStatus();
-        if (status >= 0 && s != status) continue;
-        if (type > 0 && rec.FilterType != type) continue;
-        Print(QStringLiteral("%1\t%2\t%3\t%4\t").arg(n).arg(s).arg(rec.FilterType).arg(rec.Scale) + rec.FilterName);
-    }
+    for (const TListedRec& e : ListFilterRecs(base.Store, status, type))
+        Print(QStringLiteral("%1\t%2\t%3\t%4\t").arg(e.Position).arg(e.Status).arg(e.Rec.FilterType).arg(e.Rec.Scale) +
+              e.Rec.FilterName);
     return 0;
 }
 
@@ -146,9 +146,8 @@ int Show(const QStringList& args) {
 }
 
 int Append(TOpenBase& base, const TFilterRec& rec) {
-    base.Put(rec);
     const int32_t before = base.Store.RecCount();
-    const int32_t after = base.Store.AddRec();
+    const int32_t after = AppendFilterRec(base.Store, rec);
     if (after != before + 1) throw TCliFailure{U("Не могу добавить запись в базу")};
     base.Store.CloseBase();
     Print(QString::number(after));
@@ -176,9 +175,7 @@ int Update(const QStringList& args) {
     const TFilterRec rec = FieldsArg(args, 2);
     TOpenBase base(args[0]);
     base.CheckRecord(n);
-    base.Put(rec);
-    if (!base.Store.WriteRec(kRecWorking, n)) throw TCliFailure{U("Не могу записать запись %1").arg(n)};
-    base.Store.CloseBase();
+    base.Write(n, kRecWorking, rec);
     return 0;
 }
 
@@ -187,8 +184,9 @@ int SetStatus(const QStringList& args, uint8_t status) {
     ExpectArgs(args, 2);
     const int32_t n = Int32Arg(args[1], "N");
     TOpenBase base(args[0]);
-    base.Read(n);
-    if (!base.Store.WriteRec(status, n)) throw TCliFailure{U("Не могу записать запись %1").arg(n)};
+    base.CheckRecord(n);
+    if (!base.Store.ReadRec(n) || !base.Store.WriteRec(status, n))
+        throw TCliFailure{U("Не могу записать запись %1").arg(n)};
     base.Store.CloseBase();
     return 0;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <stdexcept>
 
+class QIODevice;
+
 namespace lumivex {
 
 class TFileError : public std::runtime_error {
@@ -19,5 +21,13 @@ private:
 
 // The text the user sees for a failure that escaped a command, whatever its kind.
 QString FailureText(const std::exception_ptr& failure);
+
+// Why a file could not be opened, read or written, in the user's words. Code is the
+// system's error number taken right after the failing call (errno): a full disk, a
+// missing folder, no permission. Without one (0), the device's own kind of failure
+// says what it can; a short write the device did not even call a failure (a full
+// disk under a buffered file) still gets a reason.
+QString FileFailureReason(int code);
+QString FileFailureReason(const QIODevice& device, int code);
 
 }  // namespace lumivex

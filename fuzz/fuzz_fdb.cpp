@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 #include "MbFilterRec01.h"
-#include "MbSelector01.h"
+#include "MbFilterStore01.h"
 #include "MbServiceDb01.h"
 
 using namespace lumivex;
@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Both listings, one of them of a single type (which one varies with the input).
     const int type = int(size % (kFilterTypeCount + 1));
     for (uint8_t status : {kRecDeleted, kRecWorking}) {
-        std::vector<TSelectorEntry> entries = SelectRecords(store, status, status == kRecWorking ? type : 0);
+        std::vector<TListedRec> entries = ListFilterRecs(store, status, status == kRecWorking ? type : 0);
         SortByName(entries);
-        for (const TSelectorEntry& e : entries)
+        for (const TListedRec& e : entries)
             if (e.Position < 0 || e.Position >= count) fuzz::Finding();
     }
     for (int32_t n = 0; n <= count; ++n) {

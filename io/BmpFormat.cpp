@@ -103,6 +103,7 @@ Header ParseHeader(const Reader& rd) {
     if (w <= 0 || hh == 0 || hh == INT32_MIN) throw TFileError(Bad("неверные размеры изображения"));
     if (w > kMaxImageSide || std::abs(hh) > kMaxImageSide || w * std::abs(hh) > kMaxImagePixels)
         throw TFileError(QString::fromUtf8("Изображение слишком велико: %1 x %2 пикселей.").arg(w).arg(std::abs(hh)));
+    CheckBitmapWidth(int(w));
     h.width = int(w);
     h.topDown = hh < 0;
     h.height = int(std::abs(hh));

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+
+#include "EngineImgService01.h"
 
 namespace lumivex {
 
@@ -15,6 +18,14 @@ QString PixelFormatName(uint8_t ordinal) {
 QString RefusedFormatStatus(uint8_t ordinal, bool fromClipboard) {
     return QString::fromUtf8(" ОШИБКА! Недопустимый формат ( ") + PixelFormatName(ordinal) +
            QString::fromUtf8(fromClipboard ? " ) пикселя в Clipboard" : " ) пикселя в файле");
+}
+
+void CheckBitmapWidth(int width) {
+    if (width <= kMaxBitmapWidth) return;
+    throw TFileError(QString::fromUtf8(kMsgBitMapToImgTab) + QStringLiteral("\r\n") +
+                     QString::fromUtf8("Ширина изображения %1 пикселей больше допустимой: не более %2 пикселей.")
+                         .arg(width)
+                         .arg(kMaxBitmapWidth));
 }
 
 bool IsAcceptedPixelFormat(uint8_t ordinal) { return ordinal <= pf32bit && ordinal != pf1bit; }
@@ -44,16 +55,18 @@ namespace {
 // Opens the file for reading as both readers do, with their messages.
 void OpenForReading(QFile& file, const QString& path) {
     if (!QFileInfo(path).isFile()) throw TFileError(QString::fromUtf8("Файл не найден: %1").arg(path));
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        throw TFileError(QString::fromUtf8("Не могу открыть файл %1: %2").arg(path, file.errorString()));
+        throw TFileError(QString::fromUtf8("Не могу открыть файл %1: %2").arg(path, FileFailureReason(file, errno)));
     // Nothing this program reads is anywhere near this big; refuse before reading it all.
     if (file.size() > (qint64(1) << 31)) throw TFileError(QString::fromUtf8("Файл слишком велик: %1").arg(path));
 }
 
 QByteArray ReadOpenFile(QFile& file, const QString& path) {
+    errno = 0;
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw TFileError(QString::fromUtf8("Ошибка чтения файла %1: %2").arg(path, file.errorString()));
+        throw TFileError(QString::fromUtf8("Ошибка чтения файла %1: %2").arg(path, FileFailureReason(file, errno)));
     return bytes;
 }
 
@@ -67,8 +80,18 @@ QByteArray ReadWholeFile(const QString& path) {
 
 void WriteFileThrough(const QString& path, const std::function<bool(QIODevice&)>& write) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit())
-        throw TFileError(QString::fromUtf8("Не могу записать файл %1: %2").arg(path, file.errorString()));
+    // The reason is the system's error of the step that failed, read before anything
+    // else can change it; a full disk shows only there.
+    const auto step = [](auto&& run) {
+        errno = 0;
+        if (run()) return 0;
+        return errno > 0 ? errno : -1;
+    };
+    int code = step([&] { return file.open(QIODevice::WriteOnly); });
+    if (code == 0) code = step([&] { return write(file); });
+    if (code == 0) code = step([&] { return file.commit(); });
+    if (code != 0)
+        throw TFileError(QString::fromUtf8("Не могу записать файл %1: %2").arg(path, FileFailureReason(file, code)));
 }
 
 void WriteWholeFile(const QString& path, const QByteArray& bytes) {

@@ -28,6 +28,11 @@ constexpr int kMaxImageSide = 65535;
 // A JPEG file of more scans is refused (common encoders write at most a few dozen).
 constexpr int kMaxJpegScans = 100;
 
+// Every reader checks the width when it reads the header: a picture wider than the
+// bitmap conversions take (kMaxBitmapWidth) is refused before it is decoded, with
+// the conversion's own message followed by the width and the limit.
+void CheckBitmapWidth(int width);
+
 // The header of a BMP file: enough to know its source format. Throws TFileError
 // when the bytes are not a sound BMP header.
 struct TBmpInfo {

@@ -187,6 +187,12 @@ void Decompress(const QByteArray& bytes, IProgress* progress, Lines& lines) {
         if (progress) progress->SetPosition(0);
         throw TFileError(msg);
     }
+    if (cinfo.image_width > JDIMENSION(kMaxBitmapWidth)) {
+        const int width = int(cinfo.image_width);
+        jpeg_destroy_decompress(&cinfo);
+        if (progress) progress->SetPosition(0);
+        CheckBitmapWidth(width);
+    }
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
     cinfo.scale_num = 1;

@@ -27,6 +27,26 @@ uint8_t NearestPixelFormat(int bitsPerPixel) {
 
 QString Damaged() { return QString::fromUtf8("Файл PNG повреждён или не является изображением PNG."); }
 
+// In a grey or RGB file a tRNS chunk only marks one colour see-through. The toolkit
+// makes alpha of it and, at some depths, loses the colour under it (black where the
+// file stores white); the alpha is dropped here anyway, so the chunk is left out and
+// every pixel keeps its stored colour. A palette's tRNS is alpha per entry and stays.
+QByteArray WithoutTransparentColour(const QByteArray& bytes) {
+    const int colourType = uchar(bytes.at(25));
+    if (colourType != 0 && colourType != 2) return bytes;
+    // The chunk comes before the first IDAT; chunks are independent, each with its own CRC.
+    qsizetype at = 8;
+    while (at + 12 <= bytes.size()) {
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at);
+        const QByteArrayView type(bytes.constData() + at + 4, 4);
+        if (length > quint32(bytes.size() - at - 12) || type == "IDAT") break;
+        const qsizetype next = at + 12 + qsizetype(length);
+        if (type == "tRNS") return bytes.left(at) + bytes.mid(next);
+        at = next;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 bool LooksLikePng(const QByteArray& bytes) { return bytes.startsWith(QByteArray(kSignature, 8)); }
@@ -56,6 +76,7 @@ TPngInfo ReadPngInfo(const QByteArray& bytes) {
     if (width > quint32(kMaxImageSide) || height > quint32(kMaxImageSide) ||
         qint64(width) * qint64(height) > kMaxImagePixels)
         throw TFileError(QString::fromUtf8("Изображение слишком велико: %1 x %2 пикселей.").arg(width).arg(height));
+    CheckBitmapWidth(int(width));
     TPngInfo info;
     info.Width = int(width);
     info.Height = int(height);
@@ -66,7 +87,7 @@ TPngInfo ReadPngInfo(const QByteArray& bytes) {
 QImage DecodePng(const QByteArray& bytes, TPngInfo* infoOut) {
     const TPngInfo info = ReadPngInfo(bytes);
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(WithoutTransparentColour(bytes));
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
     // The size was checked above; the toolkit's own limit is lower than ours.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -99,7 +100,12 @@ bool SameFile(const QString& a, const QString& b) {
 
 void WriteWorkingCopy(TMicroBase& store, const QString& target) {
     QSaveFile out(target);
-    const auto fail = [&] { throw TFileError(U(kMsgCopyFailed) + target + QStringLiteral("\r\n") + out.errorString()); };
+    // Each step clears errno first, and a failure reads it before anything else runs.
+    const auto fail = [&] {
+        const int code = errno;
+        throw TFileError(U(kMsgCopyFailed) + target + QStringLiteral("\r\n") + FileFailureReason(out, code));
+    };
+    errno = 0;
     if (!out.open(QIODevice::WriteOnly)) fail();
     std::vector<uint8_t> rec(size_t(store.RecSize));
     int32_t written = 0;
@@ -107,9 +113,11 @@ void WriteWorkingCopy(TMicroBase& store, const QString& target) {
         if (store.RecStatus() != kRecWorking) continue;
         std::copy(store.RecBuf(), store.RecBuf() + store.RecSize, rec.begin());
         PutLE32(rec.data() + 2, written);
+        errno = 0;
         if (out.write(reinterpret_cast<const char*>(rec.data()), store.RecSize) != store.RecSize) fail();
         ++written;
     }
+    errno = 0;
     if (!out.commit()) fail();
 }
 

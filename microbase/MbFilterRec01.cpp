@@ -15,21 +15,29 @@ const char* const kFilterTypeNames[kFilterTypeCount] = {"Неопределен�
 const char* const kEmptyTemplateName = "Пустой шаблон фильтра";
 const char* const kImportedName = "Импортированный фильтр";
 const char* const kRandomNamePrefix = "Случайный М";
+const char* const kMsgUnstorableText = "Запись не сохранена: в кодировке базы (Windows-1251) нет таких символов.";
+const char* const kMsgChangeTheText = "Замените или удалите их и повторите команду.";
 
 namespace {
 
 constexpr const char* kCodePage = "windows-1251";
 
+// The text character by character, a surrogate pair as one.
+QStringList Characters(const QString& text) {
+    QStringList chars;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        chars << text.mid(i, pair ? 2 : 1);
+        if (pair) ++i;
+    }
+    return chars;
+}
+
 // Characters the code page lacks become question marks, one byte each.
 QByteArray To1251(const QString& text) {
     QString mapped;
     mapped.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-        const QString one = text.mid(i, pair ? 2 : 1);
-        mapped += EncodableIn1251(one) ? one : QStringLiteral("?");
-        if (pair) ++i;
-    }
+    for (const QString& one : Characters(text)) mapped += EncodableIn1251(one) ? one : QStringLiteral("?");
     return QStringEncoder(kCodePage).encode(mapped);
 }
 
@@ -59,6 +67,30 @@ bool EncodableIn1251(const QString& text) {
     if (encoder.hasError()) return false;
     QStringDecoder decoder(kCodePage);
     return decoder.decode(bytes) == text;
+}
+
+QStringList CharsOutside1251(const QString& text) {
+    QStringList lacking;
+    for (const QString& one : Characters(text))
+        if (!lacking.contains(one) && !EncodableIn1251(one)) lacking << one;
+    return lacking;
+}
+
+QString UnstorableTextRefusal(const TFilterRec& rec) {
+    const std::pair<const char*, const QString*> fields[] = {
+        {"В наименовании фильтра", &rec.FilterName},
+        {"В первой строке комментария", &rec.Comment[0]},
+        {"Во второй строке комментария", &rec.Comment[1]},
+    };
+    QStringList lines;
+    for (const auto& [where, text] : fields) {
+        const QStringList lacking = CharsOutside1251(CutFilterText(*text));
+        if (!lacking.isEmpty())
+            lines << QString::fromUtf8(where) + QStringLiteral(" : ") + lacking.join(QLatin1Char(' '));
+    }
+    if (lines.isEmpty()) return {};
+    return QString::fromUtf8(kMsgUnstorableText) + QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n") + QString::fromUtf8(kMsgChangeTheText);
 }
 
 TFilterRecBytes EncodeFilterRec(const TFilterRec& rec) {

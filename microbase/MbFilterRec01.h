@@ -4,6 +4,7 @@
 // bytes of Windows-1251; a length byte above 80 reads as 80. The record is encoded
 // and decoded field by field, never cast from the bytes.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,8 @@ extern const char* const kFilterTypeNames[kFilterTypeCount];
 extern const char* const kEmptyTemplateName;  // "Пустой шаблон фильтра"
 extern const char* const kImportedName;       // "Импортированный фильтр"
 extern const char* const kRandomNamePrefix;   // "Случайный М"
+extern const char* const kMsgUnstorableText;
+extern const char* const kMsgChangeTheText;
 
 struct TFilterRec {
     QString FilterName;
@@ -40,6 +43,8 @@ struct TFilterRec {
     int32_t Scale = 0;
     int32_t FilterType = 0;
     std::array<QString, 2> Comment;
+
+    friend bool operator==(const TFilterRec&, const TFilterRec&) = default;
 };
 
 using TFilterRecBytes = std::array<uint8_t, kFilterRecSize>;
@@ -53,6 +58,11 @@ TFilterRec DecodeFilterRec(const uint8_t* data);
 QString CutFilterText(const QString& text);
 // Whether every character of the text has a Windows-1251 form.
 bool EncodableIn1251(const QString& text);
+// The characters of the text without a Windows-1251 form, each once, in order.
+QStringList CharsOutside1251(const QString& text);
+// Empty when every text of the record (as far as a field keeps it) can be stored;
+// else the refusal that names each field and the characters it cannot keep.
+QString UnstorableTextRefusal(const TFilterRec& rec);
 
 // The empty template for a type request: centre 1, scale 1, the request as the type.
 void MakeEmptyRec(TFilterRec& rec, int typeRequest);

@@ -23,7 +23,7 @@
 #include "Dialogs.h"
 #include "ErrorHandler.h"
 #include "FileError.h"
-#include "MbSelector01.h"
+#include "MbFilterStore01.h"
 #include "MbServiceDb01.h"
 #include "Reporter.h"
 #include "SGridEdit01.h"
@@ -137,7 +137,7 @@ TFormMicroBase::TFormMicroBase(TWorkspace& workspace, QWidget* parent) : QDialog
 
 TFormMicroBase::~TFormMicroBase() = default;
 
-IReporter* TFormMicroBase::Rep() const { return ws_.Reporter; }
+IReporter* TFormMicroBase::CommandReporter() const { return ws_.Reporter; }
 
 bool TFormMicroBase::BaseIsOpen() const { return IsBaseOpen(microBase_.get()); }
 
@@ -312,50 +312,44 @@ void TFormMicroBase::BuildRecordPanel(QWidget* panel) {
     box->addLayout(bottom);
 }
 
-template <typename Sender, typename Signal>
-void TFormMicroBase::Guard(Sender* sender, Signal signal, void (TFormMicroBase::*handler)()) {
-    ConnectGuarded(sender, signal, this, [this] { return Rep(); }, nullptr,
-                   [this, handler](auto&&...) { (this->*handler)(); });
-}
-
 void TFormMicroBase::ConnectHandlers() {
-    Guard(TB1NewDB, &QToolButton::clicked, &TFormMicroBase::TB1NewDBClick);
-    Guard(TB1OpenDB, &QToolButton::clicked, &TFormMicroBase::TB1OpenDBClick);
-    Guard(TB1SaveDB, &QToolButton::clicked, &TFormMicroBase::TB1SaveDBClick);
-    Guard(MMNewDB, &QAction::triggered, &TFormMicroBase::MMNewDBClick);
-    Guard(MMOpenDB, &QAction::triggered, &TFormMicroBase::MMOpenDBClick);
-    Guard(MMSaveDB, &QAction::triggered, &TFormMicroBase::MMSaveDBClick);
-    Guard(MMClose, &QAction::triggered, &TFormMicroBase::MMCloseClick);
-    Guard(sbtnStatMain, &QToolButton::clicked, &TFormMicroBase::sbtnStatMainClick);
-    Guard(sbtnStatRestore, &QToolButton::clicked, &TFormMicroBase::sbtnStatRestoreClick);
-    Guard(CbBoxRqFilterType, &QComboBox::activated, &TFormMicroBase::CbBoxRqFilterTypeClick);
-    Guard(CheckBoxSorted, &QCheckBox::clicked, &TFormMicroBase::CheckBoxSortedClick);
-    Guard(LBoxSelector, &QListWidget::itemSelectionChanged, &TFormMicroBase::LBoxSelectorClick);
-    Guard(TB2RecAdd, &QToolButton::clicked, &TFormMicroBase::TB2RecAddClick);
-    Guard(TB2RecRefresh, &QToolButton::clicked, &TFormMicroBase::TB2RecRefreshClick);
-    Guard(TB2RecDelete, &QToolButton::clicked, &TFormMicroBase::TB2RecDeleteClick);
-    Guard(sbtnRecRestore, &QToolButton::clicked, &TFormMicroBase::sbtnRecRestoreClick);
-    Guard(EditFilterName, &QLineEdit::textChanged, &TFormMicroBase::EditFilterNameChange);
-    Guard(CBoxFilterType, &QComboBox::activated, &TFormMicroBase::CBoxFilterTypeClick);
-    Guard(EditScale, &QLineEdit::textChanged, &TFormMicroBase::EditScaleChange);
-    Guard(TB3Scale, &QToolButton::clicked, &TFormMicroBase::TB3ScaleClick);
-    Guard(TB3Clean, &QToolButton::clicked, &TFormMicroBase::TB3CleanClick);
-    Guard(TB3Random, &QToolButton::clicked, &TFormMicroBase::TB3RandomClick);
-    Guard(sbtnImport, &QToolButton::clicked, &TFormMicroBase::sbtnImportClick);
-    Guard(sbtnExport, &QToolButton::clicked, &TFormMicroBase::sbtnExportClick);
+    ConnectHandler(this, TB1NewDB, &QToolButton::clicked, &TFormMicroBase::TB1NewDBClick);
+    ConnectHandler(this, TB1OpenDB, &QToolButton::clicked, &TFormMicroBase::TB1OpenDBClick);
+    ConnectHandler(this, TB1SaveDB, &QToolButton::clicked, &TFormMicroBase::TB1SaveDBClick);
+    ConnectHandler(this, MMNewDB, &QAction::triggered, &TFormMicroBase::MMNewDBClick);
+    ConnectHandler(this, MMOpenDB, &QAction::triggered, &TFormMicroBase::MMOpenDBClick);
+    ConnectHandler(this, MMSaveDB, &QAction::triggered, &TFormMicroBase::MMSaveDBClick);
+    ConnectHandler(this, MMClose, &QAction::triggered, &TFormMicroBase::MMCloseClick);
+    ConnectHandler(this, sbtnStatMain, &QToolButton::clicked, &TFormMicroBase::sbtnStatMainClick);
+    ConnectHandler(this, sbtnStatRestore, &QToolButton::clicked, &TFormMicroBase::sbtnStatRestoreClick);
+    ConnectHandler(this, CbBoxRqFilterType, &QComboBox::activated, &TFormMicroBase::CbBoxRqFilterTypeClick);
+    ConnectHandler(this, CheckBoxSorted, &QCheckBox::clicked, &TFormMicroBase::CheckBoxSortedClick);
+    ConnectHandler(this, LBoxSelector, &QListWidget::itemSelectionChanged, &TFormMicroBase::LBoxSelectorClick);
+    ConnectHandler(this, TB2RecAdd, &QToolButton::clicked, &TFormMicroBase::TB2RecAddClick);
+    ConnectHandler(this, TB2RecRefresh, &QToolButton::clicked, &TFormMicroBase::TB2RecRefreshClick);
+    ConnectHandler(this, TB2RecDelete, &QToolButton::clicked, &TFormMicroBase::TB2RecDeleteClick);
+    ConnectHandler(this, sbtnRecRestore, &QToolButton::clicked, &TFormMicroBase::sbtnRecRestoreClick);
+    ConnectHandler(this, EditFilterName, &QLineEdit::textChanged, &TFormMicroBase::EditFilterNameChange);
+    ConnectHandler(this, CBoxFilterType, &QComboBox::activated, &TFormMicroBase::CBoxFilterTypeClick);
+    ConnectHandler(this, EditScale, &QLineEdit::textChanged, &TFormMicroBase::EditScaleChange);
+    ConnectHandler(this, TB3Scale, &QToolButton::clicked, &TFormMicroBase::TB3ScaleClick);
+    ConnectHandler(this, TB3Clean, &QToolButton::clicked, &TFormMicroBase::TB3CleanClick);
+    ConnectHandler(this, TB3Random, &QToolButton::clicked, &TFormMicroBase::TB3RandomClick);
+    ConnectHandler(this, sbtnImport, &QToolButton::clicked, &TFormMicroBase::sbtnImportClick);
+    ConnectHandler(this, sbtnExport, &QToolButton::clicked, &TFormMicroBase::sbtnExportClick);
 }
 
 void TFormMicroBase::FormCreate() {
-    microBase_ = std::make_unique<TMicroBase>(kFilterRecSize, Rep());
+    microBase_ = std::make_unique<TMicroBase>(kFilterRecSize, CommandReporter());
     SetupEditor();
     UpdateControls();
     // Creation runs at start-up, outside any command: a failure here is shown like one.
     RunCommandGuarded(
         [this] {
-            if (FindDefaultBase(ws_.ProgramDir, names_, Rep())) OpenBaseFile(names_.CurrentBaseName);
+            if (FindDefaultBase(ws_.ProgramDir, names_, CommandReporter())) OpenBaseFile(names_.CurrentBaseName);
             else setWindowTitle(Tr(kCaptionNoBase));
         },
-        Rep(), nullptr);
+        CommandReporter(), nullptr);
 }
 
 void TFormMicroBase::UpdateControls() {
@@ -368,9 +362,12 @@ void TFormMicroBase::UpdateControls() {
     } else {
         Paint(STextOpenID, face);
     }
-    PanelCtrlRec->setVisible(ctrlRecVisible_);
-    ToolBarAccessREC->setEnabled(recToolsEnabled_);
-    sbtnRecRestore->setVisible(recRestoreVisible_);
+    // A click on a mode button while no base is open changes nothing, the button included.
+    sbtnStatMain->setChecked(listMode_ == TListMode::Working);
+    sbtnStatRestore->setChecked(listMode_ == TListMode::Restore);
+    PanelCtrlRec->setVisible(baseState_ != TBaseState::Closed && listMode_ == TListMode::Working);
+    ToolBarAccessREC->setEnabled(toolsMode_ == TListMode::Working);
+    sbtnRecRestore->setVisible(toolsMode_ == TListMode::Restore);
     Paint(stxtChangeID, changed_ ? QColor(Qt::yellow) : face);
 }
 
@@ -397,13 +394,10 @@ void TFormMicroBase::OpenBaseFile(const QString& fileName) {
         }
     }
     const bool open = microBase_->OpenBase(fileName);
-    if (open) {
-        const QSignalBlocker silent(sbtnStatMain);
-        sbtnStatMain->setChecked(true);
-    }
+    if (open) listMode_ = TListMode::Working;
     ShowBaseState(open, fileName);
     if (open) {
-        FillSelector(kRecWorking, 0);
+        FillSelector(TListMode::Working, 0);
         STextStat->setText(Tr(kStatWorking));
     }
 }
@@ -411,7 +405,6 @@ void TFormMicroBase::OpenBaseFile(const QString& fileName) {
 void TFormMicroBase::ShowBaseState(bool open, const QString& fileName) {
     setWindowTitle(open ? Tr(kCaptionCurrent) + QFileInfo(fileName).fileName() : Tr(kCaptionClosed));
     baseState_ = open ? TBaseState::Open : TBaseState::Closed;
-    ctrlRecVisible_ = open;
     UpdateControls();
 }
 
@@ -426,18 +419,18 @@ void TFormMicroBase::OpenBaseDialog() {
 }
 
 void TFormMicroBase::NewBase() {
-    if (ws_.Dialogs) OfferToOpen(NewBaseFile(*ws_.Dialogs, ws_.ProgramDir, names_.CurrentBaseName, Rep()), kAskOpenNew);
+    if (ws_.Dialogs) OfferToOpen(NewBaseFile(*ws_.Dialogs, ws_.ProgramDir, names_.CurrentBaseName, CommandReporter()), kAskOpenNew);
 }
 
 void TFormMicroBase::SaveBase() {
     if (ws_.Dialogs)
-        OfferToOpen(SaveBaseAs(microBase_.get(), *ws_.Dialogs, ws_.ProgramDir, names_.CurrentBaseName, Rep()),
+        OfferToOpen(SaveBaseAs(microBase_.get(), *ws_.Dialogs, ws_.ProgramDir, names_.CurrentBaseName, CommandReporter()),
                     kAskOpenSaved);
 }
 
 void TFormMicroBase::OfferToOpen(const QString& file, const char* question) {
     if (file.isEmpty() || !QFileInfo::exists(file)) return;
-    if (!Rep() || !Rep()->Question(Tr(question) + QFileInfo(file).fileName() + QStringLiteral(" ?"))) return;
+    if (!CommandReporter() || !CommandReporter()->Question(Tr(question) + QFileInfo(file).fileName() + QStringLiteral(" ?"))) return;
     OpenBaseFile(file);
     names_.CurrentBaseName = file;
 }
@@ -452,14 +445,15 @@ void TFormMicroBase::MMCloseClick() { close(); }
 
 // ---- The selector ----
 
-void TFormMicroBase::FillSelector(uint8_t status, int typeRequest) {
-    std::vector<TSelectorEntry> entries = SelectRecords(*microBase_, status, typeRequest);
+void TFormMicroBase::FillSelector(TListMode mode, int typeRequest) {
+    std::vector<TListedRec> entries =
+        ListFilterRecs(*microBase_, mode == TListMode::Working ? kRecWorking : kRecDeleted, typeRequest);
     if (CheckBoxSorted->isChecked()) SortByName(entries);
     {
         const QSignalBlocker silent(LBoxSelector);
         LBoxSelector->clear();
-        for (const TSelectorEntry& e : entries) {
-            auto* item = new QListWidgetItem(e.Name, LBoxSelector);
+        for (const TListedRec& e : entries) {
+            auto* item = new QListWidgetItem(e.Rec.FilterName, LBoxSelector);
             item->setData(Qt::UserRole, e.Position);
         }
         if (!entries.empty()) LBoxSelector->setCurrentRow(0);
@@ -470,10 +464,7 @@ void TFormMicroBase::FillSelector(uint8_t status, int typeRequest) {
     RecToFields(editRec_);
 }
 
-void TFormMicroBase::RefreshSelector() {
-    const bool working = sbtnStatMain->isChecked() && !sbtnStatRestore->isChecked();
-    FillSelector(working ? kRecWorking : kRecDeleted, CbBoxRqFilterType->currentIndex());
-}
+void TFormMicroBase::RefreshSelector() { FillSelector(listMode_, CbBoxRqFilterType->currentIndex()); }
 
 int32_t TFormMicroBase::SelectedRecIndex() const {
     const QListWidgetItem* item = LBoxSelector->currentItem();
@@ -485,43 +476,51 @@ void TFormMicroBase::LoadRec(int32_t n) {
     // A record that cannot be read (the file shrank under the program) is not shown:
     // the buffer would still hold another record, which an update would then write
     // over this one.
-    if (!microBase_->ReadRec(n)) return;
-    TFilterRecBytes bytes{};
-    if (microBase_->GetRecData(bytes.data())) {
-        editRec_ = DecodeFilterRec(bytes.data());
-        STextRecIndx->setText(QString::number(microBase_->RecIndex()));
-        RecToFields(editRec_);
-    }
+    std::optional<TFilterRec> rec = ReadFilterRec(*microBase_, n);
+    if (!rec) return;
+    editRec_ = std::move(*rec);
+    STextRecIndx->setText(QString::number(microBase_->RecIndex()));
+    RecToFields(editRec_);
     SetChanged(false);
 }
 
 bool TFormMicroBase::StoreRec(int32_t n, uint8_t status) {
     if (!microBase_ || n < 0 || (status != kRecDeleted && status != kRecWorking)) return false;
-    const TFilterRecBytes bytes = EncodeFilterRec(editRec_);
-    return microBase_->PutRecData(bytes.data()) && microBase_->WriteRec(status, n);
+    return WriteFilterRec(*microBase_, n, status, editRec_);
 }
 
 bool TFormMicroBase::SelectionForCommand() {
     if (LBoxSelector->count() == 0 || SelectedRecIndex() < 0) {
-        Warn(Rep(), Tr(kMsgSelectFirst));
+        Warn(CommandReporter(), Tr(kMsgSelectFirst));
         return false;
     }
     return true;
 }
 
-void TFormMicroBase::EnterMode(bool working) {
-    QToolButton* button = working ? sbtnStatMain : sbtnStatRestore;
-    if (!BaseIsOpen() || !button->isChecked()) return;
-    FillSelector(working ? kRecWorking : kRecDeleted, CbBoxRqFilterType->currentIndex());
-    STextStat->setText(Tr(working ? kStatWorking : kStatDeleted));
-    ctrlRecVisible_ = working;
-    recToolsEnabled_ = working;
-    recRestoreVisible_ = !working;
+bool TFormMicroBase::TakeFieldsForStoring() {
+    TFilterRec fields = editRec_;
+    FieldsToRec(fields);
+    const QString refusal = UnstorableTextRefusal(fields);
+    if (!refusal.isEmpty()) {
+        Warn(CommandReporter(), refusal);
+        return false;
+    }
+    editRec_ = std::move(fields);
+    return true;
+}
+
+void TFormMicroBase::EnterMode(TListMode mode) {
+    if (BaseIsOpen()) {
+        listMode_ = mode;
+        toolsMode_ = mode;
+        FillSelector(mode, CbBoxRqFilterType->currentIndex());
+        STextStat->setText(Tr(mode == TListMode::Working ? kStatWorking : kStatDeleted));
+    }
     UpdateControls();
 }
 
-void TFormMicroBase::sbtnStatMainClick() { EnterMode(true); }
-void TFormMicroBase::sbtnStatRestoreClick() { EnterMode(false); }
+void TFormMicroBase::sbtnStatMainClick() { EnterMode(TListMode::Working); }
+void TFormMicroBase::sbtnStatRestoreClick() { EnterMode(TListMode::Restore); }
 
 void TFormMicroBase::CbBoxRqFilterTypeClick() { RefreshSelector(); }
 void TFormMicroBase::CheckBoxSortedClick() { RefreshSelector(); }
@@ -530,13 +529,10 @@ void TFormMicroBase::LBoxSelectorClick() { LoadRec(SelectedRecIndex()); }
 // ---- Record commands ----
 
 void TFormMicroBase::TB2RecAddClick() {
-    if (!microBase_) return;
-    FieldsToRec(editRec_);
-    const TFilterRecBytes bytes = EncodeFilterRec(editRec_);
-    if (!microBase_->PutRecData(bytes.data())) return;
-    microBase_->AddRec();
+    if (!microBase_ || !TakeFieldsForStoring()) return;
+    AppendFilterRec(*microBase_, editRec_);
     SetChanged(false);
-    FillSelector(kRecWorking, CbBoxRqFilterType->currentIndex());
+    FillSelector(TListMode::Working, CbBoxRqFilterType->currentIndex());
     if (LBoxSelector->count() > 0) {
         {
             const QSignalBlocker silent(LBoxSelector);
@@ -547,28 +543,23 @@ void TFormMicroBase::TB2RecAddClick() {
 }
 
 void TFormMicroBase::TB2RecRefreshClick() {
-    if (!SelectionForCommand()) return;
-    const int32_t n = SelectedRecIndex();
-    FieldsToRec(editRec_);
-    if (!StoreRec(n, kRecWorking)) return;
+    if (!SelectionForCommand() || !TakeFieldsForStoring()) return;
+    if (!StoreRec(SelectedRecIndex(), kRecWorking)) return;
     LBoxSelector->currentItem()->setText(EditFilterName->text());
     SetChanged(false);
 }
 
 void TFormMicroBase::TB2RecDeleteClick() {
-    if (!SelectionForCommand()) return;
-    const int32_t n = SelectedRecIndex();
-    FieldsToRec(editRec_);
-    if (StoreRec(n, kRecDeleted)) SetChanged(false);
-    FillSelector(kRecWorking, CbBoxRqFilterType->currentIndex());
+    if (!SelectionForCommand() || !TakeFieldsForStoring()) return;
+    if (StoreRec(SelectedRecIndex(), kRecDeleted)) SetChanged(false);
+    FillSelector(TListMode::Working, CbBoxRqFilterType->currentIndex());
 }
 
 void TFormMicroBase::sbtnRecRestoreClick() {
-    if (sbtnStatMain->isChecked() || !sbtnStatRestore->isChecked()) return;
+    if (listMode_ != TListMode::Restore) return;
     const int32_t n = SelectedRecIndex();
-    if (n < 0) return;
-    FieldsToRec(editRec_);
-    if (StoreRec(n, kRecWorking)) FillSelector(kRecDeleted, CbBoxRqFilterType->currentIndex());
+    if (n < 0 || !TakeFieldsForStoring()) return;
+    if (StoreRec(n, kRecWorking)) FillSelector(TListMode::Restore, CbBoxRqFilterType->currentIndex());
 }
 
 }  // namespace lumivex

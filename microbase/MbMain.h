@@ -26,6 +26,7 @@ class QToolButton;
 namespace lumivex {
 
 struct TWorkspace;
+class IProgress;
 class IReporter;
 class TKernelGridEditor;
 class TMicroBase;
@@ -44,10 +45,15 @@ public:
     const TBaseNames& BaseNames() const { return names_; }
     bool BaseIsOpen() const;
 
+    // Where the guarded handlers report a failure; the window has no progress bar.
+    IReporter* CommandReporter() const;
+    IProgress* CommandProgress() const { return nullptr; }
+
 public slots:
     void done(int result) override;
 
 private:
+    // Working records or deleted ones.
     enum class TListMode { Working, Restore };
 
     // Building.
@@ -55,16 +61,11 @@ private:
     void BuildSelectorPanel(QWidget* panel);
     void BuildRecordPanel(QWidget* panel);
     void ConnectHandlers();
-    // Connects a signal to a handler run under the general error handler.
-    template <typename Sender, typename Signal>
-    void Guard(Sender* sender, Signal signal, void (TFormMicroBase::*handler)());
     void FormCreate();
     // The one place that shows, hides, enables and colours the controls from the state.
     void UpdateControls();
     // The caption and the open indicator after an open (or a failed one).
     void ShowBaseState(bool open, const QString& fileName);
-
-    IReporter* Rep() const;
 
     // Base files.
     void OpenBaseDialog();
@@ -74,15 +75,18 @@ private:
     void OfferToOpen(const QString& file, const char* question);
 
     // The selector and the records.
-    void FillSelector(uint8_t status, int typeRequest);
+    void FillSelector(TListMode mode, int typeRequest);
     void RefreshSelector();
     int32_t SelectedRecIndex() const;
     void LoadRec(int32_t n);
     bool StoreRec(int32_t n, uint8_t status);
     bool SelectionForCommand();
+    // Takes the fields into the edit record; false, with the reason shown, when a
+    // text holds characters the base file cannot store.
+    bool TakeFieldsForStoring();
     void SetChanged(bool changed);
     // The mode buttons: working records, or deleted ones with the restore button.
-    void EnterMode(bool working);
+    void EnterMode(TListMode mode);
 
     // The record editor.
     void RecToFields(const TFilterRec& rec);
@@ -123,9 +127,12 @@ private:
     // State shown by UpdateControls.
     enum class TBaseState { AsDesigned, Open, Closed };
     TBaseState baseState_ = TBaseState::AsDesigned;
-    bool ctrlRecVisible_ = true;    // PanelCtrlRec
-    bool recToolsEnabled_ = true;   // ToolBarAccessREC, set by the mode buttons
-    bool recRestoreVisible_ = false;
+    // What the list shows; the mode buttons show it too. Opening a base sets it back
+    // to working records.
+    TListMode listMode_ = TListMode::Working;
+    // The mode the mode buttons last entered: it alone enables the record tools and
+    // shows the restore button, so opening a base leaves them as they were.
+    TListMode toolsMode_ = TListMode::Working;
     bool changed_ = false;
 
     QMenuBar* mainMenu_ = nullptr;

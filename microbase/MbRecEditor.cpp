@@ -22,7 +22,7 @@ void TFormMicroBase::SetupEditor() {
     target.Kernel = &editRec_.Kernel;
     target.Scale = &editRec_.Scale;
     target.ScaleEdit = EditScale;
-    gridEditor_ = new TKernelGridEditor(SGridEd, std::move(target), [this] { return Rep(); }, this);
+    gridEditor_ = new TKernelGridEditor(SGridEd, std::move(target), [this] { return CommandReporter(); }, this);
     gridEditor_->CB = TSGEdCB{};
     SetupKernelGrid(SGridEd, kKernelSize);
     gridEditor_->Attach();
@@ -68,12 +68,12 @@ void TFormMicroBase::EditScaleChange() {
     const QString text = EditScale->text();
     int32_t value = 0;
     if (!TextToInt(text, value)) {
-        Warn(Rep(), QString::fromUtf8(kYourTextPrefix) + text + QStringLiteral("\r\n") + QString::fromUtf8(kMsgNotNatural));
+        Warn(CommandReporter(), QString::fromUtf8(kYourTextPrefix) + text + QStringLiteral("\r\n") + QString::fromUtf8(kMsgNotNatural));
         SetEditSilently(EditScale, editRec_.Scale);
         return;
     }
     if (value < 1) {
-        Warn(Rep(), QString::fromUtf8(kMsgScaleBelowOne));
+        Warn(CommandReporter(), QString::fromUtf8(kMsgScaleBelowOne));
         SetEditSilently(EditScale, editRec_.Scale);
         return;
     }
@@ -84,7 +84,7 @@ void TFormMicroBase::EditScaleChange() {
 void TFormMicroBase::TB3ScaleClick() {
     const std::optional<int32_t> scale = RecomputedScale(editRec_.Kernel);
     if (!scale) {
-        Warn(Rep(), QString::fromUtf8(kMsgKernelTooLarge));
+        Warn(CommandReporter(), QString::fromUtf8(kMsgKernelTooLarge));
         return;
     }
     editRec_.Scale = *scale;

@@ -53,7 +53,7 @@ bool TRecBuf::PutRecData(const void* src) {
 
 void TRecBuf::ReportError(const QString& text, int32_t code) const {
     if (!ShowErrors || !rep_) return;
-    rep_->Error(code > 0 ? text + QStringLiteral("\r\n") + qt_error_string(code) : text);
+    rep_->Error(code > 0 ? text + QStringLiteral("\r\n") + FileFailureReason(code) : text);
 }
 
 TMicroBase::TMicroBase(int32_t dataSize, IReporter* rep) : TRecBuf(dataSize, rep) {}
@@ -123,9 +123,11 @@ void TMicroBase::CloseBase() {
     if (!file_) return;
     // The store counts as closed whatever the close answers.
     const std::unique_ptr<QIODevice> file = std::move(file_);
+    errno = 0;
     file->close();
+    const int code = errno;
     if (const auto* f = qobject_cast<const QFileDevice*>(file.get()); f && f->error() != QFileDevice::NoError)
-        throw TFileError(QString::fromUtf8(kMsgCloseFailed) + name_ + QStringLiteral("\r\n") + f->errorString());
+        throw TFileError(QString::fromUtf8(kMsgCloseFailed) + name_ + QStringLiteral("\r\n") + FileFailureReason(*f, code));
 }
 
 int32_t TMicroBase::RecCount() const {
@@ -135,11 +137,14 @@ int32_t TMicroBase::RecCount() const {
 }
 
 void TMicroBase::Fail(const char* what) const {
-    throw TFileError(QString::fromUtf8(what) + name_ + QStringLiteral("\r\n") + file_->errorString());
+    // First, before anything can change the system's error of the failed call.
+    const int code = errno;
+    throw TFileError(QString::fromUtf8(what) + name_ + QStringLiteral("\r\n") + FileFailureReason(*file_, code));
 }
 
 bool TMicroBase::SeekRec(int32_t n) {
     const qint64 at = qint64(n) * RecSize;
+    errno = 0;
     if (!file_->seek(at)) Fail(kMsgSeekFailed);
     return file_->pos() == at;
 }
@@ -148,6 +153,7 @@ const uint8_t* TMicroBase::ReadRec(int32_t n) {
     if (!BaseOpen() || !BufReady || n < 0 || n >= RecCount()) return nullptr;
     if (!SeekRec(n)) return nullptr;
     std::vector<uint8_t> rec(static_cast<size_t>(RecSize));
+    errno = 0;
     const qint64 got = file_->read(reinterpret_cast<char*>(rec.data()), RecSize);
     if (got < 0) Fail(kMsgReadFailed);
     if (got != RecSize) return nullptr;
@@ -159,6 +165,7 @@ bool TMicroBase::WriteRec(uint8_t status, int32_t n) {
     if (!BaseOpen() || !BufReady || n < 0 || n >= RecCount()) return false;
     if (!SeekRec(n)) return false;
     SetRecHeader(status, n);
+    errno = 0;
     // A short write is a failure of the device, never a partial success.
     if (file_->write(reinterpret_cast<const char*>(buf_.data()), RecSize) != RecSize) Fail(kMsgWriteFailed);
     return true;
@@ -171,6 +178,7 @@ int32_t TMicroBase::AddRec() {
     // The new record goes right after the last whole one, over any leftover bytes.
     if (!SeekRec(n)) return n;
     SetRecHeader(kRecWorking, n);
+    errno = 0;
     if (file_->write(reinterpret_cast<const char*>(buf_.data()), RecSize) != RecSize) Fail(kMsgWriteFailed);
     return n + 1;
 }

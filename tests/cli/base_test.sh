@@ -67,6 +67,8 @@ for args in "update mine.fdb 0 x 1 0 H2" "add mine.fdb 日本 1 5 H2" "add mine.
   run base $args; expect_rc 1 "$args"; unchanged mine.fdb before.fdb "$args"
 done
 run base add mine.fdb x 1 0 H2; [ "$ERR" = "Масштаб фильтра становится меньше единицы." ] && ok || bad "scale message: $ERR"
+run base add mine.fdb "Тест ✓ 日本" 1 5 H2
+[ "$ERR" = "Текст не может быть записан в кодировке Windows-1251: Тест ✓ 日本 (нет символов: ✓ 日 本)" ] && ok || bad "code page message: $ERR"
 for args in "add mine.fdb x 4 1 H2" "show mine.fdb x" "show mine.fdb 99999999999" "list mine.fdb some" \
             "add-template mine.fdb -1" "frobnicate mine.fdb" "add mine.fdb x 1" "update mine.fdb 0 x 1 1.5 H2"; do
   run base $args; expect_rc 2 "$args"; unchanged mine.fdb before.fdb "$args"

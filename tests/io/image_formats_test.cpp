@@ -269,10 +269,10 @@ TEST(Jpeg, FailedAllocationLeavesTheProgressAtRest) {
     QByteArray bytes = EncodeJpeg(DecodeJpeg(Bytes("jpeg/testorig.jpg")), 90, true);
     const qsizetype sof = bytes.indexOf(QByteArray("\xFF\xC2", 2));
     ASSERT_GT(sof, 0);
-    // 12000 x 9000: within the size limits; room for the decoder's coefficients (648 MB), not
+    // 9000 x 12000: within the size limits; room for the decoder's coefficients (648 MB), not
     // for the 324 MB of pixels as well.
-    qToBigEndian<quint16>(9000, bytes.data() + sof + 5);
-    qToBigEndian<quint16>(12000, bytes.data() + sof + 7);
+    qToBigEndian<quint16>(12000, bytes.data() + sof + 5);
+    qToBigEndian<quint16>(9000, bytes.data() + sof + 7);
     QFile statm(QStringLiteral("/proc/self/statm"));
     ASSERT_TRUE(statm.open(QIODevice::ReadOnly));
     const rlim_t inUse = rlim_t(statm.readAll().split(' ').first().toULongLong()) * rlim_t(getpagesize());

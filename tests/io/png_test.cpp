@@ -82,6 +82,49 @@ std::vector<TPngCase> Cases() {
         p.Transparency = SampleRow({0, 128});  // the first two entries see-through
         cases.push_back({"palette 8 with alpha", p, pf8bit, {{{30, 31, 32}, {10, 11, 12}, {20, 21, 22}}}});
     }
+    // A transparent colour (tRNS) of grey and RGB files: its pixels keep the stored
+    // colour, as under an alpha channel.
+    {
+        TTestPng p{2, 1, 4, 0, {SampleRow({0xF3})}};  // 15 (see-through) and 3 of 15
+        p.Transparency = SampleRow({0, 15});
+        cases.push_back({"grey 4 with a transparent level", p, pf4bit, {{{255, 255, 255}, {51, 51, 51}}}});
+    }
+    {
+        TTestPng p{8, 1, 1, 0, {SampleRow({0b10100000})}};
+        p.Transparency = SampleRow({0, 1});
+        cases.push_back({"grey 1 with a transparent level", p, pf1bit,
+                         {{{255, 255, 255}, {0, 0, 0}, {255, 255, 255}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}}});
+    }
+    {
+        TTestPng p{2, 1, 8, 0, {SampleRow({255, 7})}};
+        p.Transparency = SampleRow({0, 255});
+        cases.push_back({"grey 8 with a transparent level", p, pf8bit, {{{255, 255, 255}, {7, 7, 7}}}});
+    }
+    {
+        TTestPng p{2, 1, 16, 0, {SampleRow({0xFF, 0xFF, 0x12, 0x12})}};
+        p.Transparency = SampleRow({0xFF, 0xFF});
+        cases.push_back({"grey 16 with a transparent level", p, pf16bit, {{{255, 255, 255}, {0x12, 0x12, 0x12}}}});
+    }
+    {
+        TTestPng p{2, 1, 8, 2, {SampleRow({255, 255, 255, 1, 2, 3})}};
+        p.Transparency = SampleRow({0, 255, 0, 255, 0, 255});
+        cases.push_back({"rgb 8 with a transparent colour", p, pf24bit, {{{255, 255, 255}, {1, 2, 3}}}});
+    }
+    {
+        TTestPng p{3, 1, 16, 2,
+                   {SampleRow({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x11, 0x11, 0x22, 0x22, 0x33, 0x33, 0xFF, 0xFF, 0, 0, 0x80, 0x80})}};
+        p.Transparency = SampleRow({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+        cases.push_back({"rgb 16 with a transparent colour", p, pf32bit,
+                         {{{255, 255, 255}, {0x11, 0x22, 0x33}, {255, 0, 0x80}}}});
+    }
+    {
+        // The transparent colour is a 16-bit value: a pixel that differs only in its
+        // low byte is not it, and both keep their colour.
+        TTestPng p{2, 1, 16, 2, {SampleRow({0x40, 0x40, 0x50, 0x50, 0x60, 0x60, 0x40, 0x41, 0x50, 0x50, 0x60, 0x60})}};
+        p.Transparency = SampleRow({0x40, 0x40, 0x50, 0x50, 0x60, 0x60});
+        cases.push_back({"rgb 16, a colour one step from the transparent one", p, pf32bit,
+                         {{{0x40, 0x50, 0x60}, {0x40, 0x50, 0x60}}}});
+    }
     return cases;
 }
 

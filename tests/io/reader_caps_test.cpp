@@ -11,6 +11,7 @@
 
 #include "ImageFormats.h"
 #include "JpegTestWriter.h"
+#include "PngTestWriter.h"
 
 using namespace lumivex;
 
@@ -72,72 +73,101 @@ int CountScans(const QByteArray& jpeg) { return int(jpeg.count(QByteArray("\xFF\
 
 }  // namespace
 
-TEST(ReaderCaps, BmpPixelsAndSides) {
-    struct Case {
-        int32_t width, height;
-        bool taken;
-    } cases[] = {
-        {12000, 10000, true},  // 120,000,000 pixels
-        {12000, 10001, false},
-        {10001, 12000, false},
-        {65535, 1831, true},   // 119,994,585 pixels on the longest side
-        {65535, 1832, false},  // 120,060,120
-        {65535, 1, true},
-        {65536, 1, false},
-        {1, 65535, true},
-        {1, 65536, false},
-        {1, -65535, true},  // top-down
-        {1, -65536, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-        const QByteArray header = BmpHeader(c.width, c.height);
-        const QString info = RefusalOf([&] {
-            const TBmpInfo i = ReadBmpInfo(header);
-            EXPECT_EQ(i.Width, c.width);
-            EXPECT_EQ(i.Height, std::abs(c.height));
-        });
-        // The whole reader stops at the same line; inside it the file is refused
-        // only for the pixel data that is not there.
-        const QString whole = RefusalOf([&] { DecodeBmp(header); });
-        if (c.taken) {
-            EXPECT_EQ(info, QStringLiteral("<accepted>"));
-            EXPECT_FALSE(whole.contains(kTooLarge)) << whole.toStdString();
-            EXPECT_NE(whole, QStringLiteral("<accepted>"));
-        } else {
-            EXPECT_TRUE(info.contains(kTooLarge)) << info.toStdString();
-            EXPECT_TRUE(whole.contains(kTooLarge)) << whole.toStdString();
+// What a header may ask for: the picture's pixels (120,000,000), its sides (65,535)
+// and, narrower, its width (the bitmap conversions' 10,922). Each is held from both
+// sides; inside every cap a reader goes on to the pixel data, which these headers
+// lack, and refuses the file for that.
+enum class TCap { None, Pixels, Width };
+
+struct TCapCase {
+    int32_t Width, Height;
+    TCap Refused;
+};
+
+const TCapCase kCapCases[] = {
+    {10922, 10986, TCap::None},    // 119,989,092 pixels at the widest
+    {10922, 10987, TCap::Pixels},  // 120,000,014
+    {10922, 1, TCap::None},
+    {10923, 1, TCap::Width},
+    {65535, 1, TCap::Width},
+    {65536, 1, TCap::Pixels},      // past the longest side, whatever the width
+    {1, 65535, TCap::None},
+    {1, 65536, TCap::Pixels},
+    {10000, 12000, TCap::None},    // 120,000,000 pixels
+    {10000, 12001, TCap::Pixels},
+};
+
+const QString kTooWide = QString::fromUtf8(
+    "BitMapToImgTab : Не могу записать BitMap в BGR-массив.\r\nШирина изображения %1 пикселей больше допустимой: "
+    "не более 10922 пикселей.");
+
+// Why: the refusal of the whole reader (or "<accepted>").
+void ExpectCap(const TCapCase& c, const QString& why) {
+    switch (c.Refused) {
+    case TCap::None:
+        EXPECT_FALSE(why.contains(kTooLarge) || why.startsWith(QStringLiteral("BitMapToImgTab"))) << why.toStdString();
+        EXPECT_NE(why, QStringLiteral("<accepted>"));  // the pixel data is not there
+        break;
+    case TCap::Pixels: EXPECT_TRUE(why.contains(kTooLarge)) << why.toStdString(); break;
+    case TCap::Width: EXPECT_EQ(why, kTooWide.arg(c.Width)); break;
+    }
+}
+
+// The header alone says all a cap needs: Read reads it and answers its size.
+template <typename Info>
+void ExpectHeaderCap(const TCapCase& c, const std::function<Info()>& read) {
+    const QString why = RefusalOf([&] {
+        const Info i = read();
+        EXPECT_EQ(i.Width, c.Width);
+        EXPECT_EQ(i.Height, c.Height);
+    });
+    if (c.Refused == TCap::None) EXPECT_EQ(why, QStringLiteral("<accepted>"));
+    else ExpectCap(c, why);
+}
+
+TEST(ReaderCaps, BmpPixelsSidesAndWidth) {
+    for (const TCapCase& c : kCapCases) {
+        for (const int32_t height : {c.Height, -c.Height}) {  // bottom-up and top-down
+            SCOPED_TRACE(testing::Message() << c.Width << " x " << height);
+            const QByteArray header = BmpHeader(c.Width, height);
+            ExpectHeaderCap<TBmpInfo>(c, [&] { return ReadBmpInfo(header); });
+            ExpectCap(c, RefusalOf([&] { DecodeBmp(header); }));
         }
     }
 }
 
-TEST(ReaderCaps, JpegPixels) {
+TEST(ReaderCaps, PngPixelsSidesAndWidth) {
+    for (const TCapCase& c : kCapCases) {
+        SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height);
+        // A sound header and one row of pixels: far too few for any of these sizes.
+        const QByteArray png = test::WriteTestPng(test::TTestPng{uint32_t(c.Width), uint32_t(c.Height), 8, 0, {QByteArray(16, 'x')}});
+        ExpectHeaderCap<TPngInfo>(c, [&] { return ReadPngInfo(png); });
+        if (c.Refused != TCap::None || int64_t(c.Width) * c.Height < 20'000'000)  // the toolkit may try the big ones
+            ExpectCap(c, RefusalOf([&] { DecodePng(png); }));
+    }
+}
+
+TEST(ReaderCaps, JpegPixelsSidesAndWidth) {
     QFile f(QStringLiteral(LUMIVEX_TESTDATA "/jpeg/testorig.jpg"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray good = f.readAll();
     const int sof = int(good.indexOf(QByteArray("\xFF\xC0", 2)));
     ASSERT_GT(sof, 0);
-    struct Case {
-        uint16_t width, height;
-        bool taken;
-    } cases[] = {
-        {12000, 10000, true},
-        {12000, 10001, false},
-        {10001, 12000, false},
-        {65500, 1832, true},  // the codec's own widest, 119,996,000 pixels
-        {65500, 1833, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    for (const TCapCase& c : kCapCases) {
+        if (c.Width > 65500 || c.Height > 65500) continue;  // beyond what a JPEG header can say
+        SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height);
         QByteArray lying = good;
-        qToBigEndian<uint16_t>(c.height, lying.data() + sof + 5);
-        qToBigEndian<uint16_t>(c.width, lying.data() + sof + 7);
-        // The scan data is for a far smaller picture: inside the cap the file is
+        qToBigEndian<uint16_t>(uint16_t(c.Height), lying.data() + sof + 5);
+        qToBigEndian<uint16_t>(uint16_t(c.Width), lying.data() + sof + 7);
+        // The scan data is for a far smaller picture: inside the caps the file is
         // refused as damaged once decoding starts.
-        const QString why = RefusalOf([&] { DecodeJpeg(lying); });
-        EXPECT_NE(why, QStringLiteral("<accepted>"));
-        EXPECT_EQ(why.contains(kTooLarge), !c.taken) << why.toStdString();
+        ExpectCap(c, RefusalOf([&] { DecodeJpeg(lying); }));
     }
+    // The codec's own widest side, 65,500, asked for as a height.
+    QByteArray tall = good;
+    qToBigEndian<uint16_t>(65500, tall.data() + sof + 5);
+    qToBigEndian<uint16_t>(1, tall.data() + sof + 7);
+    ExpectCap({1, 65500, TCap::None}, RefusalOf([&] { DecodeJpeg(tall); }));
 }
 
 // A hundred scans are read, one more is refused.

@@ -43,12 +43,7 @@ TEST(FilterRec, FieldsLieWhereTheFileSaysLittleEndianAndInWindows1251) {
     EXPECT_EQ(b[286], 'a');
     EXPECT_EQ(b[366], 3);
     EXPECT_EQ(b[367], 0xC6);  // Ж
-    const TFilterRec back = DecodeFilterRec(b.data());
-    EXPECT_EQ(back.FilterName, rec.FilterName);
-    EXPECT_EQ(back.Kernel, rec.Kernel);
-    EXPECT_EQ(back.Scale, rec.Scale);
-    EXPECT_EQ(back.FilterType, rec.FilterType);
-    EXPECT_EQ(back.Comment, rec.Comment);
+    EXPECT_TRUE(DecodeFilterRec(b.data()) == rec);
 }
 
 TEST(FilterRec, StringsAreCutTo80AndUnknownCharactersBecomeQuestionMarks) {
@@ -64,6 +59,30 @@ TEST(FilterRec, StringsAreCutTo80AndUnknownCharactersBecomeQuestionMarks) {
     EXPECT_FALSE(EncodableIn1251(U("日本")));
     EXPECT_FALSE(EncodableIn1251(U("a€\U0001F600")));
     EXPECT_EQ(CutFilterText(QString(100, 'x')).size(), 80);
+}
+
+// What cannot be stored is named character by character, a pair of surrogates as one,
+// each once, and only within the 80 characters a field keeps.
+TEST(FilterRec, CharactersOutsideTheCodePage) {
+    const struct {
+        const char* text;
+        QStringList lacking;
+    } cases[] = {
+        {"Тест ✓ 日本 ✓", {U("✓"), U("日"), U("本")}},
+        {"a\U0001F600b€", {U("\U0001F600")}},
+        {"Ёлка, Жук № 5 €", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CharsOutside1251(U(c.text)), c.lacking);
+    }
+    TFilterRec rec;
+    rec.FilterName = QString(80, 'x') + U("日");  // cut before it: stored whole
+    EXPECT_EQ(UnstorableTextRefusal(rec), QString());
+    rec.Comment[1] = U("✓");
+    EXPECT_EQ(UnstorableTextRefusal(rec), U("Запись не сохранена: в кодировке базы (Windows-1251) нет таких символов.\r\n"
+                                            "Во второй строке комментария : ✓\r\n"
+                                            "Замените или удалите их и повторите команду."));
 }
 
 TEST(FilterRec, EmptyTemplateTakesTheTypeRequest) {

@@ -10,6 +10,7 @@
 #include "FileError.h"
 #include "MbFileTools01.h"
 #include "MbFilterRec01.h"
+#include "MbFilterStore01.h"
 #include "MbServiceDb01.h"
 #include "MbTestFiles.h"
 #include "Recorders.h"
@@ -151,7 +152,22 @@ TEST(MicroBaseStore, ErrorsAreShownOnlyWhenAsked) {
     EXPECT_FALSE(store.OpenBase(sub));
     ASSERT_EQ(rep.Entries.size(), 1u);
     EXPECT_EQ(rep.Entries[0].Kind, "error");
-    EXPECT_TRUE(rep.Last().startsWith(QString::fromUtf8("Не могу открыть файл : \r\n") + sub)) << rep.Last().toStdString();
+    // The system's reason, in the user's words.
+    EXPECT_EQ(rep.Last(), QString::fromUtf8("Не могу открыть файл : \r\n") + sub + QString::fromUtf8("\r\nУказана папка, а не файл."))
+        << rep.Last().toStdString();
+}
+
+// A file not even root may write (tests run as root, who writes nearly anywhere): one
+// of the kernel's read-only attributes.
+TEST(MicroBaseStore, AReadOnlyFileSaysWhyItCannotBeOpened) {
+    const QString readOnly = QStringLiteral("/sys/kernel/uevent_seqnum");
+    if (!QFileInfo(readOnly).isFile()) GTEST_SKIP() << "no " << readOnly.toStdString() << " here";
+    test::TRecordingReporter rep;
+    TMicroBase store(kFilterRecSize, &rep);
+    store.ShowErrors = true;
+    EXPECT_FALSE(store.OpenBase(readOnly));
+    EXPECT_EQ(rep.Texts(), QStringList{QString::fromUtf8("Не могу открыть файл : \r\n") + readOnly +
+                                       QString::fromUtf8("\r\nНет прав доступа к файлу или папке.")});
 }
 
 TEST(MicroBaseStore, BufferGuardsAndAQBufferDevice) {
@@ -200,23 +216,22 @@ TEST_F(TStoreFixture, HostileFilesAreReadWithinTheirFields) {
         store.CloseBase();
         Make(c.Bytes);
         EXPECT_EQ(store.RecCount(), c.Records);
-        int n = 0;
-        for (; store.ReadRec(n); ++n) {
-            const TFilterRec rec = DecodeFilterRec(store.RecData());
-            ASSERT_LE(rec.FilterName.size(), kFilterStrLen);
-            ASSERT_LE(rec.Comment[0].size(), kFilterStrLen);
-            ASSERT_LE(rec.Comment[1].size(), kFilterStrLen);
+        const std::vector<TListedRec> all = ListFilterRecs(store, kAnyStatus, 0);
+        for (const TListedRec& e : all) {
+            ASSERT_LE(e.Rec.FilterName.size(), kFilterStrLen);
+            ASSERT_LE(e.Rec.Comment[0].size(), kFilterStrLen);
+            ASSERT_LE(e.Rec.Comment[1].size(), kFilterStrLen);
         }
-        EXPECT_EQ(n, c.Records);
+        EXPECT_EQ(int(all.size()), c.Records);
         EXPECT_EQ(Bytes(), c.Bytes);  // reading changes nothing
     }
     // Length bytes of 255 read as the full 80 bytes of the field.
     store.CloseBase();
     Make(longLengths);
-    ASSERT_TRUE(store.ReadRec(0));
-    const TFilterRec rec = DecodeFilterRec(store.RecData());
-    EXPECT_EQ(rec.FilterName.size(), kFilterStrLen);
-    EXPECT_TRUE(rec.FilterName.startsWith(SampleRec(0).FilterName));
+    const std::optional<TFilterRec> rec = ReadFilterRec(store, 0);
+    ASSERT_TRUE(rec);
+    EXPECT_EQ(rec->FilterName.size(), kFilterStrLen);
+    EXPECT_TRUE(rec->FilterName.startsWith(SampleRec(0).FilterName));
     // The 10-megabyte base takes an append after its last whole record.
     store.CloseBase();
     Make(big);

@@ -25,7 +25,9 @@
 #include "KernelMatrix.h"
 #include "LumivexApp.h"
 #include "MbFilterRec01.h"
+#include "MbFilterStore01.h"
 #include "MbMain.h"
+#include "MbServiceDb01.h"
 #include "MbTestFiles.h"
 #include "Recorders.h"
 #include "ScriptedDialogs.h"
@@ -124,14 +126,16 @@ struct TFixture {
     QString Field(const char* name) const { return W<QLineEdit>(name)->text(); }
     QString Cell(int r, int c) const { return W<QTableWidget>("SGridEd")->item(r, c)->text(); }
     int Count() const { return int(QFileInfo(BasePath()).size() / R); }
+    // Record N as a second reader of the file finds it.
     TStored Stored(int n) const {
-        const QByteArray all = test::ReadAll(BasePath());
+        TMicroBase store(kFilterRecSize);
         TStored s;
-        if ((n + 1) * R > all.size()) return s;
-        const auto* p = reinterpret_cast<const uint8_t*>(all.constData()) + n * R;
-        s.Status = p[1];
-        s.Index = int(uint32_t(p[2]) | uint32_t(p[3]) << 8 | uint32_t(p[4]) << 16 | uint32_t(p[5]) << 24);
-        s.Rec = DecodeFilterRec(p + 6);
+        if (!store.OpenBase(BasePath())) return s;
+        const std::optional<TFilterRec> rec = ReadFilterRec(store, n);
+        if (!rec) return s;
+        s.Status = store.RecStatus();
+        s.Index = store.RecIndex();
+        s.Rec = *rec;
         return s;
     }
     // Types into grid cell (r, c) and leaves it with Enter.
@@ -177,6 +181,8 @@ private slots:
     void randomKernel();
     void templateAndScaleTools();
     void namesAndCommentsAreCutWhenStored();
+    void textsTheBaseCannotHoldAreRefusedByName();
+    void modeButtonsWithoutAnOpenBaseChangeNothing();
     void importFromAndExportToTheFilterWindow();
     void openNewAndSaveAs();
     void standardKeysRunTheFileCommands();
@@ -555,6 +561,62 @@ void TestMbMain::namesAndCommentsAreCutWhenStored() {
     QCOMPARE(f.Items(), QStringList{longName});
 }
 
+// A character Windows-1251 lacks is never stored as "?": every storing command is
+// refused with the characters named, and nothing is written until the text changes.
+void TestMbMain::textsTheBaseCannotHoldAreRefusedByName() {
+    const QByteArray base = BaseOf({{1, Named("old")}});
+    TFixture f(&base);
+    QVERIFY(f.Show());
+    const QByteArray before = test::ReadAll(f.BasePath());
+    f.TypeName(U("Тест ✓ 日本 ✓"));
+    f.W<QPlainTextEdit>("Memo1")->setPlainText(U("Евро € есть\nнет 😀"));
+    const QString refusal = U("Запись не сохранена: в кодировке базы (Windows-1251) нет таких символов.\r\n"
+                              "В наименовании фильтра : ✓ 日 本\r\n"
+                              "Во второй строке комментария : 😀\r\n"
+                              "Замените или удалите их и повторите команду.");
+    for (const char* command : {"TB2RecAdd", "TB2RecRefresh", "TB2RecDelete"}) {
+        f.Rep.Clear();
+        f.Click(command);
+        QCOMPARE(f.Rep.Texts(), QStringList{refusal});
+        QCOMPARE(test::ReadAll(f.BasePath()), before);
+        QVERIFY(f.Marked());
+        QCOMPARE(f.Items(), QStringList{"old"});
+    }
+    // Changed, the same text is stored whole.
+    f.TypeName(U("Тест"));
+    f.W<QPlainTextEdit>("Memo1")->setPlainText(U("Евро € есть\nнет"));
+    f.Rep.Clear();
+    f.Click("TB2RecAdd");
+    QVERIFY(f.Rep.Entries.empty());
+    QCOMPARE(f.Count(), 2);
+    QCOMPARE(f.Stored(1).Rec.FilterName, U("Тест"));
+    QCOMPARE(f.Stored(1).Rec.Comment[0], U("Евро € есть"));
+}
+
+// The mode buttons show what the list shows: without an open base a click changes
+// neither the list nor the buttons.
+void TestMbMain::modeButtonsWithoutAnOpenBaseChangeNothing() {
+    const QByteArray base = BaseOf({{1, Named("a")}, {0, Named("gone")}});
+    TFixture f(&base);
+    QVERIFY(f.Show());
+    QDir(f.Dir.path()).mkpath(QStringLiteral("Filters/folder.fdb"));
+    f.Form->OpenBaseFile(f.Dir.path() + QStringLiteral("/Filters/folder.fdb"));
+    QVERIFY(!f.Form->BaseIsOpen());
+    f.Click("sbtnStatRestore");
+    QVERIFY(f.W<QToolButton>("sbtnStatMain")->isChecked());
+    QVERIFY(!f.W<QToolButton>("sbtnStatRestore")->isChecked());
+    QCOMPARE(f.W<QLabel>("STextStat")->text(), U("Выборка рабочих записей"));
+    QVERIFY(f.W<QToolButton>("sbtnRecRestore")->isHidden());
+    QCOMPARE(f.Items(), QStringList{"a"});
+    // Open again, the working records are listed and restore mode lists the deleted one.
+    f.Form->OpenBaseFile(f.BasePath());
+    QVERIFY(!f.W<QWidget>("PanelCtrlRec")->isHidden());
+    f.Click("sbtnStatRestore");
+    QVERIFY(f.W<QToolButton>("sbtnStatRestore")->isChecked());
+    QCOMPARE(f.Items(), QStringList{"gone"});
+    QVERIFY(f.W<QWidget>("PanelCtrlRec")->isHidden());
+}
+
 // The filter window takes the exported kernel with its sum as the scale; the import
 // takes the filter window's current filter.
 void TestMbMain::importFromAndExportToTheFilterWindow() {
@@ -707,8 +769,8 @@ void TestMbMain::theProgramOpensTheDatabaseFromTheFilterWindow() {
 }
 
 // A real write failure: the file may not grow past its size (as on a full disk). The
-// append ends with the general error handler's message, nothing is written, and the
-// next command works.
+// append ends with the general error handler's message, which says why in Russian,
+// nothing is written, and the next command works.
 void TestMbMain::aFailedWriteEndsTheCommandAndTheProgramGoesOn() {
     const QByteArray base = BaseOf({{1, Named("first")}, {1, Named("second")}});
     TFixture f(&base);
@@ -725,7 +787,8 @@ void TestMbMain::aFailedWriteEndsTheCommandAndTheProgramGoesOn() {
     std::signal(SIGXFSZ, oldSignal);
     QCOMPARE(f.Rep.Entries.size(), size_t(1));
     QCOMPARE(f.Rep.Entries[0].Kind, QStringLiteral("error"));
-    QVERIFY2(f.Rep.Last().startsWith(U("Ошибка записи в базу фильтров : \r\n") + f.BasePath()), qPrintable(f.Rep.Last()));
+    QCOMPARE(f.Rep.Last(), U("Ошибка записи в базу фильтров : \r\n") + f.BasePath() +
+                               U("\r\nФайл стал больше, чем разрешено."));
     QCOMPARE(test::ReadAll(f.BasePath()), base);
     QVERIFY(f.Marked());  // nothing was stored
     QVERIFY(f.Form->BaseIsOpen());
