@@ -13,22 +13,15 @@
 #include "FftPlans.h"
 #include "FrequencyService.h"
 #include "Recorders.h"
+#include "TestTables.h"
 #include "Threads.h"
 
 using namespace lumivex;
+using lumivex::test::GreyTable;
 
 namespace {
 
 // A grey table: B = G = R, so its brightness Y is the value itself.
-TImgTabBGR Grey(int w, int h, const std::function<int(int x, int y)>& value) {
-    TImgTabBGR t(size_t(h), std::vector<uint8_t>(size_t(w) * 3));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint8_t v = uint8_t(value(x, y));
-            for (int k = 0; k < 3; ++k) t[size_t(y)][size_t(x) * 3 + size_t(k)] = v;
-        }
-    return t;
-}
 
 TImgTabBGR RandomColour(int w, int h, unsigned seed, int lo = 0, int hi = 255) {
     std::mt19937 rng(seed);
@@ -100,7 +93,7 @@ TEST(Spectrum, FlatPictureIsOneBrightPointAtTheCentre) {
     for (const auto [w, h] : {TSize{1, 1}, TSize{8, 8}, TSize{9, 5}, TSize{64, 33}}) {
         SCOPED_TRACE(testing::Message() << w << "x" << h);
         TSpectrum s;
-        ASSERT_TRUE(SpectrumOfTable(Grey(w, h, [](int, int) { return 77; }), s));
+        ASSERT_TRUE(SpectrumOfTable(GreyTable(w, h, [](int, int) { return 77; }), s));
         EXPECT_DOUBLE_EQ(s.Max, 77.0 * w * h);
         TImgTabBGR pic;
         SpectrumToTable(s, pic);
@@ -117,11 +110,11 @@ TEST(Spectrum, FlatPictureIsOneBrightPointAtTheCentre) {
 
 TEST(Spectrum, BlackPictureIsBlack) {
     TSpectrum s;
-    ASSERT_TRUE(SpectrumOfTable(Grey(5, 4, [](int, int) { return 0; }), s));
+    ASSERT_TRUE(SpectrumOfTable(GreyTable(5, 4, [](int, int) { return 0; }), s));
     EXPECT_EQ(s.Max, 0.0);
     TImgTabBGR pic;
     SpectrumToTable(s, pic);
-    EXPECT_EQ(pic, Grey(5, 4, [](int, int) { return 0; }));
+    EXPECT_EQ(pic, GreyTable(5, 4, [](int, int) { return 0; }));
 }
 
 TEST(Spectrum, StripesOfPeriodEightPeakAtAnEighthOfTheWidth) {
@@ -132,7 +125,7 @@ TEST(Spectrum, StripesOfPeriodEightPeakAtAnEighthOfTheWidth) {
         SCOPED_TRACE(across ? "across" : "down");
         const int pw = across ? w : h, ph = across ? h : w;
         TSpectrum s;
-        ASSERT_TRUE(SpectrumOfTable(Grey(pw, ph, [&](int x, int y) { return wave(across ? x : y); }), s));
+        ASSERT_TRUE(SpectrumOfTable(GreyTable(pw, ph, [&](int x, int y) { return wave(across ? x : y); }), s));
         TImgTabBGR pic;
         SpectrumToTable(s, pic);
         // Besides the centre, the two brightest pixels of the centred picture sit at
@@ -261,20 +254,20 @@ TEST(FrequencyFilter, LowPlusHighGivesThePictureBack) {
 }
 
 TEST(FrequencyFilter, HighPassOfFlatPictureIsMidGreyAndLowPassKeepsIt) {
-    const TImgTabBGR flat = Grey(20, 10, [](int, int) { return 200; });
+    const TImgTabBGR flat = GreyTable(20, 10, [](int, int) { return 200; });
     for (const auto shape : {TFilterShape::Ideal, TFilterShape::Gauss, TFilterShape::Butterworth}) {
         TImgTabBGR low, high;
         ASSERT_TRUE(FrequencyFilterTab(flat, low, {TPassKind::Low, shape, 3, 2}));
         ASSERT_TRUE(FrequencyFilterTab(flat, high, {TPassKind::High, shape, 3, 2}));
         EXPECT_EQ(low, flat);
-        EXPECT_EQ(high, Grey(20, 10, [](int, int) { return 128; }));
+        EXPECT_EQ(high, GreyTable(20, 10, [](int, int) { return 128; }));
     }
 }
 
 TEST(FrequencyFilter, RefusesWhatItCannotTake) {
     test::TRecordingReporter rep;
-    const TImgTabBGR kept = Grey(2, 2, [](int, int) { return 9; });
-    const TImgTabBGR src = Grey(4, 4, [](int x, int) { return x; });
+    const TImgTabBGR kept = GreyTable(2, 2, [](int, int) { return 9; });
+    const TImgTabBGR src = GreyTable(4, 4, [](int x, int) { return x; });
     const struct {
         TImgTabBGR Src;
         TFrequencyFilter Filter;
@@ -400,7 +393,7 @@ TEST(ConvolutionTheorem, PredictionHoldsOnAFramedPicture) {
         const int w = 48, h = 40;
         std::mt19937 rng(17);
         std::uniform_int_distribution<int> d(0, 255);
-        const TImgTabBGR src = Grey(w, h, [&](int x, int y) {
+        const TImgTabBGR src = GreyTable(w, h, [&](int x, int y) {
             const bool inside = x >= c.Frame && y >= c.Frame && x < w - c.Frame && y < h - c.Frame;
             return inside ? d(rng) : 0;
         });
@@ -437,7 +430,7 @@ TEST(ConvolutionTheorem, AFrameOfThreeIsNotEnoughForAWideKernel) {
     TKernelMatrix k{};
     for (auto& row : k) row.fill(1);
     const int w = 32, h = 32;
-    const TImgTabBGR src = Grey(w, h, [&](int x, int y) { return x >= 3 && y >= 3 && x < w - 3 && y < h - 3 ? 200 : 0; });
+    const TImgTabBGR src = GreyTable(w, h, [&](int x, int y) { return x >= 3 && y >= 3 && x < w - 3 && y < h - 3 ? 200 : 0; });
     TImgTabBGR out;
     TImgTabColor a, b;
     ASSERT_TRUE(FilterTabBGR(k, 49, src, out, a, b, nullptr, nullptr));

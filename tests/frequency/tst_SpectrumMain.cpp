@@ -20,6 +20,7 @@
 #include "KernelMatrix.h"
 #include "MainWindowTest.h"
 #include "SpectrumMain.h"
+#include "TestTables.h"
 #include "Workspace.h"
 
 using namespace lumivex;
@@ -27,28 +28,13 @@ using namespace lumivex::test;
 
 namespace {
 
-TImgTabBGR Grey(int w, int h, const std::function<int(int, int)>& value) {
-    TImgTabBGR t(size_t(h), std::vector<uint8_t>(size_t(w) * 3));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint8_t v = uint8_t(value(x, y));
-            for (int k = 0; k < 3; ++k) t[size_t(y)][size_t(x) * 3 + size_t(k)] = v;
-        }
-    return t;
-}
 
 // Vertical stripes of period 8 across 64 x 32 pixels.
 TImgTabBGR Stripes() {
-    return Grey(64, 32, [](int x, int) { return int(128 + 100 * std::cos(2 * M_PI * x / 8)); });
+    return GreyTable(64, 32, [](int x, int) { return int(128 + 100 * std::cos(2 * M_PI * x / 8)); });
 }
 
-TImgTabBGR Photo() {
-    QImage image(QStringLiteral(LUMIVEX_TESTDATA "/jpeg/testorig.ppm"));
-    image = image.convertToFormat(QImage::Format_BGR888);
-    TImgTabBGR tab;
-    BitMapToImgTab(image, tab, nullptr, nullptr);
-    return tab;
-}
+TImgTabBGR Photo() { return PictureTable(QStringLiteral(LUMIVEX_TESTDATA "/jpeg/testorig.ppm")); }
 
 void Shoot(QWidget* w, const char* name) {
     const QByteArray dir = qgetenv("LUMIVEX_SCREENSHOT_DIR");
@@ -117,7 +103,7 @@ private slots:
     }
 
     void filterControlsDrawTheTransferFunction() {
-        TFixture f(Grey(100, 100, [](int x, int y) { return (x * y) % 256; }));
+        TFixture f(GreyTable(100, 100, [](int x, int y) { return (x * y) % 256; }));
         auto* transfer = f.C<TImageControl>("ImgTransfer");
         auto* slider = f.C<QSlider>("TrackBarD0");
         auto* order = f.C<QSpinBox>("EdOrder");
