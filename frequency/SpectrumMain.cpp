@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 
@@ -288,6 +289,20 @@ bool TFormSpectrum::Prepare() {
     progress_.SetPosition(2);
     UpdateControls();
     return true;
+}
+
+void TFormSpectrum::Open() {
+    if (ws_.SrcImgTab.empty() || ws_.SrcImgTab[0].empty()) {
+        Warn(CommandReporter(), Tr(kMsgNoMainImage));
+        return;
+    }
+    // The pictures of an earlier showing belong to another main image.
+    for (TImageControl* c : {ImgSpectrum, ImgTransfer, ImgKernelResponse, ImgPredicted, ImgFinishSpectrum})
+        c->SetPicture(QImage());
+    spectrum_ = TSpectrum{};
+    UpdateControls();
+    QTimer::singleShot(0, this, [this] { RunCommandGuarded([this] { Prepare(); }, CommandReporter(), &progress_); });
+    exec();
 }
 
 void TFormSpectrum::ShowZoom() { LbZoom->setText(ZoomText(ImgSpectrum->ZoomFactor())); }

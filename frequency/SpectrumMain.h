@@ -50,6 +50,9 @@ public:
     // Transforms the main image and the finish image and draws every picture; false
     // (with the pictures cleared) when there is no main image.
     bool Prepare();
+    // Shows the window modally and prepares it once it is on screen, so that the
+    // progress of a large picture is seen. Without a main image it warns instead.
+    void Open();
 
     IReporter* CommandReporter() const;
     IProgress* CommandProgress() { return &progress_; }

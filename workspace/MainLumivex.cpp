@@ -430,11 +430,7 @@ void TFormLumivex::MMSpectrumClick() {
             });
         });
     }
-    if (!spectrumWindow_->Prepare()) {
-        Warn(ws_.Reporter, QString::fromUtf8(kMsgNoMainImage));
-        return;
-    }
-    spectrumWindow_->exec();
+    spectrumWindow_->Open();
 }
 
 void TFormLumivex::MMExportFromSrcClick() {

@@ -192,6 +192,8 @@ private slots:
         QTimer::singleShot(0, [&] {
             auto* form = qobject_cast<TFormSpectrum*>(QApplication::activeModalWidget());
             if (!form) return;
+            // The window prepares itself once shown.
+            QTRY_VERIFY(!form->MainSpectrum().Empty());
             Child<QComboBox>(form, "CBoxShape")->setCurrentIndex(1);
             Child<QSlider>(form, "TrackBarD0")->setValue(4);
             QTest::mouseClick(Child<QPushButton>(form, "BtnApplyFilter"), Qt::LeftButton);
