@@ -83,26 +83,36 @@ bool SpectrumOfTable(const TImgTabBGR& tab, TSpectrum& out) {
     return true;
 }
 
-void SpectrumToTable(const TSpectrum& spectrum, TImgTabBGR& out) {
-    out.clear();
-    if (spectrum.Empty()) return;
-    const int w = spectrum.W;
-    const int h = spectrum.H;
-    out.assign(size_t(h), std::vector<uint8_t>(size_t(w) * 3, 0));
+namespace {
+
+// The centred grey picture of f(|value|) at the preview's size; f maps a magnitude
+// to 0..255 before truncation.
+template <class Level>
+void CentredToTable(const TSpectrum& spectrum, TImgTabBGR& out, int outW, int outH, Level level) {
+    const int w = spectrum.W, h = spectrum.H;
+    outW = outW < 1 ? w : std::min(outW, w);
+    outH = outH < 1 ? h : std::min(outH, h);
+    out.assign(size_t(outH), std::vector<uint8_t>(size_t(outW) * 3, 0));
     if (spectrum.Max <= 0) return;
-    const double logMax = std::log(1.0 + spectrum.Max);
-    std::vector<int> columns(static_cast<size_t>(w));
-    for (int c = 0; c < w; ++c) columns[size_t(c)] = CentredIndex(c, w);
-    ParallelFor(size_t(h), Grain(w, 16), [&](size_t begin, size_t end, int) {
+    std::vector<int> columns(static_cast<size_t>(outW));
+    for (int c = 0; c < outW; ++c) columns[size_t(c)] = CentredIndex(int(int64_t(c) * w / outW), w);
+    ParallelFor(size_t(outH), Grain(outW, 16), [&](size_t begin, size_t end, int) {
         for (size_t r = begin; r < end; ++r) {
-            const int v = CentredIndex(int(r), h);
+            const int v = CentredIndex(int(int64_t(r) * h / outH), h);
             uint8_t* p = out[r].data();
-            for (int c = 0; c < w; ++c, p += 3) {
-                const double value = 255.0 * std::log(1.0 + spectrum.At(columns[size_t(c)], v)) / logMax;
-                p[0] = p[1] = p[2] = uint8_t(std::clamp(int(value), 0, 255));
-            }
+            for (int c = 0; c < outW; ++c, p += 3)
+                p[0] = p[1] = p[2] = uint8_t(std::clamp(int(level(spectrum.At(columns[size_t(c)], v))), 0, 255));
         }
     });
+}
+
+}  // namespace
+
+void SpectrumToTable(const TSpectrum& spectrum, TImgTabBGR& out, int outW, int outH) {
+    out.clear();
+    if (spectrum.Empty()) return;
+    const double logMax = std::log(1.0 + spectrum.Max);
+    CentredToTable(spectrum, out, outW, outH, [logMax](double f) { return 255.0 * std::log(1.0 + f) / logMax; });
 }
 
 bool FilterUsable(const TFrequencyFilter& filter) {
@@ -191,19 +201,11 @@ void TransferToTable(const TFrequencyFilter& filter, int w, int h, int outW, int
     }
 }
 
-void ResponseToTable(const TSpectrum& response, TImgTabBGR& out) {
+void ResponseToTable(const TSpectrum& response, TImgTabBGR& out, int outW, int outH) {
     out.clear();
     if (response.Empty()) return;
-    const int w = response.W, h = response.H;
-    out.assign(size_t(h), std::vector<uint8_t>(size_t(w) * 3, 0));
-    if (response.Max <= 0) return;
-    for (int r = 0; r < h; ++r) {
-        const int v = CentredIndex(r, h);
-        for (int c = 0; c < w; ++c) {
-            uint8_t* p = &out[size_t(r)][size_t(c) * 3];
-            p[0] = p[1] = p[2] = uint8_t(std::clamp(int(255.0 * response.At(CentredIndex(c, w), v) / response.Max), 0, 255));
-        }
-    }
+    const double max = response.Max;
+    CentredToTable(response, out, outW, outH, [max](double r) { return 255.0 * r / max; });
 }
 
 void KernelResponse(const TKernelMatrix& kernel, int32_t scale, int w, int h, TSpectrum& out) {

@@ -46,8 +46,10 @@ bool SpectrumOfTable(const TImgTabBGR& tab, TSpectrum& out);
 // u = (c - W / 2) mod W, v = (r - H / 2) mod H.
 inline int CentredIndex(int pos, int n) { return ((pos - n / 2) % n + n) % n; }
 // The grey table of the centred spectrum: truncate(255 ln(1 + |F|) / ln(1 + M)),
-// M the largest |F|; all black when M = 0.
-void SpectrumToTable(const TSpectrum& spectrum, TImgTabBGR& out);
+// M the largest |F|; all black when M = 0. With OutW and OutH (each 1 to the
+// spectrum's size) a smaller picture: output pixel (r, c) shows the centred pixel
+// (r H / OutH, c W / OutW), so a preview costs only its own pixels.
+void SpectrumToTable(const TSpectrum& spectrum, TImgTabBGR& out, int outW = 0, int outH = 0);
 
 // Frequency filters.
 enum class TPassKind { Low, High };
@@ -82,7 +84,8 @@ void TransferToTable(const TFrequencyFilter& filter, int w, int h, int outW, int
 
 // A gain over the frequency grid (a kernel's response) drawn centred and linear:
 // truncate(255 |R| / Max), all black when Max is 0.
-void ResponseToTable(const TSpectrum& response, TImgTabBGR& out);
+// OutW and OutH as for SpectrumToTable.
+void ResponseToTable(const TSpectrum& response, TImgTabBGR& out, int outW = 0, int outH = 0);
 
 // The convolution theorem. The filter engine weighs the source pixel at offset
 // (i - 3, j - 3) by kernel[i][j] and divides by Scale; on a picture whose frame

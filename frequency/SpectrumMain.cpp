@@ -323,14 +323,17 @@ void TFormSpectrum::ShowTheorem() {
     TSpectrum response, predicted, finish;
     KernelResponse(ws_.KernelCurr, ws_.ScaleCurr, spectrum_.W, spectrum_.H, response);
     PredictedSpectrum(spectrum_, response, predicted);
+    // The panel shows each picture in a square of kTheoremSide: only those pixels are drawn.
+    const double fit = std::min(1.0, double(kTheoremSide) / std::max(spectrum_.W, spectrum_.H));
+    const int w = std::max(1, int(spectrum_.W * fit)), h = std::max(1, int(spectrum_.H * fit));
     TImgTabBGR table;
-    ResponseToTable(response, table);
+    ResponseToTable(response, table, w, h);
     ShowFitted(ImgKernelResponse, table, CommandReporter());
-    SpectrumToTable(predicted, table);
+    SpectrumToTable(predicted, table, w, h);
     ShowFitted(ImgPredicted, table, CommandReporter());
     const bool sameSize = TableWidth(ws_.TrgImgTab) == spectrum_.W && TableHeight(ws_.TrgImgTab) == spectrum_.H;
     if (sameSize && SpectrumOfTable(ws_.TrgImgTab, finish)) {
-        SpectrumToTable(finish, table);
+        SpectrumToTable(finish, table, w, h);
         ShowFitted(ImgFinishSpectrum, table, CommandReporter());
     } else {
         ImgFinishSpectrum->SetPicture(QImage());

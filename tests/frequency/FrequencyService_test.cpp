@@ -108,6 +108,29 @@ TEST(Spectrum, FlatPictureIsOneBrightPointAtTheCentre) {
     }
 }
 
+TEST(Spectrum, PreviewPicksPixelsOfTheFullPicture) {
+    TSpectrum s;
+    ASSERT_TRUE(SpectrumOfTable(RandomColour(37, 23, 9), s));
+    TSpectrum r;
+    TKernelMatrix k{};
+    k[3][3] = 2;
+    k[3][4] = 1;
+    KernelResponse(k, 3, 37, 23, r);
+    for (const bool response : {false, true}) {
+        TImgTabBGR full, preview;
+        response ? ResponseToTable(r, full) : SpectrumToTable(s, full);
+        for (const auto [pw, ph] : {TSize{37, 23}, TSize{10, 7}, TSize{1, 1}, TSize{36, 22}}) {
+            SCOPED_TRACE(testing::Message() << (response ? "response " : "spectrum ") << pw << "x" << ph);
+            response ? ResponseToTable(r, preview, pw, ph) : SpectrumToTable(s, preview, pw, ph);
+            ASSERT_EQ(TableWidth(preview), pw);
+            ASSERT_EQ(TableHeight(preview), ph);
+            for (int y = 0; y < ph; ++y)
+                for (int x = 0; x < pw; ++x)
+                    ASSERT_EQ(preview[size_t(y)][size_t(x) * 3], full[size_t(y * 23 / ph)][size_t(x * 37 / pw) * 3]);
+        }
+    }
+}
+
 TEST(Spectrum, BlackPictureIsBlack) {
     TSpectrum s;
     ASSERT_TRUE(SpectrumOfTable(GreyTable(5, 4, [](int, int) { return 0; }), s));
