@@ -2,12 +2,16 @@
 // The picture the benchmarks work on: 4000 x 3000 with photograph-like content
 // (smooth shading, some texture and a little noise), so that sharpening pushes a
 // realistic share of pixels out of range and JPEG works as hard as on a photograph.
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "Tables.h"
+#include "Threads.h"
 
 namespace lumivex::bench {
 
@@ -44,5 +48,43 @@ inline const TImgTabBGR& TablePicture() {
     }();
     return picture;
 }
+
+// A 4000 x 3000 picture of random bytes: nearly every pixel a sharpening filter at
+// scale 1 gives leaves 0..255 and takes the joint correction.
+inline const TImgTabBGR& NoisePicture() {
+    static const TImgTabBGR picture = [] {
+        std::mt19937 rng(7);
+        TImgTabBGR t(kHeight, std::vector<uint8_t>(size_t(kWidth) * 3));
+        for (auto& row : t)
+            for (auto& b : row) b = uint8_t(rng() >> 24);
+        return t;
+    }();
+    return picture;
+}
+
+// The thread counts every engine benchmark runs at: one, and every processor.
+inline std::vector<int64_t> ThreadCounts() {
+    const int all = ProcessorCount();
+    return all > 1 ? std::vector<int64_t>{1, all} : std::vector<int64_t>{1};
+}
+// For a benchmark whose only argument is the thread count.
+// Timed by the clock on the wall: the processor time of the main thread alone would
+// leave the workers out.
+inline void Threads(benchmark::internal::Benchmark* b) {
+    b->ArgName("threads")->UseRealTime();
+    for (int64_t n : ThreadCounts()) b->Arg(n);
+}
+
+// Sets the engine's thread count from argument Index of the run, for its duration.
+class TThreadsArg {
+public:
+    TThreadsArg(const benchmark::State& state, int index) : previous_(ThreadCount()) {
+        SetThreadCount(int(state.range(index)));
+    }
+    ~TThreadsArg() { SetThreadCount(previous_); }
+
+private:
+    int previous_;
+};
 
 }  // namespace lumivex::bench

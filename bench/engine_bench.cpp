@@ -32,9 +32,11 @@ void CountPixels(benchmark::State& state, double pixels = double(kWidth) * kHeig
         benchmark::Counter(double(state.iterations()) * pixels / 1e6, benchmark::Counter::kIsRate);
 }
 
+// Every benchmark here takes the thread count as its argument number Index.
 template <typename F>
-void Run(benchmark::State& state, F op) {
+void Run(benchmark::State& state, F op, int index = 0) {
     Bitmap();  // made once, before any timing
+    const bench::TThreadsArg threads(state, index);
     for (auto _ : state) {
         op();
         benchmark::ClobberMemory();
@@ -118,10 +120,11 @@ void BM_Rotate90Plus(benchmark::State& s) {
 void BM_RotateAngle(benchmark::State& s) {
     const long double angle = s.range(0) / 10.0L;
     TImgTabBGR dst;
-    Run(s, [&] { RotateForTabBGR(Picture(), 1500, 2000, angle, 0x604020, dst, nullptr, nullptr); });
+    Run(s, [&] { RotateForTabBGR(Picture(), 1500, 2000, angle, 0x604020, dst, nullptr, nullptr); }, 1);
 }
 // The central quarter of the picture.
 void BM_Crop(benchmark::State& s) {
+    const bench::TThreadsArg threads(s, 0);
     Picture();
     TImgTabBGR dst;
     const TRect rect{kWidth / 4, kHeight / 4, 3 * kWidth / 4 - 1, 3 * kHeight / 4 - 1};
@@ -132,22 +135,26 @@ void BM_Crop(benchmark::State& s) {
     CountPixels(s, double(kWidth / 2) * (kHeight / 2));
 }
 
-BENCHMARK(BM_BmpDecode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BmpEncode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JpegDecode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JpegEncode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BmpDecodeToTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BmpWriteOfTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JpegDecodeToTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JpegWriteOfTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BitMapToImgTab)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImgTabToBitMap)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TabBRGtoTabColor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TabColorToTabBRG)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MirrorH)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MirrorV)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Rotate90Plus)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RotateAngle)->Arg(300)->Arg(-450)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Crop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BmpDecode)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BmpEncode)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegDecode)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegEncode)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BmpDecodeToTable)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BmpWriteOfTable)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegDecodeToTable)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegWriteOfTable)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BitMapToImgTab)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImgTabToBitMap)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TabBRGtoTabColor)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TabColorToTabBRG)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MirrorH)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MirrorV)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rotate90Plus)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RotateAngle)
+    ->ArgsProduct({{300, -450, 1}, bench::ThreadCounts()})
+    ->ArgNames({"angle", "threads"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Crop)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "BenchPicture.h"
 #include "DFilterPopular.h"
+#include "EngineImgService01.h"
 #include "DFilterService01.h"
 #include "KernelInsight.h"
 #include "KernelMatrix.h"
@@ -39,9 +40,19 @@ TKernelMatrix FullKernel(int32_t unit) {
     return k;
 }
 
-void RunFilter(benchmark::State& state, const TKernelMatrix& kernel) {
-    const TImgTabColor& src = Picture();
-    const int32_t scale = KernelSum(kernel).value_or(1);
+const TImgTabColor& Noise() {
+    static const TImgTabColor picture = [] {
+        TImgTabColor t;
+        TabBRGtoTabColor(bench::NoisePicture(), t, nullptr);
+        return t;
+    }();
+    return picture;
+}
+
+void RunFilter(benchmark::State& state, const TKernelMatrix& kernel, const TImgTabColor& src = Picture(),
+               int32_t scale = 0) {
+    const bench::TThreadsArg threads(state, 0);
+    if (scale == 0) scale = KernelSum(kernel).value_or(1);
     TImgTabColor dst;
     for (auto _ : state) {
         FilterForTabColor(kernel, scale, src, dst, nullptr);
@@ -61,15 +72,18 @@ void BM_PopFilterL3(benchmark::State& s) { RunFilter(s, PopFilterL3); }
 // Small coefficients keep every partial sum in 16 bits; large ones need 32.
 void BM_Full7x7Small(benchmark::State& s) { RunFilter(s, FullKernel(1)); }
 void BM_Full7x7Large(benchmark::State& s) { RunFilter(s, FullKernel(1000)); }
+// The narrow sharpening at scale 1 on noise: nearly every pixel takes the joint correction.
+void BM_PopFilterH3NoiseScale1(benchmark::State& s) { RunFilter(s, PopFilterH3, Noise(), 1); }
 
-BENCHMARK(BM_PopFilterH1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PopFilterH2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PopFilterH3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PopFilterL1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PopFilterL2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PopFilterL3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Full7x7Small)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Full7x7Large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopFilterH1)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopFilterH2)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopFilterH3)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopFilterL1)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopFilterL2)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopFilterL3)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Full7x7Small)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Full7x7Large)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopFilterH3NoiseScale1)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
 
 // The filter window recomputes the kernel insight on every change of the kernel or
 // the scale: the gains and the 64 x 64 response, then the picture it shows.

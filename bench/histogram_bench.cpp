@@ -28,6 +28,7 @@ void Rate(benchmark::State& state) {
 }
 
 void BM_CalculateChanels(benchmark::State& state) {
+    const bench::TThreadsArg threads(state, 0);
     const TImgTabBGR& src = Picture();
     TGistogramData data;
     for (auto _ : state) {
@@ -36,7 +37,7 @@ void BM_CalculateChanels(benchmark::State& state) {
     }
     Rate(state);
 }
-BENCHMARK(BM_CalculateChanels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateChanels)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
 
 // The function as the window applies it: through the 512 x 512 editor.
 TPointArray ThroughEditor(const TPointArray& points) {
@@ -56,6 +57,7 @@ TPointArray Function(int which) {
 }
 
 void BM_ApplyFuncToTab(benchmark::State& state) {
+    const bench::TThreadsArg threads(state, 1);
     const TImgTabBGR& src = Picture();
     const TPointArray points = Function(int(state.range(0)));
     TImgTabBGR dst;
@@ -67,12 +69,17 @@ void BM_ApplyFuncToTab(benchmark::State& state) {
     }
     Rate(state);
 }
-BENCHMARK(BM_ApplyFuncToTab)->ArgName("function")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyFuncToTab)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 3, 1), bench::ThreadCounts()})
+    ->ArgNames({"function", "threads"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The histograms of a function's result while a curve is edited: the one-time sorting
 // of the picture into colour classes, then the counting per function, beside what
 // applying and counting costs.
 void BM_PredictionPrepare(benchmark::State& state) {
+    const bench::TThreadsArg threads(state, 0);
     const TImgTabBGR& src = Picture();
     for (auto _ : state) {
         TGistogramPredictor predictor(src);
@@ -80,7 +87,7 @@ void BM_PredictionPrepare(benchmark::State& state) {
     }
     Rate(state);
 }
-BENCHMARK(BM_PredictionPrepare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PredictionPrepare)->Apply(bench::Threads)->Unit(benchmark::kMillisecond);
 
 void BM_PredictGistograms(benchmark::State& state) {
     static const TGistogramPredictor predictor(Picture());
@@ -95,6 +102,7 @@ void BM_PredictGistograms(benchmark::State& state) {
 BENCHMARK(BM_PredictGistograms)->ArgName("function")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_ApplyThenCount(benchmark::State& state) {
+    const bench::TThreadsArg threads(state, 1);
     const TImgTabBGR& src = Picture();
     const TPointArray points = Function(int(state.range(0)));
     TImgTabBGR dst;
@@ -107,7 +115,11 @@ void BM_ApplyThenCount(benchmark::State& state) {
     }
     Rate(state);
 }
-BENCHMARK(BM_ApplyThenCount)->ArgName("function")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyThenCount)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 3, 1), bench::ThreadCounts()})
+    ->ArgNames({"function", "threads"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The per-pixel reference form, for comparison.
 void BM_TransformPixelLiteral(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <limits>
+#include <optional>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -18,6 +19,7 @@
 #include "EngineImgService01.h"
 #include "DFilterPopular.h"
 #include "KernelMatrix.h"
+#include "Threads.h"
 #include "EngineMainData01.h"
 #include "ImageFormats.h"
 
@@ -181,6 +183,37 @@ bool ParseCliInt(const QString& text, long long& value) {
 bool ParseCliReal(const QString& text, long double& value) {
     if (text.trimmed().isEmpty()) return false;
     return ParseReal(text, QLatin1Char('.'), value);
+}
+
+const char* const kThreadsUsage =
+    "  --threads N  threads for the image work (1..256; default: LUMIVEX_THREADS, else every processor)\n";
+
+bool TakeThreadsOption(QStringList& args, QString& problem) {
+    std::optional<QString> given;
+    if (!args.isEmpty() && args.first() == QLatin1String("--threads")) {
+        args.removeFirst();
+        given = args.isEmpty() ? QString() : args.takeFirst();
+    } else if (!args.isEmpty() && args.first().startsWith(QLatin1String("--threads="))) {
+        given = args.takeFirst().mid(10);
+    }
+    if (given) {
+        const auto count = ParseThreadCount(given->toStdString());
+        if (!count) {
+            problem = QStringLiteral("lumivex-cli: --threads '%1' is not a thread count (a whole number 1..%2)")
+                          .arg(*given)
+                          .arg(kMaxThreadCount);
+            return false;
+        }
+        SetThreadCount(*count);
+        return true;
+    }
+    const TThreadsFromEnvironment env = ReadThreadsVariable();
+    if (!env.Problem.empty()) {
+        problem = QStringLiteral("lumivex-cli: %1").arg(QString::fromStdString(env.Problem));
+        return false;
+    }
+    SetThreadCount(env.Count.value_or(0));
+    return true;
 }
 
 }  // namespace lumivex::cli

@@ -62,6 +62,12 @@ public:
 // whitespace-separated integers, row 0 first. Throws TCliFailure.
 TKernelMatrix KernelFromArg(const QString& arg);
 
+// The engine's thread count: --threads N or --threads=N first on the command line
+// (taken off Args), else LUMIVEX_THREADS, else every processor. False, with the
+// reason, for a count that is not a whole number 1..256: a usage error.
+bool TakeThreadsOption(QStringList& args, QString& problem);
+extern const char* const kThreadsUsage;
+
 // Numbers on the command line always use '.' as the decimal separator.
 bool ParseCliInt(const QString& text, long long& value);
 bool ParseCliReal(const QString& text, long double& value);

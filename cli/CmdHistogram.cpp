@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "CliCommon.h"
+#include "CmdStats.h"
 #include "GistogramGenerators.h"
 #include "GistogramMainData01.h"
 #include "GistogramService01.h"
@@ -71,7 +72,7 @@ int IndexOf(std::initializer_list<long long> list, long long v) {
 }
 
 int Generate(const QStringList& args) {
-    if (args.isEmpty()) throw TCliUsage{QStringLiteral("smooth, step or lattice expected")};
+    if (args.isEmpty()) throw TCliUsage{QStringLiteral("a kind of function expected")};
     TPointArray points;
     TGenerated result;
     const std::initializer_list<long long> kCounts = {4, 8, 16, 32};
@@ -93,7 +94,7 @@ int Generate(const QStringList& args) {
         const int g = int(IntArg(args[2], "G (0..4)", {0, 1, 2, 3, 4}));
         result = GenerateSpecialPoints(args[0] == QLatin1String("step") ? 1 : 2, sections, g, points);
     } else {
-        throw TCliUsage{QStringLiteral("smooth, step or lattice expected: '%1'").arg(args[0])};
+        return GenerateStatistical(args);
     }
     if (result == TGenerated::Refused) throw TCliFailure{QString::fromUtf8(kMsgBadGenerator)};
     if (result != TGenerated::Points) throw TCliFailure{QStringLiteral("nothing was generated")};
@@ -104,7 +105,10 @@ int Generate(const QStringList& args) {
 const TCliRegistrar histogram{{"histogram", "histogram IN", &Histogram}};
 const TCliRegistrar transform{{"transform", "transform FUNC.fcc IN OUT", &Transform}};
 const TCliRegistrar generate{
-    {"generate", "generate smooth KIND XE N | generate step|lattice S G", &Generate}};
+    {"generate",
+     "generate smooth KIND XE N | generate step|lattice S G | generate equalize|otsu IN | generate match IN TARGET"
+     " | generate stretch IN P",
+     &Generate}};
 
 }  // namespace
 }  // namespace lumivex::cli

@@ -11,7 +11,8 @@ using namespace lumivex::cli;
 namespace {
 
 void PrintUsage(FILE* to) {
-    std::fputs("usage: lumivex-cli SUBCOMMAND ARGS...\n", to);
+    std::fputs("usage: lumivex-cli [--threads N] SUBCOMMAND ARGS...\n", to);
+    std::fputs(kThreadsUsage, to);
     for (const auto& c : Commands()) std::fprintf(to, "  lumivex-cli %s\n", c.Usage);
 }
 
@@ -30,6 +31,15 @@ int main(int argc, char** argv) {
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         PrintUsage(args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? 2 : 0;
+    }
+    QString threadsProblem;
+    if (!TakeThreadsOption(args, threadsProblem)) {
+        PrintErr(threadsProblem);
+        return 2;
+    }
+    if (args.isEmpty()) {
+        PrintUsage(stderr);
+        return 2;
     }
     const QString name = args.takeFirst();
     for (const auto& c : Commands()) {

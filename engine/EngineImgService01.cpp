@@ -6,8 +6,10 @@
 
 #include "EngineMainData01.h"
 #include "TableGuards.h"
+#include "Threads.h"
 
 namespace lumivex {
+
 
 const char* const kMsgBitMapToImgTab = "BitMapToImgTab : Не могу записать BitMap в BGR-массив.";
 const char* const kMsgImgTabToBitMap = "ImgTabToBitMap : Не могу записать BGR-массив в BitMap.";
@@ -29,12 +31,16 @@ void BitMapToImgTab(const QImage& bitmap, TImgTabBGR& tab, IProgress* bar, IRepo
         if (!BitmapFitsTable(width, height)) throw TTableLimitError();
         tab.resize(size_t(height));
         const size_t rowBytes = size_t(width) * 3;
-        for (int r = 0; r < height; ++r) {
-            auto& row = tab[size_t(r)];
-            row.resize(rowBytes);
-            std::memcpy(row.data(), bitmap.constScanLine(r), rowBytes);
-            SetPos(bar, r);
-        }
+        ParallelFor(
+            size_t(height), RowGrain(rowBytes),
+            [&](size_t begin, size_t end, int) {
+                for (size_t r = begin; r < end; ++r) {
+                    auto& row = tab[r];
+                    row.resize(rowBytes);
+                    std::memcpy(row.data(), bitmap.constScanLine(int(r)), rowBytes);
+                }
+            },
+            BarSteps(bar, 0));
     } catch (...) {
         EmptyAndWarn(tab, rep, kMsgBitMapToImgTab);
     }
@@ -56,16 +62,28 @@ void ImgTabToBitMap(QImage& bitmap, const TImgTabBGR& tab, IProgress* bar, IRepo
         if (width > 0) {
             bitmap = QImage(int(width), int(rows), kFormat24);
             if (bitmap.isNull()) throw std::bad_alloc();
-            bitmap.fill(Qt::white);
+            // Scan lines are addressed from one pointer: scanLine() may detach and is
+            // not for threads. Each line is written once, white where its row is empty,
+            // and its padding zeroed so that the bytes never depend on the run.
+            uchar* const bits = bitmap.bits();
+            const size_t stride = size_t(bitmap.bytesPerLine());
             const size_t rowBytes = width * 3;
-            for (size_t r = 0; r < rows; ++r) {
-                const auto& row = tab[r];
-                if (!row.empty()) {
-                    if (row.size() < rowBytes) throw TTableLimitError();
-                    std::memcpy(bitmap.scanLine(int(r)), row.data(), rowBytes);
-                }
-                SetPos(bar, int(r));
-            }
+            ParallelFor(
+                rows, RowGrain(stride),
+                [&](size_t begin, size_t end, int) {
+                    for (size_t r = begin; r < end; ++r) {
+                        const auto& row = tab[r];
+                        uchar* line = bits + r * stride;
+                        if (row.empty()) {
+                            std::memset(line, 0xFF, rowBytes);
+                        } else {
+                            if (row.size() < rowBytes) throw TTableLimitError();
+                            std::memcpy(line, row.data(), rowBytes);
+                        }
+                        std::memset(line + rowBytes, 0, stride - rowBytes);
+                    }
+                },
+                BarSteps(bar, 0));
         }
     } catch (...) {
         Warn(rep, QString::fromUtf8(kMsgImgTabToBitMap));
@@ -102,10 +120,12 @@ void TabBRGtoTabBGR(const TImgTabBGR& src, TImgTabBGR& dst, IReporter* rep) {
     try {
         if (src.size() > kMaxTableRows) throw TTableLimitError();
         dst.resize(src.size());
-        for (size_t i = 0; i < src.size(); ++i) {
-            if (src[i].empty() || src[i].size() / 3 > kMaxRowPixels) throw TTableLimitError();
-            dst[i] = src[i];
-        }
+        ParallelFor(src.size(), RowGrain(src[0].size()), [&](size_t begin, size_t end, int) {
+            for (size_t i = begin; i < end; ++i) {
+                if (src[i].empty() || src[i].size() / 3 > kMaxRowPixels) throw TTableLimitError();
+                dst[i] = src[i];
+            }
+        });
     } catch (...) {
         EmptyAndWarn(dst, rep, kMsgTabBRGtoTabBGR);
     }
@@ -116,14 +136,16 @@ void TabBRGtoTabColor(const TImgTabBGR& src, TImgTabColor& dst, IReporter* rep) 
     try {
         if (src.size() > kMaxTableRows) throw TTableLimitError();
         dst.resize(src.size());
-        for (size_t i = 0; i < src.size(); ++i) {
-            const auto& row = src[i];
-            const size_t n = row.size() / 3;
-            if (n == 0 || n > kMaxRowPixels) throw TTableLimitError();
-            auto& out = dst[i];
-            out.resize(n);
-            std::memcpy(out.data(), row.data(), n * 3);
-        }
+        ParallelFor(src.size(), RowGrain(src[0].size()), [&](size_t begin, size_t end, int) {
+            for (size_t i = begin; i < end; ++i) {
+                const auto& row = src[i];
+                const size_t n = row.size() / 3;
+                if (n == 0 || n > kMaxRowPixels) throw TTableLimitError();
+                auto& out = dst[i];
+                out.resize(n);
+                std::memcpy(out.data(), row.data(), n * 3);
+            }
+        });
     } catch (...) {
         EmptyAndWarn(dst, rep, kMsgTabBRGtoTabColor);
     }
@@ -134,13 +156,15 @@ void TabColorToTabBRG(const TImgTabColor& src, TImgTabBGR& dst, IReporter* rep) 
     try {
         if (src.size() > kMaxTableRows) throw TTableLimitError();
         dst.resize(src.size());
-        for (size_t i = 0; i < src.size(); ++i) {
-            const auto& row = src[i];
-            if (row.empty() || row.size() > kMaxRowPixels) throw TTableLimitError();
-            auto& out = dst[i];
-            out.resize(row.size() * 3);
-            std::memcpy(out.data(), row.data(), row.size() * 3);
-        }
+        ParallelFor(src.size(), RowGrain(3 * src[0].size()), [&](size_t begin, size_t end, int) {
+            for (size_t i = begin; i < end; ++i) {
+                const auto& row = src[i];
+                if (row.empty() || row.size() > kMaxRowPixels) throw TTableLimitError();
+                auto& out = dst[i];
+                out.resize(row.size() * 3);
+                std::memcpy(out.data(), row.data(), row.size() * 3);
+            }
+        });
     } catch (...) {
         EmptyAndWarn(dst, rep, kMsgTabColorToTabBRG);
     }
@@ -157,11 +181,13 @@ void SelectedToImgTab(const TImgTabBGR& src, TRect rect, TImgTabBGR& dst, IRepor
         const size_t from = size_t(clip.Left) * 3;
         const size_t bytes = size_t(clip.Right - clip.Left + 1) * 3;
         TImgTabBGR out(rows);
-        for (size_t k = 0; k < rows; ++k) {
-            const auto& row = src[size_t(clip.Top) + k];
-            if (row.size() < from + bytes) throw TTableLimitError();
-            out[k].assign(row.begin() + long(from), row.begin() + long(from + bytes));
-        }
+        ParallelFor(rows, RowGrain(bytes), [&](size_t begin, size_t end, int) {
+            for (size_t k = begin; k < end; ++k) {
+                const auto& row = src[size_t(clip.Top) + k];
+                if (row.size() < from + bytes) throw TTableLimitError();
+                out[k].assign(row.begin() + long(from), row.begin() + long(from + bytes));
+            }
+        });
         dst = std::move(out);
     } catch (...) {
         EmptyAndWarn(dst, rep, kMsgSelectedToImgTab);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TableGuards.h"
+#include "Threads.h"
 
 namespace lumivex {
 
@@ -38,10 +39,13 @@ bool IsPlainPicture(const TImgTabBGR& tab) {
 }
 
 // Gives Dst rows rows of len bytes, keeping the memory it has: fresh pages cost far
-// more than the copy itself. The bytes are left as they were, to be overwritten.
+// more than the copy itself, and are first touched by the threads. The bytes are
+// left as they were, to be overwritten.
 void ReshapeTable(TImgTabBGR& dst, size_t rows, size_t len) {
     dst.resize(rows);
-    for (auto& row : dst) row.resize(len);
+    ParallelFor(rows, RowGrain(len), [&](size_t begin, size_t end, int) {
+        for (size_t i = begin; i < end; ++i) dst[i].resize(len);
+    });
 }
 
 // Both loads before the stores: with bytes the compiler must otherwise assume the
@@ -95,13 +99,22 @@ inline void ReverseEightPixels(uint8_t* to, const uint8_t* from) {
 
 void MirrorPlain(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress* bar) {
     const size_t rows = src.size(), len = src[0].size();
-    ReshapeTable(dst, rows, len);
-    for (size_t i = 0; i < rows; ++i) {
-        const uint8_t* from = src[i].data();
-        if (mode == 'V') {
-            std::memcpy(dst[rows - 1 - i].data(), from, len);
-        } else {
-            uint8_t* row = dst[i].data();
+    // Each target row is sized by the slice that writes it: its pages are first
+    // touched by that thread.
+    dst.resize(rows);
+    // The loop reads copies only (see AffineTurn).
+    const TImgTabBGR* const source = &src;
+    TImgTabBGR* const target = &dst;
+    const auto mirrorRows = [=](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            const uint8_t* from = (*source)[i].data();
+            auto& out = (*target)[mode == 'V' ? rows - 1 - i : i];
+            out.resize(len);
+            uint8_t* row = out.data();
+            if (mode == 'V') {
+                std::memcpy(row, from, len);
+                continue;
+            }
             size_t j = 0;
             if constexpr (std::endian::native == std::endian::little) {
                 // Unrolled, the groups' words interleave: measured about a tenth faster.
@@ -110,8 +123,14 @@ void MirrorPlain(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress* b
             }
             for (uint8_t* to = row + len - j - 3; j < len; j += 3, to -= 3) CopyPixel(to, from + j);
         }
-        SetPos(bar, int(i + 1));
-    }
+    };
+    ParallelFor(
+        rows, RowGrain(len),
+        [&](size_t begin, size_t end, int) {
+            const auto run = mirrorRows;
+            run(begin, end);
+        },
+        BarSteps(bar));
 }
 
 // Any table, row by row as it stands; rows that do not match fail.
@@ -119,39 +138,54 @@ void MirrorRows(const TImgTabBGR& src, char mode, TImgTabBGR& dst, IProgress* ba
     const size_t rows = src.size();
     TImgTabBGR out(rows);
     for (size_t i = 0; i < rows; ++i) out[i].resize(src[i].size());
-    for (size_t i = 0; i < rows; ++i) {
-        const auto& row = src[i];
-        const size_t len = row.size();
-        // A row shorter than one pixel is a broken table, not an empty one.
-        if (len < 3) throw TTableLimitError();
-        auto& target = mode == 'H' ? out[i] : out[rows - 1 - i];
-        for (size_t j = 0; j + 3 <= len; j += 3) {
-            const size_t to = mode == 'H' ? len - j - 3 : j;
-            if (to + 3 > target.size()) throw TTableLimitError();
-            CopyPixel(&target[to], &row[j]);
-        }
-        SetPos(bar, int(i + 1));
-    }
+    ParallelFor(
+        rows, RowGrain(src[0].size()),
+        [&](size_t begin, size_t end, int) {
+            for (size_t i = begin; i < end; ++i) {
+                const auto& row = src[i];
+                const size_t len = row.size();
+                // A row shorter than one pixel is a broken table, not an empty one.
+                if (len < 3) throw TTableLimitError();
+                auto& target = mode == 'H' ? out[i] : out[rows - 1 - i];
+                for (size_t j = 0; j + 3 <= len; j += 3) {
+                    const size_t to = mode == 'H' ? len - j - 3 : j;
+                    if (to + 3 > target.size()) throw TTableLimitError();
+                    CopyPixel(&target[to], &row[j]);
+                }
+            }
+        },
+        BarSteps(bar));
     dst = std::move(out);
 }
 
 // A quarter turn of a plain picture into Dst (not Src itself), in tall narrow tiles:
 // a few target rows are written along for many source rows, whose next columns are
 // still in the cache for the next tile (measured well ahead of square tiles). Inside
-// a tile, blocks of 4 x 4 pixels move as 12-byte rows, the rest pixel by pixel.
+// a tile, blocks of 4 x 4 pixels move as 12-byte rows, the rest pixel by pixel. The
+// threads take whole tiles: each writes its own stretch of every target row.
 void TurnPlain(const TImgTabBGR& src, char dir, TImgTabBGR& dst, IProgress* bar) {
-    constexpr size_t kTileRows = 512, kTileCols = 16, kBlock = 4;
+    constexpr size_t kMaxTileRows = 512, kTileCols = 16, kBlock = 4;
     constexpr bool kWords = std::endian::native == std::endian::little;
     const size_t h = src.size(), w = src[0].size() / 3;
     ReshapeTable(dst, w, 3 * h);
     const bool plus = dir == '+';
     // Source pixel (i, c) goes to target row TargetRow(c), byte TargetByte(i).
-    const auto targetRow = [&](size_t c) { return dst[plus ? w - 1 - c : c].data(); };
-    const auto targetByte = [&](size_t i) { return plus ? 3 * i : 3 * (h - 1 - i); };
-    const uint8_t* rows[kTileRows];
-    for (size_t i0 = 0; i0 < h; i0 += kTileRows) {
-        const size_t i1 = std::min(h, i0 + kTileRows);
-        for (size_t i = i0; i < i1; ++i) rows[i - i0] = src[i].data();
+    // The tile reads copies only (see AffineTurn): row addresses, not the tables.
+    std::vector<uint8_t*> targetRows(w);
+    for (size_t c = 0; c < w; ++c) targetRows[c] = dst[plus ? w - 1 - c : c].data();
+    std::vector<const uint8_t*> sourceRows(h);
+    for (size_t i = 0; i < h; ++i) sourceRows[i] = src[i].data();
+    uint8_t* const* const targets = targetRows.data();
+    const uint8_t* const* const sources = sourceRows.data();
+    const auto targetRow = [=](size_t c) { return targets[c]; };
+    const auto targetByte = [=](size_t i) { return plus ? 3 * i : 3 * (h - 1 - i); };
+    // Tiles short enough that every thread gets a couple, in whole blocks.
+    const size_t perThread = (h + 2 * size_t(ThreadCount()) - 1) / (2 * size_t(ThreadCount()));
+    const size_t tileRows = std::clamp<size_t>((perThread + kBlock - 1) / kBlock * kBlock, kBlock, kMaxTileRows);
+    const auto turnTile = [=](size_t i0) {
+        const uint8_t* rows[kMaxTileRows];
+        const size_t i1 = std::min(h, i0 + tileRows);
+        for (size_t i = i0; i < i1; ++i) rows[i - i0] = sources[i];
         for (size_t c0 = 0; c0 < w; c0 += kTileCols) {
             const size_t c1 = std::min(w, c0 + kTileCols);
             size_t c = c0;
@@ -179,8 +213,17 @@ void TurnPlain(const TImgTabBGR& src, char dir, TImgTabBGR& dst, IProgress* bar)
                 for (size_t i = i0; i < i1; ++i) CopyPixel(to + targetByte(i), rows[i - i0] + 3 * c);
             }
         }
-        for (size_t i = i0; i < i1; ++i) SetPos(bar, int(i + 1));
-    }
+    };
+    const TDoneCount steps = BarSteps(bar);
+    ParallelFor(
+        (h + tileRows - 1) / tileRows, RowGrain(tileRows * 3 * w),
+        [&](size_t begin, size_t end, int) {
+            const auto tile = turnTile;
+            for (size_t t = begin; t < end; ++t) tile(t * tileRows);
+        },
+        [&](size_t tiles) {
+            if (steps) steps(std::min(h, tiles * tileRows));
+        });
 }
 
 }  // namespace
@@ -282,14 +325,18 @@ bool SetAndCrearTabBGR(const TImgTabBGR& src, TColorValue color, TImgTabBGR& dst
         TImgTabBGR scratch;
         TImgTabBGR& out = &src == &dst ? scratch : dst;
         out.resize(rows);
-        for (size_t i = 0; i < rows; ++i) {
-            const size_t len = src[i].size();
-            if (len % 3 != 0 || len / 3 > kMaxRowPixels) throw TTableLimitError();
-            auto& row = out[i];
-            row.resize(len);
-            FillPixels(row.data(), len, px);
-            SetPos(bar, int(i + 1));
-        }
+        ParallelFor(
+            rows, RowGrain(src.empty() ? 0 : src[0].size()),
+            [&](size_t begin, size_t end, int) {
+                for (size_t i = begin; i < end; ++i) {
+                    const size_t len = src[i].size();
+                    if (len % 3 != 0 || len / 3 > kMaxRowPixels) throw TTableLimitError();
+                    auto& row = out[i];
+                    row.resize(len);
+                    FillPixels(row.data(), len, px);
+                }
+            },
+            BarSteps(bar));
         if (&out == &scratch) dst = std::move(scratch);
         return true;
     } catch (...) {
@@ -361,7 +408,7 @@ void PolarTurn(const TImgTabBGR& src, int64_t xc, int64_t yc, long double a, TIm
     const int64_t lastRow = int64_t(src.size()) - 1;
     const long double ycl = static_cast<long double>(yc);
     const long double xcl = static_cast<long double>(xc);
-    for (size_t i = 0; i < dst.size(); ++i) {
+    const auto turnRow = [&](size_t i) {
         auto& row = dst[i];
         const int64_t dy = int64_t(i) - yc;
         for (size_t j = 0; j < row.size(); j += 3) {
@@ -378,8 +425,14 @@ void PolarTurn(const TImgTabBGR& src, int64_t xc, int64_t yc, long double a, TIm
             row[j + 1] = from[at + 1];
             row[j + 2] = from[at + 2];
         }
-        SetPos(bar, int(i + 1));
-    }
+    };
+    // Each pixel costs the extended-precision polar formula.
+    ParallelFor(
+        dst.size(), RowGrain(size_t(len), 64),
+        [&](size_t begin, size_t end, int) {
+            for (size_t i = begin; i < end; ++i) turnRow(i);
+        },
+        BarSteps(bar));
 }
 
 // The affine form for a regular table within the reach (see the bounds above).
@@ -420,15 +473,22 @@ void AffineTurn(const TImgTabBGR& src, int64_t xc, int64_t yc, long double a, TI
     const int64_t aheadX = kAhead * int64_t(std::nearbyint(sinA * kOne));
     const int64_t aheadY = kAhead * int64_t(std::nearbyint(cosA * kOne));
     // Source pixel x (1..w) of row y begins at rowEnd[y] - 3x.
-    std::vector<const uint8_t*> rowEnd(static_cast<size_t>(h));
-    for (int64_t y = 0; y < h; ++y) rowEnd[size_t(y)] = src[size_t(y)].data() + len;
+    std::vector<const uint8_t*> rowEnds(static_cast<size_t>(h));
+    for (int64_t y = 0; y < h; ++y) rowEnds[size_t(y)] = src[size_t(y)].data() + len;
+    std::vector<uint8_t*> targetRows(static_cast<size_t>(h));
+    for (int64_t y = 0; y < h; ++y) targetRows[size_t(y)] = dst[size_t(y)].data();
+    const uint8_t* const* const rowEnd = rowEnds.data();
+    uint8_t* const* const targets = targetRows.data();
 
-    for (int64_t i0 = 0; i0 < h; i0 += kBand) {
+    // Everything the band reads is copied into it: the bytes it stores could otherwise
+    // be the variables it reads, for all the compiler knows, and each would be loaded
+    // again after every pixel.
+    const auto turnBand = [=](int64_t i0) {
         const int64_t i1 = std::min(h, i0 + kBand);
         for (int64_t c0 = 0; c0 < w; c0 += kStretch) {
             const int64_t c1 = std::min(w, c0 + kStretch);
             for (int64_t i = i0; i < i1; ++i) {
-                uint8_t* out = dst[size_t(i)].data() + 3 * c0;
+                uint8_t* out = targets[size_t(i)] + 3 * c0;
                 const int64_t dyInt = i - yc;
                 const double dy = double(dyInt);
                 const double rowX = double(xc) + dy * sinA;
@@ -458,8 +518,17 @@ void AffineTurn(const TImgTabBGR& src, int64_t xc, int64_t yc, long double a, TI
                 }
             }
         }
-        for (int64_t i = i0; i < i1; ++i) SetPos(bar, int(i + 1));
-    }
+    };
+    const TDoneCount steps = BarSteps(bar);
+    ParallelFor(
+        size_t((h + kBand - 1) / kBand), RowGrain(size_t(kBand * len), 4),
+        [&](size_t begin, size_t end, int) {
+            const auto band = turnBand;
+            for (size_t b = begin; b < end; ++b) band(int64_t(b) * kBand);
+        },
+        [&](size_t bands) {
+            if (steps) steps(std::min(size_t(h), bands * size_t(kBand)));
+        });
 }
 
 }  // namespace

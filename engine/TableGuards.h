@@ -6,6 +6,7 @@
 
 #include "Reporter.h"
 #include "Tables.h"
+#include "Threads.h"
 
 namespace lumivex {
 
@@ -42,6 +43,15 @@ inline void StartBar(IProgress* bar, int max) {
 
 inline void SetPos(IProgress* bar, int v) {
     if (bar) bar->SetPosition(v);
+}
+
+// ParallelFor's progress for a row loop: the bar steps through every position a
+// plain loop would show, First + k after k rows, up to the rows done.
+inline TDoneCount BarSteps(IProgress* bar, int first = 1) {
+    if (!bar) return nullptr;
+    return [bar, first, shown = size_t(0)](size_t done) mutable {
+        for (; shown < done; ++shown) bar->SetPosition(first + int(shown));
+    };
 }
 
 }  // namespace lumivex

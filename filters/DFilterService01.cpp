@@ -7,6 +7,8 @@
 
 #include "EngineImgService01.h"
 #include "KernelMatrix.h"
+#include "TableGuards.h"
+#include "Threads.h"
 
 // The row kernels are built once per x86-64 instruction-set level and one is picked
 // when the program loads, so a single binary uses AVX-512 or AVX2 where present.
@@ -32,8 +34,16 @@ namespace {
 
 using Byte = uint8_t;
 
+// The engine runs on either form of a table: records of pixels, or the bytes of a
+// pixel table whose rows are whole pixels (the same bytes in the same order).
 const Byte* Bytes(const std::vector<TPixelBGR>& row) { return reinterpret_cast<const Byte*>(row.data()); }
 Byte* Bytes(std::vector<TPixelBGR>& row) { return reinterpret_cast<Byte*>(row.data()); }
+const Byte* Bytes(const std::vector<Byte>& row) { return row.data(); }
+Byte* Bytes(std::vector<Byte>& row) { return row.data(); }
+size_t PixelsOf(const std::vector<TPixelBGR>& row) { return row.size(); }
+size_t PixelsOf(const std::vector<Byte>& row) { return row.size() / 3; }
+void ResizePixels(std::vector<TPixelBGR>& row, size_t n) { row.resize(n); }
+void ResizePixels(std::vector<Byte>& row, size_t n) { row.resize(3 * n); }
 
 void CorrectAndStore(double x0, double x1, double x2, Byte* out) {
     FixBelowZero(x0, x1, x2);
@@ -59,16 +69,84 @@ constexpr size_t kBlock = 96;
 // sum > 255 * scale, and in between its truncation is the integer quotient (a
 // rounding error of at most 2^-45 cannot reach the next integer, which lies at least
 // 1/scale away). So pixels whose three sums lie in 0..255 * scale take the integer
-// quotient, however computed; only the others need the corrections, which
-// FixOutOfRange applies to the whole pixel in double precision, as the formula says.
-template <class Acc>
-[[gnu::noinline]] void FixOutOfRange(const Acc* acc, size_t count, Acc lim, double scale, Byte* out) {
-    for (size_t p = 0; p + 2 < count; p += 3) {
-        const Acc a0 = acc[p], a1 = acc[p + 1], a2 = acc[p + 2];
-        if (a0 >= 0 && a0 <= lim && a1 >= 0 && a1 <= lim && a2 >= 0 && a2 <= lim) continue;
-        CorrectAndStore(double(a0) / scale, double(a1) / scale, double(a2) / scale, out + p);
+// quotient, however computed; only the others need the corrections in double
+// precision, as the formula says.
+//
+// A block with any pixel outside is therefore redone whole by the corrections: a
+// pixel inside comes out as its quotient again. They are written without branches:
+// every pixel computes both corrections and keeps the ones its values call for, so
+// the compiler keeps several pixels in vector registers. Each value still takes the
+// same IEEE operations in the same order as CorrectAndStore (no fused multiply-add:
+// -ffp-contract=off), so the bytes are those of the scalar code; a correction a pixel
+// does not take may divide by zero, and its result is dropped. A scale that is a
+// power of two divides exactly as its reciprocal multiplies (the sums are far from
+// the range's ends), so those scales, 1 above all, skip the three divisions.
+constexpr size_t kBlockPixels = kBlock / 3;
+
+template <class Acc, bool ByReciprocal>
+[[gnu::always_inline]] inline void CorrectBlockT(const Acc* acc, size_t count, double scale, Byte* out) {
+    double v[3][kBlockPixels];
+    if (count == kBlock) {
+        for (size_t p = 0; p < kBlockPixels; ++p)
+            for (size_t ch = 0; ch < 3; ++ch) v[ch][p] = double(acc[3 * p + ch]);
+    } else {
+        for (size_t p = 0; p < kBlockPixels; ++p)
+            for (size_t ch = 0; ch < 3; ++ch) v[ch][p] = 3 * p + ch < count ? double(acc[3 * p + ch]) : 0.0;
     }
+    const double reciprocal = 1.0 / scale;
+    for (size_t p = 0; p < kBlockPixels; ++p) {
+        double x0, x1, x2;
+        if constexpr (ByReciprocal) {
+            x0 = v[0][p] * reciprocal, x1 = v[1][p] * reciprocal, x2 = v[2][p] * reciprocal;
+        } else {
+            x0 = v[0][p] / scale, x1 = v[1][p] / scale, x2 = v[2][p] / scale;
+        }
+        // FixBelowZero.
+        const double lo = std::min(std::min(x0, x1), x2);
+        const double g = 255.0 / (255.0 - lo);
+        const bool below = lo < 0.0;
+        x0 = below ? 255.0 - (255.0 - x0) * g : x0;
+        x1 = below ? 255.0 - (255.0 - x1) * g : x1;
+        x2 = below ? 255.0 - (255.0 - x2) * g : x2;
+        // FixAboveMax.
+        const double hi = std::max(std::max(x0, x1), x2);
+        const double k = 255.0 / hi;
+        const bool above = hi > 255.0;
+        x0 = above ? x0 * k : x0;
+        x1 = above ? x1 * k : x1;
+        x2 = above ? x2 * k : x2;
+        // TruncChannel.
+        const auto trunc = [](double x) {
+            x = x > 0.0 ? x : 0.0;
+            return x < 255.0 ? x : 255.0;
+        };
+        v[0][p] = trunc(x0);
+        v[1][p] = trunc(x1);
+        v[2][p] = trunc(x2);
+    }
+    for (size_t p = 0; p < count / 3; ++p)
+        for (size_t ch = 0; ch < 3; ++ch) out[3 * p + ch] = Byte(int32_t(v[ch][p]));
 }
+
+template <class Acc>
+[[gnu::always_inline]] inline void CorrectBlockAny(const Acc* acc, size_t count, double scale, Byte* out) {
+    if ((int64_t(scale) & (int64_t(scale) - 1)) == 0) CorrectBlockT<Acc, true>(acc, count, scale, out);
+    else CorrectBlockT<Acc, false>(acc, count, scale, out);
+}
+
+// Out of the row loops: most blocks never come here.
+LUMIVEX_ROW_CLONES [[gnu::noinline]] void CorrectBlock16(const int16_t* acc, size_t count, double scale, Byte* out) {
+    CorrectBlockAny(acc, count, scale, out);
+}
+LUMIVEX_ROW_CLONES [[gnu::noinline]] void CorrectBlock32(const int32_t* acc, size_t count, double scale, Byte* out) {
+    CorrectBlockAny(acc, count, scale, out);
+}
+LUMIVEX_ROW_CLONES [[gnu::noinline]] void CorrectBlock64(const int64_t* acc, size_t count, double scale, Byte* out) {
+    CorrectBlockAny(acc, count, scale, out);
+}
+void FixOutOfRange(const int16_t* acc, size_t count, double scale, Byte* out) { CorrectBlock16(acc, count, scale, out); }
+void FixOutOfRange(const int32_t* acc, size_t count, double scale, Byte* out) { CorrectBlock32(acc, count, scale, out); }
+void FixOutOfRange(const int64_t* acc, size_t count, double scale, Byte* out) { CorrectBlock64(acc, count, scale, out); }
 
 // Scales up to this bound take the fast quotient below: 257 * scale stays inside 31 bits.
 constexpr int32_t kFloatQuotientLimit = 1 << 22;
@@ -106,7 +184,7 @@ template <class Acc, bool FloatQuotient>
         if constexpr (FloatQuotient) o[t] = Byte(QuotientByFloat(int32_t(c), scale, inverse));
         else o[t] = Byte(int32_t(double(c) / dscale));
     }
-    if (outside) FixOutOfRange<Acc>(acc, m, lim, dscale, o);
+    if (outside) FixOutOfRange(acc, m, dscale, o);
 }
 
 template <class Acc, bool FloatQuotient>
@@ -153,10 +231,10 @@ TAccWidth AccumulatorFor(const TKernelMatrix& kernel) {
     return TAccWidth::W64;
 }
 
-void ConvolveInterior(const TKernelMatrix& kernel, int32_t scale, const TImgTabColor& src, TImgTabColor& dst,
-                      IProgress* bar) {
+template <class Table>
+void ConvolveInterior(const TKernelMatrix& kernel, int32_t scale, const Table& src, Table& dst, IProgress* bar) {
     const size_t rows = src.size();
-    const size_t width = src[0].size();
+    const size_t width = PixelsOf(src[0]);
     const size_t n = width >= 7 ? (width - 6) * 3 : 0;  // interior bytes of a row
     const int64_t lim = 255 * int64_t(scale);
     const TAccWidth accWidth = AccumulatorFor(kernel);
@@ -170,10 +248,8 @@ void ConvolveInterior(const TKernelMatrix& kernel, int32_t scale, const TImgTabC
     for (int i = 0; i < kKernelSize; ++i)
         for (int j = 0; j < kKernelSize; ++j)
             if (kernel[i][j] != 0) coefs.push_back({i, 3 * j, kernel[i][j]});
-    std::vector<TTap> taps(coefs.size());
 
-    int position = 0;
-    for (size_t r = 3; r + 3 < rows; ++r) {
+    const auto convolveRow = [&](size_t r, std::vector<TTap>& taps) {
         if (n > 0) {
             // Output byte t (pixel 3 on) reads source byte t + 3j of row r + i - 3.
             for (size_t i = 0; i < coefs.size(); ++i)
@@ -195,22 +271,82 @@ void ConvolveInterior(const TKernelMatrix& kernel, int32_t scale, const TImgTabC
                 }
             }
         }
-        if (bar) bar->SetPosition(++position);
-    }
+    };
+    // Each output row depends on source rows alone: the threads take rows as they come.
+    const size_t interior = rows > 6 ? rows - 6 : 0;
+    ParallelFor(
+        interior, RowGrain(n, coefs.size()),
+        [&](size_t begin, size_t end, int) {
+            std::vector<TTap> taps(coefs.size());
+            for (size_t r = begin; r < end; ++r) convolveRow(r + 3, taps);
+        },
+        BarSteps(bar));
 }
 
 // The frame in a reused destination must start black like a fresh one.
-void ClearFrame(TImgTabColor& dst) {
+template <class Table>
+void ClearFrame(Table& dst) {
     const size_t rows = dst.size();
     for (size_t r = 0; r < rows; ++r) {
-        auto& row = dst[r];
+        Byte* row = Bytes(dst[r]);
+        const size_t len = 3 * PixelsOf(dst[r]);
         if (r < 4 || r + 4 >= rows) {
-            std::fill(row.begin(), row.end(), TPixelBGR{});
+            std::fill(row, row + len, Byte(0));
         } else {
-            std::fill(row.begin(), row.begin() + 4, TPixelBGR{});
-            std::fill(row.end() - 4, row.end(), TPixelBGR{});
+            std::fill(row, row + 12, Byte(0));
+            std::fill(row + len - 12, row + len, Byte(0));
         }
     }
+}
+
+void ScaleBorderBytes(const Byte* from, double factor, Byte* to) {
+    CorrectAndStore(double(from[0]) * factor, double(from[1]) * factor, double(from[2]) * factor, to);
+}
+
+template <class Table>
+void FilterBorderT(const TKernelMatrix& kernel, int32_t scale, const Table& src, Table& dst) {
+    const int64_t sum = WideKernelSum(kernel);
+    if (sum < 1) return;
+    const double factor = double(sum) / double(scale);
+    const size_t rows = src.size();
+    const size_t width = PixelsOf(src[0]);
+    const auto scaleAt = [&](size_t r, size_t c) { ScaleBorderBytes(Bytes(src[r]) + 3 * c, factor, Bytes(dst[r]) + 3 * c); };
+    for (size_t r = 0; r < rows; ++r) {
+        if (r < 4 || r + 4 >= rows) {
+            for (size_t c = 0; c < width; ++c) scaleAt(r, c);
+        } else {
+            for (size_t c = 0; c < 4; ++c) scaleAt(r, c);
+            for (size_t c = width - 4; c < width; ++c) scaleAt(r, c);
+        }
+    }
+}
+
+// Src fits the filter, the scale is 1 or more, and Dst is another table.
+template <class Table>
+void FilterTable(const TKernelMatrix& kernel, int32_t scale, const Table& src, Table& dst, IProgress* bar) {
+    const TKernelMatrix k = kernel;
+    const size_t rows = src.size(), width = PixelsOf(src[0]);
+    dst.resize(rows);
+    // Every pixel is written below; fresh rows are first touched by the threads.
+    ParallelFor(rows, RowGrain(3 * width), [&](size_t begin, size_t end, int) {
+        for (size_t r = begin; r < end; ++r) ResizePixels(dst[r], width);
+    });
+    if (bar) {
+        bar->SetMin(0);
+        bar->SetMax(int(std::min<size_t>(rows, size_t(std::numeric_limits<int>::max()))));
+        bar->SetPosition(0);
+    }
+    if (WideKernelSum(k) < 1) ClearFrame(dst);
+    else FilterBorderT(k, scale, src, dst);
+    ConvolveInterior(k, scale, src, dst, bar);
+}
+
+// A byte table that TabBRGtoTabColor would convert whole, without dropping a byte,
+// and that the filter takes.
+bool FiltersAsBytes(const TImgTabBGR& src) {
+    if (src.size() > kMaxTableRows || !TableFitsFilter(src)) return false;
+    return std::all_of(src.begin(), src.end(),
+                       [](const auto& row) { return row.size() % 3 == 0 && row.size() / 3 <= kMaxRowPixels; });
 }
 
 }  // namespace
@@ -256,27 +392,14 @@ void FixAboveMax(double& x0, double& x1, double& x2) {
 }
 
 void ScaleBorderPixel(int row, int col, const TImgTabColor& src, double factor, TImgTabColor& dst) {
-    const TPixelBGR p = src[size_t(row)][size_t(col)];
-    Byte out[3];
-    CorrectAndStore(double(p.B) * factor, double(p.G) * factor, double(p.R) * factor, out);
-    dst[size_t(row)][size_t(col)] = TPixelBGR{out[0], out[1], out[2]};
+    ScaleBorderBytes(Bytes(src[size_t(row)]) + 3 * size_t(col), factor, Bytes(dst[size_t(row)]) + 3 * size_t(col));
 }
 
 void FilterBorder(const TKernelMatrix& kernel, int32_t scale, const TImgTabColor& src, TImgTabColor& dst) {
     if (scale < 1 || !TableFitsFilter(src) || dst.size() != src.size()) return;
-    const int64_t sum = WideKernelSum(kernel);
-    if (sum < 1) return;
-    const double factor = double(sum) / double(scale);
-    const int rows = int(src.size());
-    const int width = int(src[0].size());
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < width; ++c) ScaleBorderPixel(r, c, src, factor, dst);
-    for (int r = rows - 4; r < rows; ++r)
-        for (int c = 0; c < width; ++c) ScaleBorderPixel(r, c, src, factor, dst);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < 4; ++c) ScaleBorderPixel(r, c, src, factor, dst);
-    for (int r = 0; r < rows; ++r)
-        for (int c = width - 4; c < width; ++c) ScaleBorderPixel(r, c, src, factor, dst);
+    // Each border pixel depends on its source pixel alone: the order of the writes
+    // does not matter.
+    FilterBorderT(kernel, scale, src, dst);
 }
 
 void FilterForTabColor(const TKernelMatrix& kernel, int32_t scale, const TImgTabColor& src, TImgTabColor& dst,
@@ -290,22 +413,19 @@ void FilterForTabColor(const TKernelMatrix& kernel, int32_t scale, const TImgTab
         dst = src;
         return;
     }
-    const TKernelMatrix k = kernel;
-    const size_t rows = src.size(), width = src[0].size();
-    dst.resize(rows);
-    for (auto& row : dst) row.resize(width);  // every pixel is written below
-    if (bar) {
-        bar->SetMin(0);
-        bar->SetMax(int(std::min<size_t>(rows, size_t(std::numeric_limits<int>::max()))));
-        bar->SetPosition(0);
-    }
-    if (WideKernelSum(k) < 1) ClearFrame(dst);
-    else FilterBorder(k, scale, src, dst);
-    ConvolveInterior(k, scale, src, dst, bar);
+    FilterTable(kernel, scale, src, dst, bar);
 }
 
 bool FilterTabBGR(const TKernelMatrix& kernel, int32_t scale, const TImgTabBGR& src, TImgTabBGR& dst,
                   TImgTabColor& srcColor, TImgTabColor& dstColor, IProgress* bar, IReporter* rep) {
+    // The record form holds the same bytes: a table that converts whole and fits is
+    // filtered in place of its records, sparing two copies of the picture.
+    if (scale >= 1 && &src != &dst && FiltersAsBytes(src)) {
+        FilterTable(kernel, scale, src, dst, bar);
+        srcColor = TImgTabColor{};
+        dstColor = TImgTabColor{};
+        return true;
+    }
     TabBRGtoTabColor(src, srcColor, rep);
     if (srcColor.empty()) return false;
     FilterForTabColor(kernel, scale, srcColor, dstColor, bar);

@@ -30,6 +30,7 @@ namespace lumivex {
 
 const char* const kMsgNoMainImage = " Основное изображение пусто: спектр строить не из чего.";
 const char* const kMsgD0NotPositive = " Частота среза должна быть больше нуля.";
+const char* const kUndoSpectrum = "Частотный фильтр";
 const char* const kTheoremCaption =
     "Фильтр ядра умножает каждую частоту спектра на отклик ядра, поэтому предсказанный спектр "
     "(спектр основного изображения, умноженный на отклик) и спектр финишного изображения совпадают. "

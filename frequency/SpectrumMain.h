@@ -29,6 +29,8 @@ class TImageControl;
 extern const char* const kMsgNoMainImage;
 extern const char* const kMsgD0NotPositive;
 extern const char* const kTheoremCaption;
+// The name of a result of this window as the undo and redo items show it.
+extern const char* const kUndoSpectrum;
 
 // The side of the square the three pictures of the theorem panel are fitted into.
 constexpr int kTheoremSide = 220;

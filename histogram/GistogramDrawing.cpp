@@ -43,6 +43,23 @@ void DrawGistogram(QImage& picture, const TLevelBars& values, const QColor& face
     }
 }
 
+void DrawCumulativeCurve(QImage& picture, const TLevelCounts& counts, const QColor& ink) {
+    double n = 0;
+    for (auto c : counts) n += double(c);
+    if (picture.isNull() || n == 0) return;
+    QPolygonF line;
+    double run = 0;
+    const int h = picture.height();
+    for (int l = 0; l < kGistLevels && l < picture.width(); ++l) {
+        run += double(counts[size_t(l)]);
+        line << QPointF(l + 0.5, h - 0.5 - run / n * (kGistBarMax - 1));
+    }
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ink, 1.5));
+    p.drawPolyline(line);
+}
+
 void DrawGistogramOver(QImage& picture, const TLevelBars& behind, const TLevelBars* front, const QColor& ink,
                        const QColor& face) {
     if (picture.isNull()) return;

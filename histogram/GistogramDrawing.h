@@ -22,6 +22,10 @@ void DrawGistogram(QImage& picture, const TLevelBars& values, const QColor& face
 void DrawGistogramOver(QImage& picture, const TLevelBars& behind, const TLevelBars* front, const QColor& ink,
                        const QColor& face);
 
+// The cumulative share of the counts, c(l) / N, over the chart as a line in Ink: level
+// l at column l, a share of 1 at the height of the tallest bar. Nothing when N is 0.
+void DrawCumulativeCurve(QImage& picture, const TLevelCounts& counts, const QColor& ink);
+
 // Makes Picture a 24-bit bitmap of Size and fills it: vertical, value 255 -
 // truncate(256 / H * row), bright at the top; horizontal, truncate(256 / W * column),
 // dark at the left. Letter B, G, R (any case) gives that channel, L a grey; for any

@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QToolBar>
@@ -51,6 +52,12 @@ const char* const kTitlePointMoved = "Выбранная точка сдвину
 const char* const kForecastNone = "Основное изображение пусто: прогноза нет.";
 const char* const kForecastPreparing = "Основное изображение готовится к прогнозу…";
 const char* const kForecastShown = "Серым — основное изображение, цветом — результат функции.";
+const char* const kTitleEqualize = "Эквализация гистограммы яркости Y";
+const char* const kTitleMatch = "Приведение гистограммы яркости Y к финишному изображению";
+const char* const kTitleOtsu = "Порог Оцу по яркости Y : ";
+const char* const kTitleStretch = "Растяжение контраста, отсечено с каждого края % : ";
+const char* const kStatRowNames[8] = {"Число точек", "Минимум", "Максимум", "Среднее",
+                                      "Дисперсия", "Ср. кв. откл.", "Медиана", "Мода"};
 
 namespace {
 
@@ -189,10 +196,20 @@ QWidget* TFormGistogram::BuildGistPage() {
                ImageGRed);
     chartPanel(0, 1, "PanelGreen", "ImageGistG", "ImageGGreen", "Нормированная гистограмма канала Green", PanelGreen,
                ImageGistG, ImageGGreen);
-    chartPanel(1, 0, "PanelBlue", "ImageGistB", "ImageGBlue", "Нормированная гистограмма канала Blue", PanelBlue,
+    chartPanel(0, 2, "PanelBlue", "ImageGistB", "ImageGBlue", "Нормированная гистограмма канала Blue", PanelBlue,
                ImageGistB, ImageGBlue);
-    chartPanel(1, 1, "PanelLight", "ImageGistLight", "ImageGLight", "Нормированная гистограмма канала Light",
+    chartPanel(1, 0, "PanelLight", "ImageGistLight", "ImageGLight", "Нормированная гистограмма канала Light",
                PanelLight, ImageGistLight, ImageGLight);
+    chartPanel(1, 1, "PanelY", "ImageGistY", "ImageGY",
+               "Гистограмма яркости Y (не Light),\nлиния — накопленная доля точек", PanelY, ImageGistY, ImageGY);
+    // Light and Y look alike and are not: the captions' hints say how they differ.
+    for (const char* name : {"PanelLightTitle", "PanelYTitle"})
+        page->findChild<QLabel*>(QString::fromLatin1(name))
+            ->setToolTip(Tr("Light — длина вектора из нормированных столбиков R, G и B на каждом уровне, "
+                            "а не число точек какой-либо яркости.\n"
+                            "Y — число точек каждой яркости Y, той, что меняет функция преобразования; "
+                            "линия — доля точек с яркостью не выше уровня (от 0 до 1)."));
+    grid->addWidget(BuildMethodsPanel(page), 2, 2, 2, 1);
     grid->setRowStretch(4, 1);
     layout->addLayout(grid);
     layout->addWidget(BuildStatPanel(page), 1);
@@ -242,29 +259,94 @@ QWidget* TFormGistogram::BuildStatPanel(QWidget* parent) {
     SpBttGistSrc->setObjectName(QStringLiteral("SpBttGistSrc"));
     SpBttGistTrg = new QPushButton(Tr("Показать гистограмму\n&финишного изображения"), stat);
     SpBttGistTrg->setObjectName(QStringLiteral("SpBttGistTrg"));
-    form->addWidget(SpBttGistSrc, 6, 0, 1, 3);
-    form->addWidget(SpBttGistTrg, 7, 0, 1, 3);
+    SGridStat = new QTableWidget(8, 4, stat);
+    SGridStat->setObjectName(QStringLiteral("SGridStat"));
+    SGridStat->setHorizontalHeaderLabels({QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B"),
+                                          QStringLiteral("Y")});
+    QStringList rows;
+    for (const char* name : kStatRowNames) rows << Tr(name);
+    SGridStat->setVerticalHeaderLabels(rows);
+    SGridStat->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SGridStat->setSelectionMode(QAbstractItemView::NoSelection);
+    SGridStat->setFocusPolicy(Qt::NoFocus);
+    SGridStat->verticalHeader()->setDefaultSectionSize(SGridStat->fontMetrics().height() + 4);
+    SGridStat->horizontalHeader()->setDefaultSectionSize(SGridStat->fontMetrics().horizontalAdvance(
+                                                             QStringLiteral("00000.000000")) + 6);
+    SGridStat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SGridStat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 4; ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            SGridStat->setItem(r, c, item);
+        }
+    const auto fit = [](QTableWidget* t) {
+        int w = t->verticalHeader()->sizeHint().width() + 2 * t->frameWidth();
+        for (int c = 0; c < t->columnCount(); ++c) w += t->horizontalHeader()->sectionSize(c);
+        int h = t->horizontalHeader()->sizeHint().height() + 2 * t->frameWidth();
+        for (int r = 0; r < t->rowCount(); ++r) h += t->verticalHeader()->sectionSize(r);
+        t->setFixedSize(w, h);
+    };
+    fit(SGridStat);
+    auto* statHead = new QLabel(Tr("Статистика уровней: R, G, B и яркость Y"), stat);
+    statHead->setWordWrap(true);
+    form->addWidget(statHead, 6, 0, 1, 3);
+    form->addWidget(SGridStat, 7, 0, 1, 3);
+    form->addWidget(SpBttGistSrc, 8, 0, 1, 3);
+    form->addWidget(SpBttGistTrg, 9, 0, 1, 3);
     layout->addWidget(stat);
 
-    auto* plans = new QFrame(column);
-    plans->setObjectName(QStringLiteral("PanelStatMethods"));
-    plans->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto* plansLayout = new QVBoxLayout(plans);
-    auto* plansHead = new QLabel(Tr("Статистические методы преобразования гистограмм"), plans);
-    plansHead->setFont(bold);
-    for (QLabel* l : {plansHead, new QLabel(Tr("Вычисление моды, среднего и дисперсии гистограммы - "
-                                                  "тема самостоятельной работы студентов."),
-                                             plans),
-                      new QLabel(Tr("Статистические методы преобразования гистограмм будут "
-                                    "реализованы студентами в следующих версиях."),
-                                 plans)}) {
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignCenter);
-        plansLayout->addWidget(l);
-    }
-    layout->addWidget(plans);
     layout->addStretch(1);
     return column;
+}
+
+QWidget* TFormGistogram::BuildMethodsPanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("PanelStatMethods"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setMaximumWidth(kChartWidth + 2);
+    auto* layout = new QVBoxLayout(panel);
+    auto* head = new QLabel(Tr("Статистические методы преобразования гистограмм"), panel);
+    QFont bold = head->font();
+    bold.setBold(true);
+    head->setFont(bold);
+    head->setWordWrap(true);
+    head->setAlignment(Qt::AlignCenter);
+    layout->addWidget(head);
+    auto* note = new QLabel(Tr("Функция строится по гистограмме яркости Y = √((B²+G²+R²)/3) основного "
+                               "изображения и открывается в редакторе с прогнозом результата."),
+                            panel);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    const auto button = [&](const char* name, const char* text, const char* hint) {
+        auto* b = new QPushButton(Tr(text), panel);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(Tr(hint));
+        return b;
+    };
+    SpBttEqualize = button("SpBttEqualize", "Эквализация гистограммы",
+                           "Яркость каждого уровня — доля точек не ярче его: гистограмма Y становится ровнее");
+    SpBttMatch = button("SpBttMatch", "Приведение к гистограмме\nфинишного изображения",
+                        "Гистограмма Y основного изображения принимает форму гистограммы Y финишного");
+    SpBttOtsu = button("SpBttOtsu", "Порог Оцу (бинаризация)",
+                       "Ступенька на пороге, лучше всего делящем точки на темные и светлые");
+    SpBttStretch = button("SpBttStretch", "Растяжение контраста",
+                          "Отсечь заданную долю самых темных и самых светлых точек и растянуть остальное на 0..255");
+    EdStretch = new QSpinBox(panel);
+    EdStretch->setObjectName(QStringLiteral("EdStretch"));
+    EdStretch->setRange(0, kStretchMaxPercent);
+    EdStretch->setValue(1);
+    EdStretch->setSuffix(QStringLiteral(" %"));
+    EdStretch->setToolTip(Tr("Доля точек, отсекаемая с каждого края гистограммы"));
+    layout->addWidget(SpBttEqualize);
+    layout->addWidget(SpBttMatch);
+    layout->addWidget(SpBttOtsu);
+    auto* stretch = new QHBoxLayout;
+    stretch->addWidget(SpBttStretch, 1);
+    stretch->addWidget(EdStretch);
+    layout->addLayout(stretch);
+    layout->addStretch(1);
+    return panel;
 }
 
 QWidget* TFormGistogram::BuildConvPage() {
@@ -463,6 +545,10 @@ void TFormGistogram::ConnectHandlers() {
     on(cbBoxSectionNumb, &QComboBox::activated, &TFormGistogram::cbBoxSectionNumbClick);
     on(UpDownX, &TUpDown::Clicked, &TFormGistogram::UpDownXClick);
     on(UpDnLGrate, &TUpDown::Clicked, &TFormGistogram::UpDnLGrateClick);
+    on(SpBttEqualize, &QPushButton::clicked, &TFormGistogram::SpBttEqualizeClick);
+    on(SpBttMatch, &QPushButton::clicked, &TFormGistogram::SpBttMatchClick);
+    on(SpBttOtsu, &QPushButton::clicked, &TFormGistogram::SpBttOtsuClick);
+    on(SpBttStretch, &QPushButton::clicked, &TFormGistogram::SpBttStretchClick);
     on(&forecastWatcher_, &QFutureWatcherBase::finished, &TFormGistogram::ForecastPrepared);
     ImageGistLight->setMouseTracking(true);
     ImageGistLight->installEventFilter(this);
@@ -557,6 +643,7 @@ void TFormGistogram::FormCreate() {
     ArrangeGistPanel(PanelGreen, ImageGistG, ImageGGreen, 'G');
     ArrangeGistPanel(PanelBlue, ImageGistB, ImageGBlue, 'B');
     ArrangeGistPanel(PanelLight, ImageGistLight, ImageGLight, 'L');
+    ArrangeGistPanel(PanelY, ImageGistY, ImageGY, 'L');
     ArrangeConvPanel(PanelConv, ImageLTrg, ImageConv, ImageLSrc);
     pointEditor_ = new TPointEditor(ImageConv, Rep());
     pointEditor_->setParent(this);
@@ -694,11 +781,32 @@ void TFormGistogram::DrawCharts() {
         DrawGistogram(image->Picture(), *bars, face);
         image->Changed();
     }
+    TLevelBars y{};
+    const int64_t top = chartsShown_ ? *std::max_element(levels_.Y.begin(), levels_.Y.end()) : 0;
+    if (top > 0)
+        for (size_t l = 0; l < y.size(); ++l)
+            y[l] = int32_t(std::nearbyint(double(kGistBarMax) * double(levels_.Y[l]) / double(top)));
+    DrawGistogram(ImageGistY->Picture(), y, face);
+    if (chartsShown_) DrawCumulativeCurve(ImageGistY->Picture(), levels_.Y, QColor(200, 0, 0));
+    ImageGistY->Changed();
+    ShowStatistics();
+}
+
+void TFormGistogram::ShowStatistics() {
+    const TLevelCounts* channels[4] = {&levels_.R, &levels_.G, &levels_.B, &levels_.Y};
+    for (int c = 0; c < 4; ++c) {
+        TLevelStats stats;
+        const bool shown = chartsShown_ && LevelStatistics(*channels[c], stats);
+        // The CLI's stats line, field by field after the name.
+        const QStringList fields = shown ? StatsLine(QString(), stats).split(QLatin1Char('\t')).mid(1) : QStringList();
+        for (int r = 0; r < SGridStat->rowCount(); ++r) SGridStat->item(r, c)->setText(fields.value(r));
+    }
 }
 
 void TFormGistogram::ClearGistograms() {
     lumivex::ClearGistograms(data_);
     chartsShown_ = false;
+    levels_ = TLevelTables{};
     levelShown_ = -1;
     DrawCharts();
     ShowReadout();
@@ -709,6 +817,7 @@ void TFormGistogram::ClearGistograms() {
 
 void TFormGistogram::CalculateFor(const TImgTabBGR& table, const char* caption) {
     if (CalculateChanels(table, data_, Bar(), Rep())) {
+        CountLevels(table, levels_);
         chartsShown_ = true;
         DrawCharts();
         ShowReadout();
@@ -846,6 +955,55 @@ void TFormGistogram::cbBoxMaxXNumbClick() {
 
 void TFormGistogram::cbBoxFuncTypeClick() { GenerateSpecial(); }
 void TFormGistogram::cbBoxSectionNumbClick() { GenerateSpecial(); }
+
+void TFormGistogram::RunMethod(const std::function<QString(const TPointArray&)>& title, const TMethod& method) {
+    TLevelTables main;
+    CountLevels(ws_.SrcImgTab, main);
+    TPointArray points;
+    if (const char* failure = main.N == 0 ? kMsgStatNoPixels : method(main.Y, points)) {
+        Warn(Rep(), Tr(failure));
+        return;
+    }
+    LoadMethodCurve(ThinPoints(points), title(points));
+}
+
+void TFormGistogram::LoadMethodCurve(const TPointArray& points, const QString& title) {
+    pointEditor_->SetPoints(points);
+    // The editor starts from rising or falling end points; a method's curve may end
+    // anywhere on the first and last columns.
+    const TPointArray loaded = pointEditor_->GetPoints();
+    const std::pair<int, int> ends[] = {{0, points.front().Y}, {int(loaded.size()) - 1, points.back().Y}};
+    for (auto [index, y] : ends)
+        if (loaded[size_t(index)].Y != y) pointEditor_->TypeCoordinate(index, 1, QString::number(y), Rep());
+    MemoRep->clear();
+    MemoRep->appendPlainText(title);
+    ShowPointsReport(pointEditor_->GetPoints());
+    CurveChanged();
+    PageControl1->setCurrentIndex(1);
+}
+
+void TFormGistogram::SpBttEqualizeClick() {
+    RunMethod([](const TPointArray&) { return Tr(kTitleEqualize); }, &EqualizePoints);
+}
+
+void TFormGistogram::SpBttMatchClick() {
+    TLevelTables finish;
+    CountLevels(ws_.TrgImgTab, finish);
+    RunMethod([](const TPointArray&) { return Tr(kTitleMatch); },
+              [&](const TLevelCounts& y, TPointArray& points) { return MatchPoints(y, finish.Y, points); });
+}
+
+void TFormGistogram::SpBttOtsuClick() {
+    // The step's rise is at the threshold: the point after (0, 0) or that point itself.
+    RunMethod([](const TPointArray& p) { return Tr(kTitleOtsu) + QString::number(p[p.size() - 2].X); },
+              &OtsuPoints);
+}
+
+void TFormGistogram::SpBttStretchClick() {
+    const int percent = EdStretch->value();
+    RunMethod([percent](const TPointArray&) { return Tr(kTitleStretch) + QString::number(percent); },
+              [percent](const TLevelCounts& y, TPointArray& points) { return StretchPoints(y, percent, points); });
+}
 
 void TFormGistogram::UpDnLGrateClick() {
     EdLGrate->setText(QString::number(UpDnLGrate->Position()));

@@ -12,6 +12,7 @@
 #include "GistogramMainData01.h"
 #include "GistogramPrediction.h"
 #include "GistogramService01.h"
+#include "GistogramStatistics.h"
 #include "GistogramTransform.h"
 #include "WidgetServices.h"
 #include "Workspace.h"
@@ -22,6 +23,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 class QTabWidget;
 class QToolBar;
@@ -49,6 +51,12 @@ extern const char* const kTitlePointMoved;      // "Выбранная точк�
 extern const char* const kForecastNone;         // the note when the main image gives no forecast
 extern const char* const kForecastPreparing;    // the note while the main image is being sorted for it
 extern const char* const kForecastShown;        // the note under a forecast
+extern const char* const kTitleEqualize;        // the report's title after each statistical method
+extern const char* const kTitleMatch;
+extern const char* const kTitleOtsu;            // followed by the threshold
+extern const char* const kTitleStretch;         // followed by the percentage
+// The rows of the statistics table, in the order of the CLI's stats line.
+extern const char* const kStatRowNames[8];
 
 // The window's size when it opens, and its chart images: one pixel column per level.
 constexpr int kGistWindowWidth = 820;
@@ -74,6 +82,8 @@ public:
 
     // The last computation's counts and charts.
     const TGistogramData& Gistograms() const { return data_; }
+    // The level counts (R, G, B and the brightness Y) of the charts' computation.
+    const TLevelTables& Levels() const { return levels_; }
     // The histograms that applying the function being edited would give the main
     // image; null when there is none to give, or while the main image is still being
     // prepared for the forecast.
@@ -107,12 +117,18 @@ private:
     void cbBoxFuncTypeClick();
     void cbBoxSectionNumbClick();
     void UpDnLGrateClick();
+    // The statistical methods on the main image's brightness.
+    void SpBttEqualizeClick();
+    void SpBttMatchClick();
+    void SpBttOtsuClick();
+    void SpBttStretchClick();
     // A cell of the points table was typed into.
     void SGridPointsEdited(int row, int column);
 
     void BuildLayout();
     QWidget* BuildGistPage();
     QWidget* BuildStatPanel(QWidget* parent);
+    QWidget* BuildMethodsPanel(QWidget* parent);
     QWidget* BuildConvPage();
     void BuildToolBar(QWidget* parent);
     QWidget* BuildSmoothTab();
@@ -126,6 +142,15 @@ private:
     void ArrangeConvPanel(QFrame* panel, TImageControl* vScale, TImageControl* editor, TImageControl* hScale);
     void InitUpDowns();
     void DrawCharts();
+    // The statistics table: blank while the charts are, else the levels' statistics.
+    void ShowStatistics();
+    // Builds a method's curve from the main image's levels (and the finish image's for
+    // matching) and takes it into the editor; a refusal is told and changes nothing.
+    using TMethod = std::function<const char*(const TLevelCounts& mainY, TPointArray& points)>;
+    void RunMethod(const std::function<QString(const TPointArray&)>& title, const TMethod& method);
+    // Loads a method's curve: the editor's end points take the curve's outputs at 0 and
+    // 255, then the report, the table and the forecast follow, shown on their tab.
+    void LoadMethodCurve(const TPointArray& points, const QString& title);
     void CalculateFor(const TImgTabBGR& table, const char* caption);
     // The total and the level row: blank while the charts are, else the counts of
     // LevelShown in the charts' computation.
@@ -157,6 +182,7 @@ private:
 
     TWorkspace& ws_;
     TGistogramData data_;
+    TLevelTables levels_;
     TPointArray savedPoints_;
     TFuncSegments funcSegments_;
     TFunctionFileReader fileReader_;
@@ -189,6 +215,15 @@ private:
     TImageControl* ImageGGreen = nullptr;
     TImageControl* ImageGBlue = nullptr;
     TImageControl* ImageGLight = nullptr;
+    QFrame* PanelY = nullptr;
+    TImageControl* ImageGistY = nullptr;
+    TImageControl* ImageGY = nullptr;
+    QTableWidget* SGridStat = nullptr;
+    QPushButton* SpBttEqualize = nullptr;
+    QPushButton* SpBttMatch = nullptr;
+    QPushButton* SpBttOtsu = nullptr;
+    QPushButton* SpBttStretch = nullptr;
+    QSpinBox* EdStretch = nullptr;
     QLabel* stTextNumAll = nullptr;
     QLabel* stTextLLmp = nullptr;
     QLabel* stTextLLevel = nullptr;

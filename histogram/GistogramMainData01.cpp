@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "TableGuards.h"
+#include "Threads.h"
 
 namespace lumivex {
 
@@ -83,23 +84,28 @@ bool CalculateChanels(const TImgTabBGR& table, TGistogramData& data, IProgress* 
             bar->SetMax(int(std::min(table.size(), kMaxGistRows + 1)) - 1);
         }
         if (!TableCountable(table)) throw TTableLimitError();
-        auto sub = std::make_unique<TSubCounts>();
-        std::fill(&sub->C[0][0][0], &sub->C[0][0][0] + 4 * 3 * kGistLevels, 0u);
+        // Each worker counts into its own sets; the sums of whole counts do not depend
+        // on which rows a worker took.
+        const size_t grain = RowGrain(table.empty() ? 0 : table[0].size());
+        const size_t workers = size_t(LoopWorkers(table.size(), grain));
+        const auto sub = std::make_unique<TSubCounts[]>(workers);  // zeroed
         uint64_t total = 0;
-        for (size_t r = 0; r < table.size(); ++r) {
-            const auto& row = table[r];
-            CountRow(row.data(), row.size() / 3, *sub);
-            total += row.size() / 3;
-            SetPos(bar, int(r));
-        }
+        for (const auto& row : table) total += row.size() / 3;
+        ParallelFor(
+            table.size(), grain,
+            [&](size_t begin, size_t end, int worker) {
+                for (size_t r = begin; r < end; ++r) CountRow(table[r].data(), table[r].size() / 3, sub[size_t(worker)]);
+            },
+            BarSteps(bar, 0));
         TGistogramData out = data;
         for (int level = 0; level < kGistLevels; ++level) {
             int64_t b = 0, g = 0, rr = 0;
-            for (int k = 0; k < 4; ++k) {
-                b += sub->C[k][0][level];
-                g += sub->C[k][1][level];
-                rr += sub->C[k][2][level];
-            }
+            for (size_t w = 0; w < workers; ++w)
+                for (int k = 0; k < 4; ++k) {
+                    b += sub[w].C[k][0][level];
+                    g += sub[w].C[k][1][level];
+                    rr += sub[w].C[k][2][level];
+                }
             out.CountB[size_t(level)] = b;
             out.CountG[size_t(level)] = g;
             out.CountR[size_t(level)] = rr;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "GistogramTransform.h"
+#include "Threads.h"
 
 namespace lumivex {
 
@@ -41,10 +42,17 @@ bool Countable(const TImgTabBGR& source, uint64_t& pixels) {
 // The distinct colours in ascending order with their pixels.
 void CountColoursSorted(const TImgTabBGR& source, uint64_t pixels, std::vector<uint32_t>& colours,
                         std::vector<uint32_t>& counts) {
-    std::vector<uint32_t> all;
-    all.reserve(size_t(pixels));
-    for (const auto& row : source)
-        for (size_t i = 0; i + 3 <= row.size(); i += 3) all.push_back(Pack(row.data() + i));
+    // Each row packs into its own stretch of All.
+    std::vector<size_t> start(source.size() + 1, 0);
+    for (size_t r = 0; r < source.size(); ++r) start[r + 1] = start[r] + source[r].size() / 3;
+    std::vector<uint32_t> all(static_cast<size_t>(pixels));
+    ParallelFor(source.size(), RowGrain(source[0].size()), [&](size_t begin, size_t end, int) {
+        for (size_t r = begin; r < end; ++r) {
+            const uint8_t* p = source[r].data();
+            uint32_t* to = all.data() + start[r];
+            for (size_t i = 0; i + 3 <= source[r].size(); i += 3) *to++ = Pack(p + i);
+        }
+    });
     std::sort(all.begin(), all.end());
     for (size_t i = 0; i < all.size();) {
         size_t j = i + 1;
@@ -56,16 +64,33 @@ void CountColoursSorted(const TImgTabBGR& source, uint64_t pixels, std::vector<u
 }
 
 void CountColoursDense(const TImgTabBGR& source, std::vector<uint32_t>& colours, std::vector<uint32_t>& counts) {
-    std::vector<uint32_t> perColour(size_t(1) << 24, 0);
+    constexpr size_t kColours = size_t(1) << 24, kRange = size_t(1) << 16;
+    constexpr size_t kRanges = kColours / kRange;
+    // Cleared by the workers, so that its pages are first touched in parallel too.
+    const std::unique_ptr<uint32_t[]> perColour(new uint32_t[kColours]);
+    ParallelFor(kRanges, 1, [&](size_t begin, size_t end, int) {
+        std::fill(&perColour[begin * kRange], &perColour[end * kRange], 0u);
+    });
+    // The counting itself stays on one thread: shared by the workers, every increment
+    // would have to be atomic, which measured slower than one thread's plain ones.
     for (const auto& row : source) {
         const uint8_t* p = row.data();
         for (size_t i = 0; i + 3 <= row.size(); i += 3) ++perColour[Pack(p + i)];
     }
-    for (uint32_t c = 0; c < perColour.size(); ++c)
-        if (perColour[c]) {
-            colours.push_back(c);
-            counts.push_back(perColour[c]);
-        }
+    // Each range of colours is gathered on its own, then the ranges in order.
+    std::vector<std::vector<uint32_t>> rangeColours(kRanges), rangeCounts(kRanges);
+    ParallelFor(kRanges, 1, [&](size_t begin, size_t end, int) {
+        for (size_t k = begin; k < end; ++k)
+            for (uint32_t c = uint32_t(k * kRange); c < uint32_t((k + 1) * kRange); ++c)
+                if (perColour[c]) {
+                    rangeColours[k].push_back(c);
+                    rangeCounts[k].push_back(perColour[c]);
+                }
+    });
+    for (size_t k = 0; k < kRanges; ++k) {
+        colours.insert(colours.end(), rangeColours[k].begin(), rangeColours[k].end());
+        counts.insert(counts.end(), rangeCounts[k].begin(), rangeCounts[k].end());
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "EngineImgService01.h"
 #include "TableGuards.h"
+#include "Threads.h"
 
 namespace lumivex {
 
@@ -172,13 +173,17 @@ bool ApplyFuncToTab(const TImgTabBGR& source, TImgTabBGR& target, const TPointAr
             if (row.size() % 3 != 0) throw TTableLimitError();
         const auto map = std::make_unique<TBrightnessMap>(segments);
         target.resize(source.size());
-        for (size_t r = 0; r < source.size(); ++r) {
-            const auto& src = source[r];
-            auto& dst = target[r];
-            dst.resize(src.size());
-            map->TransformRow(src.data(), dst.data(), src.size() / 3);
-            SetPos(bar, int(r + 1));
-        }
+        ParallelFor(
+            source.size(), RowGrain(source[0].size(), 2),
+            [&](size_t begin, size_t end, int) {
+                for (size_t r = begin; r < end; ++r) {
+                    const auto& src = source[r];
+                    auto& dst = target[r];
+                    dst.resize(src.size());
+                    map->TransformRow(src.data(), dst.data(), src.size() / 3);
+                }
+            },
+            BarSteps(bar));
         done = true;
     } catch (...) {
         EmptyAndWarn(target, rep, kMsgTabBRGtoTabBGR);

@@ -17,6 +17,7 @@
 #include "EngineImgSelector01.h"
 #include "EngineImgService01.h"
 #include "EngineImportDlg01.h"
+#include "FormCompare.h"
 #include "GistogramMain.h"
 #include "SpectrumMain.h"
 #include "ImageDesc.h"
@@ -187,6 +188,7 @@ void TFormLumivex::BuildMenu() {
     ops->setObjectName(QStringLiteral("MMOperations"));
     AddCommand(ops, "MMGistogram", QString::fromUtf8("Гистограммы"), &TFormLumivex::MMGistogramClick);
     AddCommand(ops, "MMDFilter", QString::fromUtf8("Фильтры"), &TFormLumivex::MMDFilterClick);
+    AddCommand(ops, "MMCompare", QString::fromUtf8("Сравнение изображений"), &TFormLumivex::MMCompareClick);
     AddCommand(ops, "MMSpectrum", QString::fromUtf8("Спектр"), &TFormLumivex::MMSpectrumClick);
 
     QAction* about = bar->addAction(QString::fromUtf8("О &программе"));
@@ -417,8 +419,17 @@ void TFormLumivex::MMGistogramClick() {
     ShowSlot(kSlotFinish);
 }
 
+void TFormLumivex::MMCompareClick() {
+    ClearStatus();
+    TFormCompare form(ws_, this);
+    if (form.exec() != QDialog::Accepted) return;
+    Undoable(kUndoCompare, kSlotFinish, [&] {
+        ws_.TrgImgTab = form.DifferenceMap();
+        ShowTransformResult();
+    });
+}
+
 void TFormLumivex::MMSpectrumClick() {
-    static const char* const kUndoSpectrum = "Частотный фильтр";
     ClearStatus();
     if (!spectrumWindow_) {
         spectrumWindow_ = new TFormSpectrum(ws_, this);

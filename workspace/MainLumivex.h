@@ -121,6 +121,7 @@ public:
     void MMUndoClick();
     void MMRedoClick();
     void MMGistogramClick();
+    void MMCompareClick();
     void MMSpectrumClick();
 
     // The view, the selection and the rotation panel.

@@ -5,8 +5,12 @@
 
 #include "LumivexApp.h"
 #include "MainLumivex.h"
+#include "Threads.h"
 
 int main(int argc, char** argv) {
+    // The engine's thread count from LUMIVEX_THREADS now: a bad value is told on
+    // stderr at start, and every processor is used instead.
+    lumivex::ThreadCount();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumivex"));
     // The program speaks Russian, so do the toolkit's own dialogs and buttons.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -19,8 +20,10 @@
 #include <memory>
 #include <random>
 
+#include "CliRunner.h"
 #include "EngineImgService01.h"
 #include "GistogramMain.h"
+#include "GistogramStatistics.h"
 #include "GistogramTransform.h"
 #include "ImageControl.h"
 #include "ImageDesc.h"
@@ -34,7 +37,10 @@
 #include "Workspace.h"
 
 using namespace lumivex;
+using lumivex::test::Cli;
+using lumivex::test::CliPoints;
 using lumivex::test::Parts;
+using lumivex::test::SavedBmp;
 using lumivex::test::TRecordingReporter;
 using lumivex::test::TScriptedDialogs;
 using lumivex::test::AppliedGistograms;
@@ -193,6 +199,22 @@ bool Flat(const QImage& chart) {
 
 const TPointArray kSquare{{0, 0}, {85, 28}, {170, 113}, {255, 255}};
 
+// The statistics table's column of a channel, as the CLI prints it: the name, then
+// every row, tab separated.
+QString StatColumn(const QTableWidget* grid, int column, const QString& name) {
+    QStringList cells{name};
+    for (int r = 0; r < grid->rowCount(); ++r) cells << grid->item(r, column)->text();
+    return cells.join(QLatin1Char('\t'));
+}
+
+// A photograph three times darker: most of its brightness below 90.
+TImgTabBGR DarkPhoto() {
+    TImgTabBGR tab = Photo();
+    for (auto& row : tab)
+        for (uint8_t& v : row) v = uint8_t(v / 3);
+    return tab;
+}
+
 }  // namespace
 
 class TestGistogramMain : public QObject {
@@ -224,6 +246,10 @@ private slots:
     void typedPoints();
     void pointsTableFollowsTheMouse();
     void shortcuts();
+    void statisticsPanelEqualsTheCli();
+    void statisticalMethods_data();
+    void statisticalMethods();
+    void refusedMethodsKeepTheFunction();
 };
 
 void TestGistogramMain::firstShowing() {
@@ -885,4 +911,135 @@ void TestGistogramMain::shortcuts() {
     QTest::keySequence(f.Form.get(), QKeySequence(QKeySequence::Close));
     QVERIFY(!f.Form->isVisible());
     QVERIFY(f.Rep.Entries.empty());
+}
+
+void TestGistogramMain::statisticsPanelEqualsTheCli() {
+    TFixture f;
+    f.Ws.SrcImgTab = Photo();
+    f.Ws.TrgImgTab = Noise(37, 23, 4);
+    QVERIFY(f.Show());
+    auto* grid = f.Get<QTableWidget>("SGridStat");
+    const QPalette palette = f.Form->palette();
+    QCOMPARE(grid->rowCount(), 8);
+    QCOMPARE(StatColumn(grid, 3, QStringLiteral("Y")), QStringLiteral("Y\t\t\t\t\t\t\t\t"));  // blank at first
+    const char* names[] = {"R", "G", "B", "Y"};
+    for (const auto& [button, table, file] : {std::tuple{"SpBttGistSrc", &f.Ws.SrcImgTab, "main.bmp"},
+                                               std::tuple{"SpBttGistTrg", &f.Ws.TrgImgTab, "finish.bmp"}}) {
+        f.Click(button);
+        const QStringList cli = Cli({QStringLiteral("stats"), SavedBmp(f.Dir, file, *table)});
+        QCOMPARE(cli.size(), 4);
+        for (int c = 0; c < 4; ++c) QCOMPARE(StatColumn(grid, c, QString::fromLatin1(names[c])), cli[c]);
+        // The Y chart: its tallest bar at the mode, the cumulative line reaching the
+        // top of the bars at the last level.
+        const QImage y = f.Get<TImageControl>("ImageGistY")->Picture();
+        const auto blacks = [&y](int level) {
+            int n = 0;
+            for (int row = 0; row < y.height(); ++row) n += y.pixelColor(level, row) == QColor(Qt::black);
+            return n;
+        };
+        // The mode's bar reaches the top; the line, steepest there, crosses it lower down.
+        const int mode = grid->item(7, 3)->text().toInt();
+        QCOMPARE(y.pixelColor(mode, kGistChartHeight - kGistBarMax + 1), QColor(Qt::black));
+        QCOMPARE(y.pixelColor(mode, kGistChartHeight - kGistBarMax), palette.color(QPalette::Button));
+        QVERIFY(blacks(mode) > kGistBarMax / 2);
+        const TLevelCounts& levels = f.Form->Levels().Y;
+        const auto absent = std::find(levels.begin(), levels.end(), 0);
+        QVERIFY(absent != levels.end());
+        QCOMPARE(blacks(int(absent - levels.begin())), 0);
+        QVERIFY(y.pixelColor(255, kGistChartHeight - kGistBarMax).red() > 150);
+        QVERIFY(y.pixelColor(255, kGistChartHeight - kGistBarMax).green() < 120);
+        if (table == &f.Ws.SrcImgTab) Shoot(f.Form.get(), "histogram-statistics.png");
+    }
+    // Blank again with the charts.
+    f.Form->ClearGistograms();
+    QCOMPARE(StatColumn(grid, 0, QStringLiteral("R")), QStringLiteral("R\t\t\t\t\t\t\t\t"));
+    QVERIFY(Flat(f.Get<TImageControl>("ImageGistY")->Picture()));
+    QVERIFY(f.Rep.Entries.empty());
+}
+
+void TestGistogramMain::statisticalMethods_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("cli");  // after "generate"; MAIN and FINISH name the pictures
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("swapped");  // a bright main image with black pixels, a dark finish image
+    QTest::newRow("equalize") << "SpBttEqualize" << QStringList{"equalize", "MAIN"} << 0 << false;
+    QTest::newRow("match") << "SpBttMatch" << QStringList{"match", "MAIN", "FINISH"} << 0 << false;
+    // The curve's ends are neither (0, 0) nor (255, 255): the editor's end points move.
+    QTest::newRow("match, both ends inside") << "SpBttMatch" << QStringList{"match", "MAIN", "FINISH"} << 0 << true;
+    QTest::newRow("otsu") << "SpBttOtsu" << QStringList{"otsu", "MAIN"} << 0 << false;
+    QTest::newRow("stretch") << "SpBttStretch" << QStringList{"stretch", "MAIN", "7"} << 7 << false;
+}
+
+// Each method puts the CLI's function into the editor (the same output at every level),
+// its tab comes forward, and the forecast is what applying then shows.
+void TestGistogramMain::statisticalMethods() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, cli);
+    QFETCH(int, percent);
+    QFETCH(bool, swapped);
+    TFixture f;
+    f.Ws.SrcImgTab = DarkPhoto();
+    f.Ws.TrgImgTab = Photo();
+    if (swapped) {
+        std::swap(f.Ws.SrcImgTab, f.Ws.TrgImgTab);
+        std::fill(f.Ws.SrcImgTab[0].begin(), f.Ws.SrcImgTab[0].end(), uint8_t(0));
+    }
+    const QString mainFile = SavedBmp(f.Dir, "main.bmp", f.Ws.SrcImgTab);
+    const QString finishFile = SavedBmp(f.Dir, "finish.bmp", f.Ws.TrgImgTab);
+    cli.replaceInStrings(QStringLiteral("MAIN"), mainFile).replaceInStrings(QStringLiteral("FINISH"), finishFile);
+    const TPointArray expected = CliPoints(QStringList{QStringLiteral("generate")} + cli);
+    if (swapped) QVERIFY(expected.front().Y > 0 && expected.back().Y < 255);
+    QVERIFY(f.Show());
+    QVERIFY(f.ForecastReady());
+    f.Get<QSpinBox>("EdStretch")->setValue(percent);
+    f.Click(button.toLatin1().constData());
+    QCOMPARE(f.Get<QTabWidget>("PageControl1")->currentIndex(), 1);
+    const TPointArray shown = f.Editor()->GetPoints();
+    QCOMPARE(FunctionAtLevels(shown), FunctionAtLevels(expected));
+    QVERIFY(shown.size() <= expected.size());
+    QCOMPARE(f.TablePoints(), shown);
+    QCOMPARE(f.Memo().mid(1), Report(nullptr, shown));
+    QVERIFY(f.Forecast());
+    const TGistogramData predicted = *f.Forecast();
+    if (button == QLatin1String("SpBttEqualize")) Shoot(f.Form.get(), "histogram-equalized.png");
+    f.Click("TB1Run");
+    QVERIFY(SameGistograms(f.Form->Gistograms(), predicted));
+    // The picture is the one the CLI's whole function gives.
+    TImgTabBGR byCli;
+    TFuncSegments segments;
+    QVERIFY(ApplyFuncToTab(f.Ws.SrcImgTab, byCli, expected, segments, nullptr, nullptr));
+    QCOMPARE(f.Ws.TrgImgTab, byCli);
+    QVERIFY(f.Rep.Entries.empty());
+}
+
+void TestGistogramMain::refusedMethodsKeepTheFunction() {
+    TFixture f;
+    f.Ws.SrcImgTab = Uniform(5, 4, 90, 90, 90);  // a single brightness
+    QVERIFY(f.Show());
+    f.ToFunctionsTab();
+    f.Pick("cbBoxFuncFormula", 4);  // some function to keep
+    const TPointArray kept = f.Editor()->GetPoints();
+    const QStringList memo = f.Memo();
+    f.Get<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    const std::pair<const char*, const char*> refusals[] = {
+        {"SpBttOtsu", kMsgOtsuOneLevel},
+        {"SpBttStretch", kMsgStretchNoRange},
+        {"SpBttMatch", kMsgStatNoPixels},  // the finish image is empty
+    };
+    for (auto [button, message] : refusals) {
+        f.Rep.Clear();
+        f.Click(button);
+        QCOMPARE(f.Rep.Texts(), QStringList{U(message)});
+        QCOMPARE(f.Editor()->GetPoints(), kept);
+        QCOMPARE(f.Memo(), memo);
+        QCOMPARE(f.Get<QTabWidget>("PageControl1")->currentIndex(), 0);
+    }
+    // One brightness equalises to the identity.
+    f.Rep.Clear();
+    f.Click("SpBttEqualize");
+    QCOMPARE(f.Editor()->GetPoints(), (TPointArray{{0, 0}, {255, 255}}));
+    f.Ws.SrcImgTab.clear();
+    f.Get<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    f.Click("SpBttEqualize");
+    QCOMPARE(f.Rep.Texts(), QStringList{U(kMsgStatNoPixels)});
 }

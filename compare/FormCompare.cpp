@@ -1,0 +1,186 @@
+#include "FormCompare.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "EngineImgLoadSave01.h"
+#include "EngineImgService01.h"
+#include "ErrorHandler.h"
+#include "ImageControl.h"
+#include "ImageZoom.h"
+
+namespace lumivex {
+
+const char* const kCaptionCompare = "Сравнение изображений";
+const char* const kUndoCompare = "Сравнение";
+const char* const kCompareNoFile = "Файл не выбран.";
+
+namespace {
+
+QString Tr(const char* text) { return QString::fromUtf8(text); }
+
+QLabel* Value(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(120);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}  // namespace
+
+TFormCompare::TFormCompare(TWorkspace& workspace, QWidget* parent) : QDialog(parent), ws_(workspace) {
+    setObjectName(QStringLiteral("FormCompare"));
+    setWindowTitle(Tr(kCaptionCompare));
+    setModal(true);
+    BuildLayout();
+    loader_ = std::make_unique<TLoadSaveImage>(nullptr, stTextCompareFile, ws_.Dialogs, ws_.Reporter);
+    loader_->OwnerForm = this;
+    ConnectHandler(this, SpBttWithFinish, &QRadioButton::clicked, &TFormCompare::SpBttWithFinishClick);
+    ConnectHandler(this, SpBttWithFile, &QRadioButton::clicked, &TFormCompare::SpBttWithFileClick);
+    ConnectHandler(this, SpBttChooseFile, &QPushButton::clicked, &TFormCompare::SpBttChooseFileClick);
+    ConnectHandler(this, SpBttDiffToFinish, &QPushButton::clicked, &TFormCompare::SpBttDiffToFinishClick);
+    connect(SpBttClose, &QPushButton::clicked, this, &QDialog::reject);
+    Compare();
+    resize(900, 600);
+}
+
+TFormCompare::~TFormCompare() = default;
+
+void TFormCompare::BuildLayout() {
+    auto* root = new QHBoxLayout(this);
+    ScrollBoxDiff = new QScrollArea(this);
+    ScrollBoxDiff->setObjectName(QStringLiteral("ScrollBoxDiff"));
+    ImageDiff = new TImageControl(ScrollBoxDiff);
+    ImageDiff->setObjectName(QStringLiteral("ImageDiff"));
+    ScrollBoxDiff->setWidget(ImageDiff);
+    ScrollBoxDiff->setMinimumSize(320, 240);
+    ScrollBoxDiff->viewport()->installEventFilter(this);
+    root->addWidget(ScrollBoxDiff, 1);
+
+    auto* side = new QVBoxLayout;
+    auto* head = new QLabel(Tr("Карта разницы основного изображения и"), this);
+    head->setWordWrap(true);
+    side->addWidget(head);
+    SpBttWithFinish = new QRadioButton(Tr("&финишного изображения"), this);
+    SpBttWithFinish->setObjectName(QStringLiteral("SpBttWithFinish"));
+    SpBttWithFinish->setChecked(true);
+    SpBttWithFile = new QRadioButton(Tr("изображения из ф&айла"), this);
+    SpBttWithFile->setObjectName(QStringLiteral("SpBttWithFile"));
+    SpBttChooseFile = new QPushButton(Tr("&Выбрать файл…"), this);
+    SpBttChooseFile->setObjectName(QStringLiteral("SpBttChooseFile"));
+    stTextCompareFile = new QLabel(Tr(kCompareNoFile), this);
+    stTextCompareFile->setObjectName(QStringLiteral("stTextCompareFile"));
+    stTextCompareFile->setWordWrap(true);
+    side->addWidget(SpBttWithFinish);
+    side->addWidget(SpBttWithFile);
+    side->addWidget(SpBttChooseFile);
+    side->addWidget(stTextCompareFile);
+    ImageFileHolder = new TImageControl(this);
+    ImageFileHolder->hide();
+
+    auto* numbers = new QFormLayout;
+    stTextDiffPixels = Value(this, "stTextDiffPixels");
+    stTextDiffMax = Value(this, "stTextDiffMax");
+    stTextMse = Value(this, "stTextMse");
+    stTextPsnr = Value(this, "stTextPsnr");
+    numbers->addRow(Tr("Изменено точек"), stTextDiffPixels);
+    numbers->addRow(Tr("Наибольшая разница канала"), stTextDiffMax);
+    numbers->addRow(Tr("Среднеквадратичная ошибка (MSE)"), stTextMse);
+    numbers->addRow(Tr("PSNR, дБ"), stTextPsnr);
+    side->addLayout(numbers);
+    stTextCompare = new QLabel(this);
+    stTextCompare->setObjectName(QStringLiteral("stTextCompare"));
+    stTextCompare->setWordWrap(true);
+    side->addWidget(stTextCompare);
+    auto* note = new QLabel(Tr("На карте каждый канал — модуль разницы, растянутый так, что наибольшая "
+                               "разница белая; черное — совпадение."),
+                            this);
+    note->setWordWrap(true);
+    side->addWidget(note);
+    side->addStretch(1);
+    SpBttDiffToFinish = new QPushButton(Tr("&Поместить карту в финишное изображение"), this);
+    SpBttDiffToFinish->setObjectName(QStringLiteral("SpBttDiffToFinish"));
+    SpBttClose = new QPushButton(Tr("&Закрыть"), this);
+    SpBttClose->setObjectName(QStringLiteral("SpBttClose"));
+    side->addWidget(SpBttDiffToFinish);
+    side->addWidget(SpBttClose);
+    auto* sideWidget = new QWidget(this);
+    sideWidget->setLayout(side);
+    sideWidget->setFixedWidth(400);
+    root->addWidget(sideWidget);
+}
+
+void TFormCompare::Compare() {
+    const TImgTabBGR& other = SpBttWithFile->isChecked() ? file_ : ws_.TrgImgTab;
+    TCompareResult result;
+    TImgTabBGR diff;
+    const char* failure = nullptr;
+    if (SpBttWithFile->isChecked() && fileName_.isEmpty())
+        failure = kCompareNoFile;
+    else
+        failure = CompareTables(ws_.SrcImgTab, other, result, &diff);
+    compared_ = failure == nullptr;
+    result_ = compared_ ? result : TCompareResult{};
+    diff_ = std::move(diff);
+    stTextCompare->setText(failure ? Tr(failure) : QString());
+    stTextDiffPixels->setText(compared_ ? QString::number(result_.Pixels) : QString());
+    stTextDiffMax->setText(compared_ ? QString::number(result_.MaxDiff) : QString());
+    stTextMse->setText(compared_ ? MseText(result_.Mse) : QString());
+    stTextPsnr->setText(compared_ ? PsnrText(result_.Mse) : QString());
+    QImage map;
+    if (compared_) ImgTabToImage(diff_, map, nullptr, ws_.Reporter);
+    ImageDiff->SetPicture(map);
+    ImageDiff->Changed();
+    FitMap();
+    UpdateControls();
+}
+
+void TFormCompare::FitMap() {
+    const QImage& map = ImageDiff->Picture();
+    ImageDiff->SetZoomFactor(map.isNull() ? 1.0 : std::max(1.0, FitZoom(map.size(), ScrollBoxDiff->maximumViewportSize())));
+}
+
+bool TFormCompare::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ScrollBoxDiff->viewport() && event->type() == QEvent::Resize) FitMap();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormCompare::UpdateControls() {
+    SpBttChooseFile->setEnabled(SpBttWithFile->isChecked());
+    SpBttDiffToFinish->setEnabled(compared_);
+}
+
+void TFormCompare::SpBttWithFinishClick() { Compare(); }
+
+void TFormCompare::SpBttWithFileClick() {
+    Compare();
+    if (fileName_.isEmpty()) SpBttChooseFileClick();
+}
+
+void TFormCompare::SpBttChooseFileClick() {
+    if (!loader_->LoadImage(ImageFileHolder)) return;
+    TImgTabBGR table;
+    ImageToImgTab(ImageFileHolder->Picture(), table, nullptr, ws_.Reporter);
+    file_ = std::move(table);
+    fileName_ = ImageFileHolder->Desc() ? ImageFileHolder->Desc()->FileName : QStringLiteral("?");
+    stTextCompareFile->setText(QFileInfo(fileName_).fileName());
+    ShrinkGraphic(&ImageFileHolder->Picture());
+    Compare();
+}
+
+void TFormCompare::SpBttDiffToFinishClick() {
+    if (compared_) accept();
+}
+
+}  // namespace lumivex
