@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools libgl-dev libegl-dev libxkbcommon-dev
-          libjpeg62-turbo-dev libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-translations-l10n
+          libjpeg62-turbo-dev libfftw3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-translations-l10n
           librsvg2-bin desktop-file-utils appstream lintian fakeroot file man-db "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -20,6 +20,7 @@
 #include "EngineImportDlg01.h"
 #include "FormCompare.h"
 #include "GistogramMain.h"
+#include "SpectrumMain.h"
 #include "ImageDesc.h"
 #include "ImageZoom.h"
 #include "Version.h"
@@ -220,6 +221,7 @@ void TFormLumivex::BuildMenu() {
     AddCommand(ops, "MMGistogram", QString::fromUtf8("Гистограммы"), &TFormLumivex::MMGistogramClick);
     AddCommand(ops, "MMDFilter", QString::fromUtf8("Фильтры"), &TFormLumivex::MMDFilterClick);
     AddCommand(ops, "MMCompare", QString::fromUtf8("Сравнение изображений"), &TFormLumivex::MMCompareClick);
+    AddCommand(ops, "MMSpectrum", QString::fromUtf8("Спектр"), &TFormLumivex::MMSpectrumClick);
 
     QAction* about = bar->addAction(QString::fromUtf8("О &программе"));
     about->setObjectName(QStringLiteral("MMAbout"));
@@ -498,6 +500,21 @@ void TFormLumivex::MMCompareClick() {
         ws_.TrgImgTab = form.DifferenceMap();
         ShowTransformResult();
     });
+}
+
+void TFormLumivex::MMSpectrumClick() {
+    ClearStatus();
+    if (!spectrumWindow_) {
+        spectrumWindow_ = new TFormSpectrum(ws_, this);
+        // Every result the window applies is an undo step of its own.
+        spectrumWindow_->SetResultHandler([this](TImgTabBGR result) {
+            Undoable(kUndoSpectrum, kSlotFinish, [&] {
+                ws_.TrgImgTab = std::move(result);
+                ShowTransformResult();
+            });
+        });
+    }
+    spectrumWindow_->Open();
 }
 
 void TFormLumivex::MMExportFromSrcClick() {

@@ -25,6 +25,7 @@ class TImportTxtDialog;
 class TExportTxtDialog;
 class TFormDFilter;
 class TFormGistogram;
+class TFormSpectrum;
 }
 
 namespace lumivex {
@@ -139,6 +140,7 @@ private:
     void MMRedoClick();
     void MMGistogramClick();
     void MMCompareClick();
+    void MMSpectrumClick();
 
     // The view, the selection and the rotation panel.
     void MMCroppingClick();
@@ -254,6 +256,7 @@ private:
     TExportTxtDialog* exportDialog_ = nullptr;
     TFormDFilter* filterWindow_ = nullptr;
     TFormGistogram* gistogramWindow_ = nullptr;
+    TFormSpectrum* spectrumWindow_ = nullptr;  // made at its first showing
     std::unique_ptr<TRegionSelector> selector_;
     bool switchingPage_ = false;
     bool fitted_ = false;

@@ -1,0 +1,464 @@
+#include "SpectrumMain.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+
+#include "DFilterService01.h"
+#include "EngineImgService01.h"
+#include "EngineMainData01.h"
+#include "ErrorHandler.h"
+#include "ImageControl.h"
+#include "ImageZoom.h"
+#include "KernelMatrix.h"
+#include "Workspace.h"
+
+namespace lumivex {
+
+const char* const kMsgNoMainImage = " Основное изображение пусто: спектр строить не из чего.";
+const char* const kMsgD0NotPositive = " Частота среза должна быть больше нуля.";
+const char* const kUndoSpectrum = "Частотный фильтр";
+const char* const kTheoremCaption =
+    "Фильтр ядра умножает каждую частоту спектра на отклик ядра, поэтому предсказанный спектр "
+    "(спектр основного изображения, умноженный на отклик) и спектр финишного изображения совпадают. "
+    "Расходятся они там, где фильтр не линеен: рамку в 3 пикселя у краев фильтр не свертывает, а "
+    "умножает на сумму ядра, деленную на масштаб; совместная коррекция сдвигает все три канала, "
+    "когда сумма выходит за 0..255 (у обостряющих фильтров); дробная часть отбрасывается. Кроме того, "
+    "преобразование считает изображение периодическим, и у краев ядро захватывает противоположный край.";
+
+namespace {
+
+QString Tr(const char* text) { return QString::fromUtf8(text); }
+
+// "1,5": numbers as the other windows show them.
+QString Decimal(double value, int digits) { return QString::number(value, 'f', digits).replace('.', ','); }
+
+// D0 as the edit shows it: with the separator that typing uses (TextToReal).
+QString D0Text(double d0) {
+    QString text = QString::number(d0, 'f', d0 == std::floor(d0) ? 0 : 2);
+    const QString sep = QLocale::system().decimalPoint();
+    return sep.isEmpty() ? text : text.replace('.', sep);
+}
+
+void ShowTable(TImageControl* control, const TImgTabBGR& table, IReporter* rep) {
+    if (table.empty()) {
+        control->SetPicture(QImage());
+        return;
+    }
+    QImage picture;
+    ImgTabToImage(table, picture, nullptr, rep);
+    control->SetPicture(picture);
+}
+
+// The picture fitted into the theorem panel's square.
+void ShowFitted(TImageControl* control, const TImgTabBGR& table, IReporter* rep) {
+    ShowTable(control, table, rep);
+    control->SetZoomFactor(FitZoom(control->Picture().size(), QSize(kTheoremSide, kTheoremSide)));
+}
+
+TImageControl* NewPicture(const char* name, QWidget* parent) {
+    auto* control = new TImageControl(parent);
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+}  // namespace
+
+TFormSpectrum::TFormSpectrum(TWorkspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+    setObjectName(QStringLiteral("FormSpectrum"));
+    setWindowTitle(QString::fromUtf8("Спектр"));
+    BuildLayout();
+    ConnectHandlers();
+    EdD0->setText(D0Text(filter_.D0));
+    UpdateControls();
+}
+
+TFormSpectrum::~TFormSpectrum() = default;
+
+IReporter* TFormSpectrum::CommandReporter() const { return ws_.Reporter; }
+
+void TFormSpectrum::BuildLayout() {
+    auto* top = new QHBoxLayout;
+    top->addWidget(BuildSpectrumGroup(), 1);
+    top->addWidget(BuildFilterGroup());
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    progress_ = TProgressBarSink(ProgressBar1);
+    BtnClose = new QPushButton(QString::fromUtf8("Закрыть"), this);
+    BtnClose->setObjectName(QStringLiteral("BtnClose"));
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(ProgressBar1, 1);
+    bottom->addWidget(BtnClose);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(top, 1);
+    all->addWidget(BuildTheoremGroup());
+    all->addLayout(bottom);
+}
+
+QGroupBox* TFormSpectrum::BuildSpectrumGroup() {
+    auto* group = new QGroupBox(QString::fromUtf8("Спектр яркости основного изображения"), this);
+    group->setObjectName(QStringLiteral("GrpSpectrum"));
+    ImgSpectrum = NewPicture("ImgSpectrum", nullptr);
+    ImgSpectrum->setMouseTracking(true);
+    ImgSpectrum->installEventFilter(this);
+    ScrollSpectrum = new QScrollArea(group);
+    ScrollSpectrum->setObjectName(QStringLiteral("ScrollSpectrum"));
+    ScrollSpectrum->setWidget(ImgSpectrum);
+    ScrollSpectrum->setMinimumSize(420, 320);
+    TBZoomIn = new QToolButton(group);
+    TBZoomIn->setObjectName(QStringLiteral("TBZoomIn"));
+    TBZoomIn->setText(QStringLiteral("+"));
+    TBZoomIn->setToolTip(QString::fromUtf8("Увеличить"));
+    TBZoomOut = new QToolButton(group);
+    TBZoomOut->setObjectName(QStringLiteral("TBZoomOut"));
+    TBZoomOut->setText(QStringLiteral("−"));
+    TBZoomOut->setToolTip(QString::fromUtf8("Уменьшить"));
+    LbZoom = new QLabel(group);
+    LbZoom->setObjectName(QStringLiteral("LbZoom"));
+    LbZoom->setMinimumWidth(LbZoom->fontMetrics().horizontalAdvance(QStringLiteral("1600%")) + 4);
+    LbZoom->setAlignment(Qt::AlignCenter);
+    StTxtFrequency = new QLabel(group);
+    StTxtFrequency->setObjectName(QStringLiteral("StTxtFrequency"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(TBZoomOut);
+    row->addWidget(LbZoom);
+    row->addWidget(TBZoomIn);
+    row->addSpacing(12);
+    row->addWidget(StTxtFrequency, 1);
+    auto* box = new QVBoxLayout(group);
+    box->addWidget(ScrollSpectrum, 1);
+    box->addLayout(row);
+    return group;
+}
+
+QGroupBox* TFormSpectrum::BuildFilterGroup() {
+    auto* group = new QGroupBox(QString::fromUtf8("Частотный фильтр"), this);
+    group->setObjectName(QStringLiteral("GrpFrequencyFilter"));
+    ImgTransfer = NewPicture("ImgTransfer", nullptr);
+    CBoxPass = new QComboBox(group);
+    CBoxPass->setObjectName(QStringLiteral("CBoxPass"));
+    CBoxPass->addItems({QString::fromUtf8("Низкие частоты"), QString::fromUtf8("Высокие частоты")});
+    CBoxShape = new QComboBox(group);
+    CBoxShape->setObjectName(QStringLiteral("CBoxShape"));
+    CBoxShape->addItems({QString::fromUtf8("Идеальный"), QString::fromUtf8("Гауссов"), QString::fromUtf8("Баттерворта")});
+    EdOrder = new QSpinBox(group);
+    EdOrder->setObjectName(QStringLiteral("EdOrder"));
+    EdOrder->setRange(kMinButterworthOrder, kMaxButterworthOrder);
+    EdOrder->setValue(filter_.Order);
+    TrackBarD0 = new QSlider(Qt::Horizontal, group);
+    TrackBarD0->setObjectName(QStringLiteral("TrackBarD0"));
+    EdD0 = new QLineEdit(group);
+    EdD0->setObjectName(QStringLiteral("EdD0"));
+    EdD0->setMaximumWidth(80);
+    BtnApplyFilter = new QPushButton(QString::fromUtf8("Применить к изображению"), group);
+    BtnApplyFilter->setObjectName(QStringLiteral("BtnApplyFilter"));
+    auto* d0 = new QHBoxLayout;
+    d0->addWidget(TrackBarD0, 1);
+    d0->addWidget(EdD0);
+    auto* box = new QVBoxLayout(group);
+    box->addWidget(new QLabel(QString::fromUtf8("Передаточная функция H(D):"), group));
+    auto* transferFrame = new QWidget(group);
+    transferFrame->setFixedSize(kTransferSide, kTransferSide);
+    ImgTransfer->setParent(transferFrame);
+    box->addWidget(transferFrame, 0, Qt::AlignHCenter);
+    box->addWidget(new QLabel(QString::fromUtf8("Пропускает:"), group));
+    box->addWidget(CBoxPass);
+    box->addWidget(new QLabel(QString::fromUtf8("Вид:"), group));
+    box->addWidget(CBoxShape);
+    box->addWidget(new QLabel(QString::fromUtf8("Порядок (Баттерворт):"), group));
+    box->addWidget(EdOrder);
+    box->addWidget(new QLabel(QString::fromUtf8("Частота среза D0:"), group));
+    box->addLayout(d0);
+    box->addStretch(1);
+    box->addWidget(BtnApplyFilter);
+    return group;
+}
+
+QGroupBox* TFormSpectrum::BuildTheoremGroup() {
+    auto* group = new QGroupBox(QString::fromUtf8("Теорема о свертке: текущий фильтр ядра"), this);
+    group->setObjectName(QStringLiteral("GrpTheorem"));
+    ImgKernelResponse = NewPicture("ImgKernelResponse", nullptr);
+    ImgPredicted = NewPicture("ImgPredicted", nullptr);
+    ImgFinishSpectrum = NewPicture("ImgFinishSpectrum", nullptr);
+    auto* pictures = new QHBoxLayout;
+    const std::pair<TImageControl*, const char*> columns[] = {
+        {ImgKernelResponse, "Отклик ядра |R|"},
+        {ImgPredicted, "Предсказанный спектр |F|·|R|"},
+        {ImgFinishSpectrum, "Спектр финишного изображения"}};
+    for (const auto& [control, title] : columns) {
+        // A square of its own for each picture, whatever size the picture has now.
+        auto* frame = new QWidget(group);
+        frame->setFixedSize(kTheoremSide, kTheoremSide);
+        control->setParent(frame);
+        auto* column = new QVBoxLayout;
+        column->addWidget(new QLabel(QString::fromUtf8(title), group));
+        column->addWidget(frame);
+        column->addStretch(1);
+        pictures->addLayout(column);
+    }
+    StTxtTheoremState = new QLabel(group);
+    StTxtTheoremState->setObjectName(QStringLiteral("StTxtTheoremState"));
+    StTxtTheoremState->setWordWrap(true);
+    StTxtTheoremState->setMinimumWidth(300);
+    StTxtTheorem = new QLabel(Tr(kTheoremCaption), group);
+    StTxtTheorem->setObjectName(QStringLiteral("StTxtTheorem"));
+    StTxtTheorem->setWordWrap(true);
+    BtnRunKernel = new QPushButton(QString::fromUtf8("Применить фильтр ядра к изображению"), group);
+    BtnRunKernel->setObjectName(QStringLiteral("BtnRunKernel"));
+    auto* text = new QVBoxLayout;
+    text->addWidget(StTxtTheoremState);
+    text->addWidget(StTxtTheorem);
+    text->addWidget(BtnRunKernel, 0, Qt::AlignLeft);
+    text->addStretch(1);
+    pictures->addLayout(text, 1);
+    group->setLayout(pictures);
+    return group;
+}
+
+void TFormSpectrum::ConnectHandlers() {
+    auto on = [this](auto* sender, auto signal, void (TFormSpectrum::*handler)()) {
+        ConnectHandler(this, sender, signal, handler);
+    };
+    on(TBZoomIn, &QToolButton::clicked, &TFormSpectrum::TBZoomInClick);
+    on(TBZoomOut, &QToolButton::clicked, &TFormSpectrum::TBZoomOutClick);
+    on(CBoxPass, &QComboBox::currentIndexChanged, &TFormSpectrum::CBoxPassChange);
+    on(CBoxShape, &QComboBox::currentIndexChanged, &TFormSpectrum::CBoxShapeChange);
+    on(EdOrder, &QSpinBox::valueChanged, &TFormSpectrum::EdOrderChange);
+    on(TrackBarD0, &QSlider::valueChanged, &TFormSpectrum::TrackBarD0Change);
+    on(EdD0, &QLineEdit::textEdited, &TFormSpectrum::EdD0Change);
+    on(BtnApplyFilter, &QPushButton::clicked, &TFormSpectrum::BtnApplyFilterClick);
+    on(BtnRunKernel, &QPushButton::clicked, &TFormSpectrum::BtnRunKernelClick);
+    connect(BtnClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFormSpectrum::UpdateControls() {
+    const bool picture = !spectrum_.Empty();
+    // The slider reaches the farthest frequency of the picture, the corner of the grid.
+    const int far = picture ? int(std::ceil(std::hypot(spectrum_.W / 2, spectrum_.H / 2))) : 1;
+    {
+        const QSignalBlocker block(TrackBarD0);
+        TrackBarD0->setRange(1, std::max(far, 1));
+        TrackBarD0->setValue(int(std::lround(filter_.D0)));
+    }
+    EdOrder->setEnabled(filter_.Shape == TFilterShape::Butterworth);
+    for (QWidget* w : std::initializer_list<QWidget*>{TBZoomIn, TBZoomOut, BtnApplyFilter, TrackBarD0, EdD0})
+        w->setEnabled(picture);
+    const bool kernel = ws_.ScaleCurr >= 1 && ws_.KernelCurr != TKernelMatrix{};
+    BtnRunKernel->setEnabled(picture && kernel);
+    TBZoomIn->setEnabled(picture && ImgSpectrum->ZoomFactor() < kZoomMax);
+    TBZoomOut->setEnabled(picture && ImgSpectrum->ZoomFactor() > kZoomMin);
+}
+
+bool TFormSpectrum::Prepare() {
+    StTxtFrequency->clear();
+    progress_.SetMin(0);
+    progress_.SetMax(2);
+    progress_.SetPosition(0);
+    if (!SpectrumOfTable(ws_.SrcImgTab, spectrum_)) {
+        for (TImageControl* c : {ImgSpectrum, ImgTransfer, ImgKernelResponse, ImgPredicted, ImgFinishSpectrum})
+            c->SetPicture(QImage());
+        StTxtTheoremState->setText(Tr(kMsgNoMainImage));
+        UpdateControls();
+        return false;
+    }
+    progress_.SetPosition(1);
+    TImgTabBGR table;
+    SpectrumToTable(spectrum_, table);
+    ShowTable(ImgSpectrum, table, CommandReporter());
+    // Before the first showing the viewport has no size yet: fit at least the least one.
+    const QSize view = ScrollSpectrum->viewport()->size().expandedTo(ScrollSpectrum->minimumSize() - QSize(24, 24));
+    ImgSpectrum->SetZoomFactor(FitZoom(ImgSpectrum->Picture().size(), view));
+    filter_.D0 = std::min(filter_.D0, std::hypot(spectrum_.W / 2, spectrum_.H / 2) + 1);
+    EdD0->setText(D0Text(filter_.D0));
+    ShowZoom();
+    ShowTransfer();
+    ShowTheorem();
+    progress_.SetPosition(2);
+    UpdateControls();
+    return true;
+}
+
+void TFormSpectrum::Open() {
+    if (ws_.SrcImgTab.empty() || ws_.SrcImgTab[0].empty()) {
+        Warn(CommandReporter(), Tr(kMsgNoMainImage));
+        return;
+    }
+    // The pictures of an earlier showing belong to another main image.
+    for (TImageControl* c : {ImgSpectrum, ImgTransfer, ImgKernelResponse, ImgPredicted, ImgFinishSpectrum})
+        c->SetPicture(QImage());
+    spectrum_ = TSpectrum{};
+    UpdateControls();
+    QTimer::singleShot(0, this, [this] { RunCommandGuarded([this] { Prepare(); }, CommandReporter(), &progress_); });
+    exec();
+}
+
+void TFormSpectrum::ShowZoom() { LbZoom->setText(ZoomText(ImgSpectrum->ZoomFactor())); }
+
+void TFormSpectrum::ShowTransfer() {
+    if (spectrum_.Empty()) return;
+    // A preview of the spectrum's proportions, no larger than the filter panel.
+    const double fit = std::min(1.0, double(kTransferSide) / std::max(spectrum_.W, spectrum_.H));
+    const int w = std::max(1, int(spectrum_.W * fit)), h = std::max(1, int(spectrum_.H * fit));
+    TImgTabBGR table;
+    TransferToTable(filter_, spectrum_.W, spectrum_.H, w, h, table);
+    ShowTable(ImgTransfer, table, CommandReporter());
+    ImgTransfer->SetZoomFactor(FitZoom(ImgTransfer->Picture().size(), QSize(kTransferSide, kTransferSide)));
+}
+
+void TFormSpectrum::ShowTheorem() {
+    if (spectrum_.Empty()) return;
+    TSpectrum response, predicted, finish;
+    KernelResponse(ws_.KernelCurr, ws_.ScaleCurr, spectrum_.W, spectrum_.H, response);
+    PredictedSpectrum(spectrum_, response, predicted);
+    // The panel shows each picture in a square of kTheoremSide: only those pixels are drawn.
+    const double fit = std::min(1.0, double(kTheoremSide) / std::max(spectrum_.W, spectrum_.H));
+    const int w = std::max(1, int(spectrum_.W * fit)), h = std::max(1, int(spectrum_.H * fit));
+    TImgTabBGR table;
+    ResponseToTable(response, table, w, h);
+    ShowFitted(ImgKernelResponse, table, CommandReporter());
+    SpectrumToTable(predicted, table, w, h);
+    ShowFitted(ImgPredicted, table, CommandReporter());
+    const bool sameSize = TableWidth(ws_.TrgImgTab) == spectrum_.W && TableHeight(ws_.TrgImgTab) == spectrum_.H;
+    if (sameSize && SpectrumOfTable(ws_.TrgImgTab, finish)) {
+        SpectrumToTable(finish, table, w, h);
+        ShowFitted(ImgFinishSpectrum, table, CommandReporter());
+    } else {
+        ImgFinishSpectrum->SetPicture(QImage());
+    }
+    QString state;
+    if (ws_.ScaleCurr < 1 || ws_.KernelCurr == TKernelMatrix{})
+        state = QString::fromUtf8(" Фильтр ядра не задан: выберите его в окне «Фильтры».");
+    else
+        state = QString::fromUtf8(" Ядро: сумма %1, масштаб %2.").arg(WideKernelSum(ws_.KernelCurr)).arg(ws_.ScaleCurr);
+    if (!sameSize)
+        state += QString::fromUtf8(" Финишное изображение пусто или другого размера: примените фильтр ядра.");
+    StTxtTheoremState->setText(state);
+}
+
+void TFormSpectrum::ShowResult(TImgTabBGR result) {
+    if (resultHandler_) {
+        resultHandler_(std::move(result));
+    } else {
+        ws_.TrgImgTab = std::move(result);
+        if (ws_.TrgImageRef) {
+            ImgTabToImage(ws_.TrgImgTab, ws_.TrgImageRef->Picture(), nullptr, CommandReporter());
+            ws_.TrgImageRef->Changed();
+        }
+    }
+    ShowTheorem();
+}
+
+bool TFormSpectrum::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ImgSpectrum && event->type() == QEvent::MouseMove) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        RunCommandGuarded([&] { ImgSpectrumMouseMove(at); }, CommandReporter(), nullptr);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormSpectrum::ImgSpectrumMouseMove(QPoint at) {
+    if (spectrum_.Empty()) return;
+    const TPoint p = ImgSpectrum->PixelAt(at);
+    if (p.X < 0 || p.Y < 0 || p.X >= spectrum_.W || p.Y >= spectrum_.H) {
+        StTxtFrequency->clear();
+        return;
+    }
+    const int u = CentredIndex(p.X, spectrum_.W), v = CentredIndex(p.Y, spectrum_.H);
+    const int ku = SignedFrequency(u, spectrum_.W), kv = SignedFrequency(v, spectrum_.H);
+    // A wave of ku cycles across and kv down repeats every 1 / |(ku / W, kv / H)| pixels.
+    const double cycles = std::hypot(double(ku) / spectrum_.W, double(kv) / spectrum_.H);
+    const QString period = cycles > 0 ? Decimal(1.0 / cycles, 2) : QString::fromUtf8("∞");
+    StTxtFrequency->setText(QString::fromUtf8("ku = %1, kv = %2, период %3 пикс., |F| = %4")
+                                .arg(ku)
+                                .arg(kv)
+                                .arg(period, Decimal(spectrum_.At(u, v), 1)));
+}
+
+void TFormSpectrum::TBZoomInClick() {
+    ImgSpectrum->SetZoomFactor(ZoomStep(ImgSpectrum->ZoomFactor(), +1));
+    ShowZoom();
+    UpdateControls();
+}
+
+void TFormSpectrum::TBZoomOutClick() {
+    ImgSpectrum->SetZoomFactor(ZoomStep(ImgSpectrum->ZoomFactor(), -1));
+    ShowZoom();
+    UpdateControls();
+}
+
+void TFormSpectrum::CBoxPassChange() {
+    filter_.Pass = CBoxPass->currentIndex() == 1 ? TPassKind::High : TPassKind::Low;
+    ShowTransfer();
+    UpdateControls();
+}
+
+void TFormSpectrum::CBoxShapeChange() {
+    const TFilterShape shapes[] = {TFilterShape::Ideal, TFilterShape::Gauss, TFilterShape::Butterworth};
+    filter_.Shape = shapes[std::clamp(CBoxShape->currentIndex(), 0, 2)];
+    ShowTransfer();
+    UpdateControls();
+}
+
+void TFormSpectrum::EdOrderChange() {
+    filter_.Order = EdOrder->value();
+    ShowTransfer();
+    UpdateControls();
+}
+
+void TFormSpectrum::TrackBarD0Change() {
+    filter_.D0 = TrackBarD0->value();
+    EdD0->setText(D0Text(filter_.D0));
+    ShowTransfer();
+    UpdateControls();
+}
+
+void TFormSpectrum::EdD0Change() {
+    const QString text = EdD0->text();
+    long double value = 0;
+    const bool number = TextToReal(text, value, nullptr);
+    if (!number || !(value > 0) || !std::isfinite(double(value))) {
+        Warn(CommandReporter(), Tr(kYourTextPrefix) + text + QStringLiteral("\r\n") +
+                                    Tr(number ? kMsgD0NotPositive : kNotARealNumber) + QStringLiteral("\r\n") +
+                                    Tr(kMsgValueRestored));
+        EdD0->setText(D0Text(filter_.D0));
+        return;
+    }
+    filter_.D0 = double(value);
+    ShowTransfer();
+    UpdateControls();
+}
+
+void TFormSpectrum::BtnApplyFilterClick() {
+    TImgTabBGR result;
+    if (!FrequencyFilterTab(ws_.SrcImgTab, result, filter_, &progress_, CommandReporter())) return;
+    ShowResult(std::move(result));
+}
+
+void TFormSpectrum::BtnRunKernelClick() {
+    if (!TableFitsFilter(ws_.SrcImgTab)) {
+        Warn(CommandReporter(), Tr(kMsgImageTooSmall));
+        return;
+    }
+    TImgTabBGR result;
+    TImgTabColor srcColor, dstColor;
+    if (!FilterTabBGR(ws_.KernelCurr, ws_.ScaleCurr, ws_.SrcImgTab, result, srcColor, dstColor, &progress_,
+                      CommandReporter()))
+        return;
+    ShowResult(std::move(result));
+}
+
+}  // namespace lumivex

@@ -1,0 +1,253 @@
+// The spectrum window: the readout under the pointer, the filter controls and the
+// transfer picture, the theorem panel, and results handed to the main window as
+// undo steps.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <cmath>
+
+#include "DFilterPopular.h"
+#include "DFilterService01.h"
+#include "FrequencyService.h"
+#include "ImageControl.h"
+#include "ImageZoom.h"
+#include "KernelMatrix.h"
+#include "MainWindowTest.h"
+#include "SpectrumMain.h"
+#include "TestTables.h"
+#include "Workspace.h"
+
+using namespace lumivex;
+using namespace lumivex::test;
+
+namespace {
+
+
+// Vertical stripes of period 8 across 64 x 32 pixels.
+TImgTabBGR Stripes() {
+    return GreyTable(64, 32, [](int x, int) { return int(128 + 100 * std::cos(2 * M_PI * x / 8)); });
+}
+
+TImgTabBGR Photo() { return PictureTable(QStringLiteral(LUMIVEX_TESTDATA "/jpeg/testorig.ppm")); }
+
+void Shoot(QWidget* w, const char* name) {
+    const QByteArray dir = qgetenv("LUMIVEX_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(name));
+}
+
+template <class T>
+T* Child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c) qFatal("no %s", name);
+    return c;
+}
+
+uint8_t Grey(const QImage& picture, int x, int y) { return uint8_t(qGray(picture.pixel(x, y))); }
+
+// The window over a workspace of its own, shown.
+struct TFixture {
+    TWorkspace Ws;
+    TRecordingReporter Rep;
+    std::unique_ptr<TFormSpectrum> Form;
+    explicit TFixture(const TImgTabBGR& main) {
+        Ws.Reporter = &Rep;
+        Ws.SrcImgTab = main;
+        Form = std::make_unique<TFormSpectrum>(Ws);
+        Form->resize(1000, 760);
+        Form->show();
+        Form->Prepare();
+    }
+    template <class T>
+    T* C(const char* name) { return Child<T>(Form.get(), name); }
+    // Moves the pointer over the middle of a pixel of the centred spectrum.
+    QString ReadoutAt(int col, int row) {
+        auto* img = C<TImageControl>("ImgSpectrum");
+        const double z = img->ZoomFactor();
+        QTest::mouseMove(img, QPoint(int((col + 0.5) * z), int((row + 0.5) * z)));
+        return C<QLabel>("StTxtFrequency")->text();
+    }
+};
+
+}  // namespace
+
+class TestSpectrumMain : public TMainWindowTest {
+    Q_OBJECT
+private slots:
+    void readoutNamesTheFrequencyUnderThePointer() {
+        TFixture f(Stripes());
+        const TSpectrum& s = f.Form->MainSpectrum();
+        QCOMPARE(s.W, 64);
+        // Column 32 + 8 of the centred picture is ku = 8: a period of 64 / 8 pixels.
+        QString text = f.ReadoutAt(40, 16);
+        QCOMPARE(text, QString::fromUtf8("ku = 8, kv = 0, период 8,00 пикс., |F| = %1")
+                           .arg(QString::number(s.At(8, 0), 'f', 1).replace('.', ',')));
+        QCOMPARE(f.ReadoutAt(24, 16).left(24), QString::fromUtf8("ku = -8, kv = 0, период "));
+        QVERIFY(f.ReadoutAt(32, 16).contains(QString::fromUtf8("период ∞")));
+        // The corner is the Nyquist frequency, counted positive like D counts it: (32, 16),
+        // 1 / sqrt(0.5^2 + 0.5^2) pixels.
+        QVERIFY(f.ReadoutAt(0, 0).startsWith(QString::fromUtf8("ku = 32, kv = 16, период 1,41 пикс.")));
+        // Zooming keeps the readout on the same picture pixels.
+        auto* img = f.C<TImageControl>("ImgSpectrum");
+        const double before = img->ZoomFactor();
+        QTest::mouseClick(f.C<QToolButton>("TBZoomIn"), Qt::LeftButton);
+        QVERIFY(img->ZoomFactor() > before);
+        QCOMPARE(f.C<QLabel>("LbZoom")->text(), ZoomText(img->ZoomFactor()));
+        QVERIFY(f.ReadoutAt(40, 16).startsWith(QString::fromUtf8("ku = 8, kv = 0")));
+        Shoot(f.Form.get(), "spectrum-stripes.png");
+    }
+
+    void filterControlsDrawTheTransferFunction() {
+        TFixture f(GreyTable(100, 100, [](int x, int y) { return (x * y) % 256; }));
+        auto* transfer = f.C<TImageControl>("ImgTransfer");
+        auto* slider = f.C<QSlider>("TrackBarD0");
+        auto* order = f.C<QSpinBox>("EdOrder");
+        QCOMPARE(slider->maximum(), 71);  // the corner (50, 50)
+        QVERIFY(!order->isEnabled());
+        slider->setValue(10);
+        QCOMPARE(f.C<QLineEdit>("EdD0")->text(), QStringLiteral("10"));
+        QCOMPARE(f.Form->Filter().D0, 10.0);
+        // Ideal low-pass on the 100 x 100 preview (one pixel a frequency): white up to
+        // D0 from the centre, black beyond.
+        QImage p = transfer->Picture();
+        QCOMPARE(p.size(), QSize(100, 100));
+        QCOMPARE(Grey(p, 50, 50), uint8_t(255));
+        QCOMPARE(Grey(p, 60, 50), uint8_t(255));
+        QCOMPARE(Grey(p, 61, 50), uint8_t(0));
+        QCOMPARE(Grey(p, 58, 58), uint8_t(0));  // D = 11.3
+        f.C<QComboBox>("CBoxPass")->setCurrentIndex(1);
+        p = transfer->Picture();
+        QCOMPARE(Grey(p, 50, 50), uint8_t(0));
+        QCOMPARE(Grey(p, 61, 50), uint8_t(255));
+        f.C<QComboBox>("CBoxShape")->setCurrentIndex(2);
+        QVERIFY(order->isEnabled());
+        order->setValue(5);
+        QCOMPARE(f.Form->Filter().Order, 5);
+        QCOMPARE(f.Form->Filter().Shape, TFilterShape::Butterworth);
+        // High-pass Butterworth at D0 exactly: 1 - 1/2.
+        QCOMPARE(Grey(transfer->Picture(), 60, 50), uint8_t(127));
+        QVERIFY(f.Rep.Entries.empty());
+    }
+
+    void typedCutOffIsCheckedOnEveryChange() {
+        TFixture f(Stripes());
+        auto* edit = f.C<QLineEdit>("EdD0");
+        edit->clear();
+        QTest::keyClicks(edit, "12.5");
+        QCOMPARE(f.Form->Filter().D0, 12.5);
+        QCOMPARE(f.C<QSlider>("TrackBarD0")->value(), 13);
+        const struct {
+            const char* Typed;
+            const char* Why;
+        } refused[] = {{"x", kNotARealNumber}, {"-", kNotARealNumber}, {"0", kMsgD0NotPositive}};
+        for (const auto& r : refused) {
+            f.Rep.Clear();
+            edit->clear();
+            QTest::keyClicks(edit, r.Typed);
+            QCOMPARE(f.Rep.Entries.size(), size_t(1));
+            QCOMPARE(f.Rep.Last(), QString::fromUtf8(kYourTextPrefix) + QString::fromLatin1(r.Typed) + "\r\n" +
+                                       QString::fromUtf8(r.Why) + "\r\n" + QString::fromUtf8(kMsgValueRestored));
+            QCOMPARE(edit->text(), QStringLiteral("12.50"));
+            QCOMPARE(f.Form->Filter().D0, 12.5);
+        }
+    }
+
+    void theoremPanelFollowsTheCurrentKernel() {
+        TFixture f(Stripes());
+        QVERIFY(!f.C<QPushButton>("BtnRunKernel")->isEnabled());
+        QVERIFY(f.C<QLabel>("StTxtTheoremState")->text().contains(QString::fromUtf8("не задан")));
+        f.Ws.KernelCurr = *PopFilterByName("L1");
+        f.Ws.ScaleCurr = int32_t(WideKernelSum(f.Ws.KernelCurr));
+        f.Form->Prepare();
+        QVERIFY(f.C<QPushButton>("BtnRunKernel")->isEnabled());
+        // A smoothing kernel passes the zero frequency whole: the brightest response
+        // at the centre of the picture.
+        const QImage response = f.C<TImageControl>("ImgKernelResponse")->Picture();
+        QCOMPARE(response.size(), QSize(64, 32));
+        QCOMPARE(Grey(response, 32, 16), uint8_t(255));
+        QVERIFY(f.C<TImageControl>("ImgFinishSpectrum")->Picture().isNull());
+        QTest::mouseClick(f.C<QPushButton>("BtnRunKernel"), Qt::LeftButton);
+        TImgTabBGR expected;
+        TImgTabColor a, b;
+        QVERIFY(FilterTabBGR(f.Ws.KernelCurr, f.Ws.ScaleCurr, f.Ws.SrcImgTab, expected, a, b, nullptr, nullptr));
+        QCOMPARE(f.Ws.TrgImgTab, expected);
+        // The finish image's spectrum is drawn as the spectrum of that table.
+        TSpectrum s;
+        QVERIFY(SpectrumOfTable(expected, s));
+        TImgTabBGR pic;
+        SpectrumToTable(s, pic);
+        QCOMPARE(Shown(f.C<TImageControl>("ImgFinishSpectrum")), pic);
+    }
+
+    void applyingIsAnUndoStepOfTheMainWindow() {
+        OpenWindows();
+        const TImgTabBGR main = Stripes();
+        SetMain(main);
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<TFormSpectrum*>(QApplication::activeModalWidget());
+            if (!form) return;
+            // The window prepares itself once shown.
+            QTRY_VERIFY(!form->MainSpectrum().Empty());
+            Child<QComboBox>(form, "CBoxShape")->setCurrentIndex(1);
+            Child<QSlider>(form, "TrackBarD0")->setValue(4);
+            QTest::mouseClick(Child<QPushButton>(form, "BtnApplyFilter"), Qt::LeftButton);
+            ran = true;
+            Child<QPushButton>(form, "BtnClose")->click();
+        });
+        Action("MMSpectrum")->trigger();
+        QVERIFY(ran);
+        TImgTabBGR expected;
+        QVERIFY(FrequencyFilterTab(main, expected, {TPassKind::Low, TFilterShape::Gauss, 4.0, 2}));
+        QCOMPARE(Ws().TrgImgTab, expected);
+        QCOMPARE(Shown(Parts(W()).TargetImage), expected);
+        QVERIFY(Action("MMUndo")->isEnabled());
+        QVERIFY(Action("MMUndo")->text().contains(QString::fromUtf8("Частотный фильтр")));
+        Action("MMUndo")->trigger();
+        QVERIFY(Ws().TrgImgTab.empty());
+        QVERIFY(rep_.Entries.empty());
+    }
+
+    void noMainImageIsRefused() {
+        OpenWindows();
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* m = QApplication::activeModalWidget()) {
+                shown = true;
+                m->close();
+            }
+        });
+        Action("MMSpectrum")->trigger();
+        QVERIFY(!shown);
+        QCOMPARE(rep_.Last(), QString::fromUtf8(kMsgNoMainImage));
+        QVERIFY(!Action("MMUndo")->isEnabled());
+    }
+
+    // The pictures of the README; only with LUMIVEX_SCREENSHOT_DIR set.
+    void screenshots() {
+        if (qgetenv("LUMIVEX_SCREENSHOT_DIR").isEmpty()) QSKIP("no screenshot folder");
+        TFixture f(Photo());
+        Shoot(f.Form.get(), "spectrum-photo.png");
+        for (const char* name : {"L2", "H2"}) {
+            f.Ws.KernelCurr = *PopFilterByName(name);
+            f.Ws.ScaleCurr = int32_t(std::max<int64_t>(1, WideKernelSum(f.Ws.KernelCurr)));
+            f.Form->Prepare();
+            QTest::mouseClick(f.C<QPushButton>("BtnRunKernel"), Qt::LeftButton);
+            Shoot(f.C<QWidget>("GrpTheorem"), name[0] == 'L' ? "spectrum-theorem-smoothing.png" : "spectrum-theorem-sharpening.png");
+        }
+        f.C<QSlider>("TrackBarD0")->setValue(20);
+        QTest::mouseClick(f.C<QPushButton>("BtnApplyFilter"), Qt::LeftButton);
+        QImage result;
+        ImgTabToImage(f.Ws.TrgImgTab, result, nullptr, nullptr);
+        result.save(QString::fromLocal8Bit(qgetenv("LUMIVEX_SCREENSHOT_DIR")) + "/spectrum-ideal-lowpass.png");
+        Shoot(f.Form.get(), "spectrum-window-lowpass.png");
+    }
+};
+
+QTEST_MAIN(TestSpectrumMain)
+#include "tst_SpectrumMain.moc"
