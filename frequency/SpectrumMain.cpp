@@ -354,10 +354,7 @@ void TFormSpectrum::ShowResult(TImgTabBGR result) {
         resultHandler_(std::move(result));
     } else {
         ws_.TrgImgTab = std::move(result);
-        if (ws_.TrgImageRef) {
-            ImgTabToImage(ws_.TrgImgTab, ws_.TrgImageRef->Picture(), nullptr, CommandReporter());
-            ws_.TrgImageRef->Changed();
-        }
+        if (ws_.ShowResult) ws_.ShowResult(kSlotFinish);
     }
     ShowTheorem();
 }

@@ -77,7 +77,7 @@ TLumivexWindows::TLumivexWindows(IReporter* reporter, IFileDialogs* dialogs) {
 TLumivexWindows::~TLumivexWindows() = default;
 
 void TLumivexWindows::OpenStartFile(const QString& file) {
-    FormLumivex->RunCommand([&] { FormLumivex->ImageDragDrop(kSlotMain, file); });
+    FormLumivex->OpenStartFile(file);
 }
 
 }  // namespace lumivex

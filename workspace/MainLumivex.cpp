@@ -256,6 +256,10 @@ void TFormLumivex::RunGuarded(const std::function<void()>& command) {
     RunCommandGuarded(command, CommandReporter(), CommandProgress());
 }
 
+void TFormLumivex::OpenStartFile(const QString& file) {
+    RunGuarded([&] { ImageDragDrop(kSlotMain, file); });
+}
+
 void TFormLumivex::UpdateControls() {
     if (!MMUndo) return;  // called while the window is being built
     const TUndoStack::TStep* undo = undo_.NextUndo();

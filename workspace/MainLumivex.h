@@ -88,6 +88,9 @@ public:
     IReporter* CommandReporter() const { return ws_.Reporter; }
     IProgress* CommandProgress() { return &progress_; }
 
+    // A file named on the command line: loaded into the main image as a dropped file is.
+    void OpenStartFile(const QString& file);
+
     QLabel* StatusPanel(int index) const { return panels_[index]; }
     QColor BackgroundColor() const;
 
