@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,11 +11,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
 #include "DFilterService01.h"
@@ -31,6 +35,10 @@ namespace lumivex {
 const char* const kMsgNoMainImage = " Основное изображение пусто: спектр строить не из чего.";
 const char* const kMsgD0NotPositive = " Частота среза должна быть больше нуля.";
 const char* const kUndoSpectrum = "Частотный фильтр";
+const char* const kMsgSpectrumBusy = "Спектр вычисляется…";
+const char* const kMsgFilterBusy = "Частотный фильтр применяется…";
+const char* const kMsgKernelBusy = "Фильтр ядра применяется…";
+const char* const kMsgFinishBusy = "Спектр финишного изображения вычисляется…";
 const char* const kTheoremCaption =
     "Фильтр ядра умножает каждую частоту спектра на отклик ядра, поэтому предсказанный спектр "
     "(спектр основного изображения, умноженный на отклик) и спектр финишного изображения совпадают. "
@@ -63,10 +71,52 @@ void ShowTable(TImageControl* control, const TImgTabBGR& table, IReporter* rep) 
     control->SetPicture(picture);
 }
 
-// The picture fitted into the theorem panel's square.
-void ShowFitted(TImageControl* control, const TImgTabBGR& table, IReporter* rep) {
-    ShowTable(control, table, rep);
-    control->SetZoomFactor(FitZoom(control->Picture().size(), QSize(kTheoremSide, kTheoremSide)));
+QImage PictureOf(const TImgTabBGR& table, IReporter* rep) {
+    QImage picture;
+    if (!table.empty()) ImgTabToImage(table, picture, nullptr, rep);
+    return picture;
+}
+
+// A worker cannot open a message box: what the routines say there is kept and said
+// on the UI thread once the work is taken.
+class TDeferredReporter final : public IReporter {
+public:
+    std::vector<TSpectrumWork::TMessage> Messages;
+    void Warning(const QString& text) override { Messages.push_back({'W', text}); }
+    void Error(const QString& text) override { Messages.push_back({'E', text}); }
+    void Information(const QString& text) override { Messages.push_back({'I', text}); }
+    bool Question(const QString& text) override {
+        Messages.push_back({'W', text});
+        return false;
+    }
+};
+
+// The theorem panel for a spectrum, a kernel and the finish image, drawn at the
+// panel's size: only those pixels are computed.
+void TheoremPictures(const TSpectrum& spectrum, const TKernelMatrix& kernel, int32_t scale, const TImgTabBGR& finishTab,
+                     TSpectrumWork& work, IReporter& rep) {
+    TSpectrum response, predicted, finish;
+    KernelResponse(kernel, scale, spectrum.W, spectrum.H, response);
+    PredictedSpectrum(spectrum, response, predicted);
+    const double fit = std::min(1.0, double(kTheoremSide) / std::max(spectrum.W, spectrum.H));
+    const int w = std::max(1, int(spectrum.W * fit)), h = std::max(1, int(spectrum.H * fit));
+    TImgTabBGR table;
+    ResponseToTable(response, table, w, h);
+    work.Response = PictureOf(table, &rep);
+    SpectrumToTable(predicted, table, w, h);
+    work.Predicted = PictureOf(table, &rep);
+    const bool sameSize = TableWidth(finishTab) == spectrum.W && TableHeight(finishTab) == spectrum.H;
+    work.FinishComparable = sameSize && SpectrumOfTable(finishTab, finish);
+    if (work.FinishComparable) {
+        SpectrumToTable(finish, table, w, h);
+        work.Finish = PictureOf(table, &rep);
+    }
+    work.TheoremReady = true;
+}
+
+void ShowFittedPicture(TImageControl* control, const QImage& picture) {
+    control->SetPicture(picture);
+    control->SetZoomFactor(FitZoom(picture.size(), QSize(kTheoremSide, kTheoremSide)));
 }
 
 TImageControl* NewPicture(const char* name, QWidget* parent) {
@@ -98,9 +148,17 @@ void TFormSpectrum::BuildLayout() {
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
     progress_ = TProgressBarSink(ProgressBar1);
+    StTxtBusy = new QLabel(this);
+    StTxtBusy->setObjectName(QStringLiteral("StTxtBusy"));
+    // Room for the longest state, so that the bar does not squeeze it.
+    int busyWidth = 0;
+    for (const char* state : {kMsgSpectrumBusy, kMsgFilterBusy, kMsgKernelBusy, kMsgFinishBusy})
+        busyWidth = std::max(busyWidth, StTxtBusy->fontMetrics().horizontalAdvance(Tr(state)));
+    StTxtBusy->setMinimumWidth(busyWidth + 4);
     BtnClose = new QPushButton(QString::fromUtf8("Закрыть"), this);
     BtnClose->setObjectName(QStringLiteral("BtnClose"));
     auto* bottom = new QHBoxLayout;
+    bottom->addWidget(StTxtBusy);
     bottom->addWidget(ProgressBar1, 1);
     bottom->addWidget(BtnClose);
     auto* all = new QVBoxLayout(this);
@@ -119,6 +177,7 @@ QGroupBox* TFormSpectrum::BuildSpectrumGroup() {
     ScrollSpectrum->setObjectName(QStringLiteral("ScrollSpectrum"));
     ScrollSpectrum->setWidget(ImgSpectrum);
     ScrollSpectrum->setMinimumSize(420, 320);
+    ScrollSpectrum->viewport()->installEventFilter(this);
     TBZoomIn = new QToolButton(group);
     TBZoomIn->setObjectName(QStringLiteral("TBZoomIn"));
     TBZoomIn->setText(QStringLiteral("+"));
@@ -242,54 +301,83 @@ void TFormSpectrum::ConnectHandlers() {
     on(EdD0, &QLineEdit::textEdited, &TFormSpectrum::EdD0Change);
     on(BtnApplyFilter, &QPushButton::clicked, &TFormSpectrum::BtnApplyFilterClick);
     on(BtnRunKernel, &QPushButton::clicked, &TFormSpectrum::BtnRunKernelClick);
+    on(&watcher_, &QFutureWatcherBase::finished, &TFormSpectrum::WorkDone);
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TFormSpectrum::UpdateControls() {
-    const bool picture = !spectrum_.Empty();
+    const bool picture = !spectrum_->Empty();
     // The slider reaches the farthest frequency of the picture, the corner of the grid.
-    const int far = picture ? int(std::ceil(std::hypot(spectrum_.W / 2, spectrum_.H / 2))) : 1;
+    const int far = picture ? int(std::ceil(std::hypot(spectrum_->W / 2, spectrum_->H / 2))) : 1;
     {
         const QSignalBlocker block(TrackBarD0);
         TrackBarD0->setRange(1, std::max(far, 1));
         TrackBarD0->setValue(int(std::lround(filter_.D0)));
     }
     EdOrder->setEnabled(filter_.Shape == TFilterShape::Butterworth);
-    for (QWidget* w : std::initializer_list<QWidget*>{TBZoomIn, TBZoomOut, BtnApplyFilter, TrackBarD0, EdD0})
-        w->setEnabled(picture);
+    for (QWidget* w : std::initializer_list<QWidget*>{TrackBarD0, EdD0}) w->setEnabled(picture);
+    // A result or a theorem on its way would be overtaken by a second start.
+    const bool busy = Busy();
     const bool kernel = ws_.ScaleCurr >= 1 && ws_.KernelCurr != TKernelMatrix{};
-    BtnRunKernel->setEnabled(picture && kernel);
+    BtnApplyFilter->setEnabled(picture && !busy);
+    BtnRunKernel->setEnabled(picture && kernel && !busy);
+    StTxtBusy->setText(busyText_);
+    if (busy)
+        ProgressBar1->setRange(0, 0);  // the routines cannot tell a worker's progress: a busy bar
+    else if (ProgressBar1->maximum() == 0)
+        ProgressBar1->setRange(0, 1);
     TBZoomIn->setEnabled(picture && ImgSpectrum->ZoomFactor() < kZoomMax);
     TBZoomOut->setEnabled(picture && ImgSpectrum->ZoomFactor() > kZoomMin);
 }
 
+void TFormSpectrum::ClearPictures() {
+    for (TImageControl* c : {ImgSpectrum, ImgTransfer, ImgKernelResponse, ImgPredicted, ImgFinishSpectrum})
+        c->SetPicture(QImage());
+    spectrum_ = std::make_shared<TSpectrum>();
+}
+
 bool TFormSpectrum::Prepare() {
     StTxtFrequency->clear();
-    progress_.SetMin(0);
-    progress_.SetMax(2);
-    progress_.SetPosition(0);
-    if (!SpectrumOfTable(ws_.SrcImgTab, spectrum_)) {
-        for (TImageControl* c : {ImgSpectrum, ImgTransfer, ImgKernelResponse, ImgPredicted, ImgFinishSpectrum})
-            c->SetPicture(QImage());
+    DropWork();
+    // The pictures of an earlier showing belong to another main image.
+    ClearPictures();
+    if (ws_.SrcImgTab.empty() || ws_.SrcImgTab[0].empty()) {
         StTxtTheoremState->setText(Tr(kMsgNoMainImage));
         UpdateControls();
         return false;
     }
-    progress_.SetPosition(1);
-    TImgTabBGR table;
-    SpectrumToTable(spectrum_, table);
-    ShowTable(ImgSpectrum, table, CommandReporter());
+    StTxtTheoremState->clear();
+    // The task works on its own copies: whatever happens to the images meanwhile, its
+    // pictures belong to the ones it was given, and the generation says whether
+    // those are still wanted.
+    StartWork(kMsgSpectrumBusy, [src = ws_.SrcImgTab, finish = ws_.TrgImgTab, kernel = ws_.KernelCurr,
+                                 scale = ws_.ScaleCurr](TSpectrumWork& work, IReporter& rep) {
+        work.Prepared = true;
+        auto spectrum = std::make_shared<TSpectrum>();
+        if (!SpectrumOfTable(src, *spectrum)) return;
+        TImgTabBGR table;
+        SpectrumToTable(*spectrum, table);
+        work.SpectrumPicture = PictureOf(table, &rep);
+        TheoremPictures(*spectrum, kernel, scale, finish, work, rep);
+        work.Spectrum = std::move(spectrum);
+    });
+    return true;
+}
+
+void TFormSpectrum::ShowPrepared(TSpectrumWork& work) {
+    if (!work.Spectrum) {
+        StTxtTheoremState->setText(Tr(kMsgNoMainImage));
+        return;
+    }
+    spectrum_ = std::move(work.Spectrum);
+    ImgSpectrum->SetPicture(work.SpectrumPicture);
     // Before the first showing the viewport has no size yet: fit at least the least one.
     const QSize view = ScrollSpectrum->viewport()->size().expandedTo(ScrollSpectrum->minimumSize() - QSize(24, 24));
     ImgSpectrum->SetZoomFactor(FitZoom(ImgSpectrum->Picture().size(), view));
-    filter_.D0 = std::min(filter_.D0, std::hypot(spectrum_.W / 2, spectrum_.H / 2) + 1);
+    filter_.D0 = std::min(filter_.D0, std::hypot(spectrum_->W / 2, spectrum_->H / 2) + 1);
     EdD0->setText(D0Text(filter_.D0));
     ShowZoom();
     ShowTransfer();
-    ShowTheorem();
-    progress_.SetPosition(2);
-    UpdateControls();
-    return true;
 }
 
 void TFormSpectrum::Open() {
@@ -297,54 +385,100 @@ void TFormSpectrum::Open() {
         Warn(CommandReporter(), Tr(kMsgNoMainImage));
         return;
     }
-    // The pictures of an earlier showing belong to another main image.
-    for (TImageControl* c : {ImgSpectrum, ImgTransfer, ImgKernelResponse, ImgPredicted, ImgFinishSpectrum})
-        c->SetPicture(QImage());
-    spectrum_ = TSpectrum{};
-    UpdateControls();
-    QTimer::singleShot(0, this, [this] { RunCommandGuarded([this] { Prepare(); }, CommandReporter(), &progress_); });
+    RunCommandGuarded([this] { Prepare(); }, CommandReporter(), &progress_);
     exec();
+}
+
+void TFormSpectrum::StartWork(const char* state, std::function<void(TSpectrumWork&, IReporter&)> body) {
+    DropWork();
+    busyText_ = Tr(state);
+    watcher_.setFuture(QtConcurrent::run([generation = generation_, body = std::move(body)] {
+        TSpectrumWork work;
+        TDeferredReporter rep;
+        try {
+            body(work, rep);
+        } catch (...) {
+            work = TSpectrumWork{};
+            work.Failure = FailureText(std::current_exception());
+        }
+        work.Generation = generation;
+        work.Messages = std::move(rep.Messages);
+        return work;
+    }));
+    UpdateControls();
+}
+
+void TFormSpectrum::DropWork() {
+    ++generation_;
+    busyText_.clear();
+    watcher_.setFuture(QFuture<TSpectrumWork>());
+    UpdateControls();
+}
+
+void TFormSpectrum::hideEvent(QHideEvent* event) {
+    // Nothing computed for this showing is wanted by the next one.
+    DropWork();
+    QDialog::hideEvent(event);
+}
+
+void TFormSpectrum::WorkDone() {
+    const QFuture<TSpectrumWork> future = watcher_.future();
+    watcher_.setFuture(QFuture<TSpectrumWork>());  // the tables are held once, here
+    if (!future.isValid() || future.resultCount() == 0) return;
+    TSpectrumWork work = future.result();
+    if (work.Generation != generation_ || !Busy()) return;
+    busyText_.clear();
+    UpdateControls();
+    for (const auto& m : work.Messages) {
+        if (!CommandReporter()) break;
+        if (m.Kind == 'E')
+            CommandReporter()->Error(m.Text);
+        else if (m.Kind == 'I')
+            CommandReporter()->Information(m.Text);
+        else
+            CommandReporter()->Warning(m.Text);
+    }
+    if (!work.Failure.isEmpty()) {
+        if (CommandReporter()) CommandReporter()->Error(work.Failure);
+        return;
+    }
+    if (work.Prepared) ShowPrepared(work);
+    if (work.TheoremReady) ShowTheoremPictures(work);
+    if (work.HasResult) ShowResult(std::move(work.Result));
+    UpdateControls();
+}
+
+void TFormSpectrum::StartTheorem() {
+    if (spectrum_->Empty()) return;
+    StartWork(kMsgFinishBusy, [spectrum = spectrum_, finish = ws_.TrgImgTab, kernel = ws_.KernelCurr,
+                               scale = ws_.ScaleCurr](TSpectrumWork& work, IReporter& rep) {
+        TheoremPictures(*spectrum, kernel, scale, finish, work, rep);
+    });
 }
 
 void TFormSpectrum::ShowZoom() { LbZoom->setText(ZoomText(ImgSpectrum->ZoomFactor())); }
 
 void TFormSpectrum::ShowTransfer() {
-    if (spectrum_.Empty()) return;
+    if (spectrum_->Empty()) return;
     // A preview of the spectrum's proportions, no larger than the filter panel.
-    const double fit = std::min(1.0, double(kTransferSide) / std::max(spectrum_.W, spectrum_.H));
-    const int w = std::max(1, int(spectrum_.W * fit)), h = std::max(1, int(spectrum_.H * fit));
+    const double fit = std::min(1.0, double(kTransferSide) / std::max(spectrum_->W, spectrum_->H));
+    const int w = std::max(1, int(spectrum_->W * fit)), h = std::max(1, int(spectrum_->H * fit));
     TImgTabBGR table;
-    TransferToTable(filter_, spectrum_.W, spectrum_.H, w, h, table);
+    TransferToTable(filter_, spectrum_->W, spectrum_->H, w, h, table);
     ShowTable(ImgTransfer, table, CommandReporter());
     ImgTransfer->SetZoomFactor(FitZoom(ImgTransfer->Picture().size(), QSize(kTransferSide, kTransferSide)));
 }
 
-void TFormSpectrum::ShowTheorem() {
-    if (spectrum_.Empty()) return;
-    TSpectrum response, predicted, finish;
-    KernelResponse(ws_.KernelCurr, ws_.ScaleCurr, spectrum_.W, spectrum_.H, response);
-    PredictedSpectrum(spectrum_, response, predicted);
-    // The panel shows each picture in a square of kTheoremSide: only those pixels are drawn.
-    const double fit = std::min(1.0, double(kTheoremSide) / std::max(spectrum_.W, spectrum_.H));
-    const int w = std::max(1, int(spectrum_.W * fit)), h = std::max(1, int(spectrum_.H * fit));
-    TImgTabBGR table;
-    ResponseToTable(response, table, w, h);
-    ShowFitted(ImgKernelResponse, table, CommandReporter());
-    SpectrumToTable(predicted, table, w, h);
-    ShowFitted(ImgPredicted, table, CommandReporter());
-    const bool sameSize = TableWidth(ws_.TrgImgTab) == spectrum_.W && TableHeight(ws_.TrgImgTab) == spectrum_.H;
-    if (sameSize && SpectrumOfTable(ws_.TrgImgTab, finish)) {
-        SpectrumToTable(finish, table, w, h);
-        ShowFitted(ImgFinishSpectrum, table, CommandReporter());
-    } else {
-        ImgFinishSpectrum->SetPicture(QImage());
-    }
+void TFormSpectrum::ShowTheoremPictures(const TSpectrumWork& work) {
+    ShowFittedPicture(ImgKernelResponse, work.Response);
+    ShowFittedPicture(ImgPredicted, work.Predicted);
+    ShowFittedPicture(ImgFinishSpectrum, work.Finish);
     QString state;
     if (ws_.ScaleCurr < 1 || ws_.KernelCurr == TKernelMatrix{})
         state = QString::fromUtf8(" Фильтр ядра не задан: выберите его в окне «Фильтры».");
     else
         state = QString::fromUtf8(" Ядро: сумма %1, масштаб %2.").arg(WideKernelSum(ws_.KernelCurr)).arg(ws_.ScaleCurr);
-    if (!sameSize)
+    if (!work.FinishComparable)
         state += QString::fromUtf8(" Финишное изображение пусто или другого размера: примените фильтр ядра.");
     StTxtTheoremState->setText(state);
 }
@@ -356,45 +490,79 @@ void TFormSpectrum::ShowResult(TImgTabBGR result) {
         ws_.TrgImgTab = std::move(result);
         if (ws_.ShowResult) ws_.ShowResult(kSlotFinish);
     }
-    ShowTheorem();
+    StartTheorem();
 }
 
 bool TFormSpectrum::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ImgSpectrum && event->type() == QEvent::MouseMove) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         RunCommandGuarded([&] { ImgSpectrumMouseMove(at); }, CommandReporter(), nullptr);
+    } else if (watched == ScrollSpectrum->viewport() && event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            const int delta = wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
+            const QPoint at = wheel->position().toPoint();
+            RunCommandGuarded([&] { ZoomByWheel(delta, at); }, CommandReporter(), nullptr);
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void TFormSpectrum::ImgSpectrumMouseMove(QPoint at) {
-    if (spectrum_.Empty()) return;
+    if (spectrum_->Empty()) return;
     const TPoint p = ImgSpectrum->PixelAt(at);
-    if (p.X < 0 || p.Y < 0 || p.X >= spectrum_.W || p.Y >= spectrum_.H) {
+    if (p.X < 0 || p.Y < 0 || p.X >= spectrum_->W || p.Y >= spectrum_->H) {
         StTxtFrequency->clear();
         return;
     }
-    const int u = CentredIndex(p.X, spectrum_.W), v = CentredIndex(p.Y, spectrum_.H);
-    const int ku = SignedFrequency(u, spectrum_.W), kv = SignedFrequency(v, spectrum_.H);
+    const int u = CentredIndex(p.X, spectrum_->W), v = CentredIndex(p.Y, spectrum_->H);
+    const int ku = SignedFrequency(u, spectrum_->W), kv = SignedFrequency(v, spectrum_->H);
     // A wave of ku cycles across and kv down repeats every 1 / |(ku / W, kv / H)| pixels.
-    const double cycles = std::hypot(double(ku) / spectrum_.W, double(kv) / spectrum_.H);
+    const double cycles = std::hypot(double(ku) / spectrum_->W, double(kv) / spectrum_->H);
     const QString period = cycles > 0 ? Decimal(1.0 / cycles, 2) : QString::fromUtf8("∞");
     StTxtFrequency->setText(QString::fromUtf8("ku = %1, kv = %2, период %3 пикс., |F| = %4")
                                 .arg(ku)
                                 .arg(kv)
-                                .arg(period, Decimal(spectrum_.At(u, v), 1)));
+                                .arg(period, Decimal(spectrum_->At(u, v), 1)));
+}
+
+void TFormSpectrum::SetSpectrumZoom(double factor, QPoint viewportPos) {
+    const double old = ImgSpectrum->ZoomFactor();
+    QScrollBar* h = ScrollSpectrum->horizontalScrollBar();
+    QScrollBar* v = ScrollSpectrum->verticalScrollBar();
+    const int x = ScrollKeepingPoint(h->value(), viewportPos.x(), old, factor);
+    const int y = ScrollKeepingPoint(v->value(), viewportPos.y(), old, factor);
+    ImgSpectrum->SetZoomFactor(factor);
+    // The scroll area settles its bars only when it lays itself out later (twice:
+    // bars that appear shrink the viewport); the new position needs them now.
+    for (int pass = 0; pass < 2; ++pass) {
+        QEvent layout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(ScrollSpectrum, &layout);
+    }
+    h->setValue(x);
+    v->setValue(y);
+    ShowZoom();
+    UpdateControls();
+}
+
+void TFormSpectrum::ZoomByWheel(int delta, QPoint viewportPos) {
+    if (spectrum_->Empty()) return;
+    // One ladder step per notch; fine-grained wheels add up to a notch first.
+    constexpr int kNotch = 120;
+    wheelZoomRest_ += delta;
+    double f = ImgSpectrum->ZoomFactor();
+    for (; wheelZoomRest_ >= kNotch; wheelZoomRest_ -= kNotch) f = ZoomStep(f, +1);
+    for (; wheelZoomRest_ <= -kNotch; wheelZoomRest_ += kNotch) f = ZoomStep(f, -1);
+    if (f != ImgSpectrum->ZoomFactor()) SetSpectrumZoom(f, viewportPos);
 }
 
 void TFormSpectrum::TBZoomInClick() {
-    ImgSpectrum->SetZoomFactor(ZoomStep(ImgSpectrum->ZoomFactor(), +1));
-    ShowZoom();
-    UpdateControls();
+    SetSpectrumZoom(ZoomStep(ImgSpectrum->ZoomFactor(), +1), ScrollSpectrum->viewport()->rect().center());
 }
 
 void TFormSpectrum::TBZoomOutClick() {
-    ImgSpectrum->SetZoomFactor(ZoomStep(ImgSpectrum->ZoomFactor(), -1));
-    ShowZoom();
-    UpdateControls();
+    SetSpectrumZoom(ZoomStep(ImgSpectrum->ZoomFactor(), -1), ScrollSpectrum->viewport()->rect().center());
 }
 
 void TFormSpectrum::CBoxPassChange() {
@@ -440,9 +608,9 @@ void TFormSpectrum::EdD0Change() {
 }
 
 void TFormSpectrum::BtnApplyFilterClick() {
-    TImgTabBGR result;
-    if (!FrequencyFilterTab(ws_.SrcImgTab, result, filter_, &progress_, CommandReporter())) return;
-    ShowResult(std::move(result));
+    StartWork(kMsgFilterBusy, [src = ws_.SrcImgTab, filter = filter_](TSpectrumWork& work, IReporter& rep) {
+        work.HasResult = FrequencyFilterTab(src, work.Result, filter, nullptr, &rep);
+    });
 }
 
 void TFormSpectrum::BtnRunKernelClick() {
@@ -450,12 +618,11 @@ void TFormSpectrum::BtnRunKernelClick() {
         Warn(CommandReporter(), Tr(kMsgImageTooSmall));
         return;
     }
-    TImgTabBGR result;
-    TImgTabColor srcColor, dstColor;
-    if (!FilterTabBGR(ws_.KernelCurr, ws_.ScaleCurr, ws_.SrcImgTab, result, srcColor, dstColor, &progress_,
-                      CommandReporter()))
-        return;
-    ShowResult(std::move(result));
+    StartWork(kMsgKernelBusy, [src = ws_.SrcImgTab, kernel = ws_.KernelCurr,
+                               scale = ws_.ScaleCurr](TSpectrumWork& work, IReporter& rep) {
+        TImgTabColor srcColor, dstColor;
+        work.HasResult = FilterTabBGR(kernel, scale, src, work.Result, srcColor, dstColor, nullptr, &rep);
+    });
 }
 
 }  // namespace lumivex

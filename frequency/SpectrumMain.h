@@ -4,7 +4,12 @@
 // theorem for the current filter kernel side by side; and the frequency filters,
 // their transfer function drawn beside the spectrum, applied into the finish image.
 #include <QDialog>
+#include <QFutureWatcher>
+#include <QImage>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "FrequencyService.h"
 #include "Tables.h"
@@ -32,6 +37,35 @@ extern const char* const kTheoremCaption;
 // The name of a result of this window as the undo and redo items show it.
 extern const char* const kUndoSpectrum;
 
+// What a background task of the window hands back. The generation names the start
+// it belongs to: the window takes it only while that start is still its latest.
+struct TSpectrumWork {
+    struct TMessage {
+        char Kind = 'W';  // 'W'arning, 'E'rror, 'I'nformation
+        QString Text;
+    };
+    uint64_t Generation = 0;
+    // A preparation: the spectrum (null when the table has no pixels) and its picture.
+    bool Prepared = false;
+    std::shared_ptr<const TSpectrum> Spectrum;
+    QImage SpectrumPicture;
+    // The theorem panel.
+    bool TheoremReady = false;
+    QImage Response, Predicted, Finish;
+    bool FinishComparable = false;
+    // A result for the finish image.
+    bool HasResult = false;
+    TImgTabBGR Result;
+    // Said by the routines meanwhile, and a failure that escaped them.
+    std::vector<TMessage> Messages;
+    QString Failure;
+};
+
+extern const char* const kMsgSpectrumBusy;
+extern const char* const kMsgFilterBusy;
+extern const char* const kMsgKernelBusy;
+extern const char* const kMsgFinishBusy;
+
 // The side of the square the three pictures of the theorem panel are fitted into.
 constexpr int kTheoremSide = 220;
 // The side of the transfer function's square beside the spectrum.
@@ -49,8 +83,9 @@ public:
     // Without a handler the result is written into the workspace's finish table.
     void SetResultHandler(std::function<void(TImgTabBGR)> handler) { resultHandler_ = std::move(handler); }
 
-    // Transforms the main image and the finish image and draws every picture; false
-    // (with the pictures cleared) when there is no main image.
+    // Starts transforming the main image and the finish image in the background; the
+    // pictures are drawn once ready. False (with the pictures cleared) when there is
+    // no main image.
     bool Prepare();
     // Shows the window modally and prepares it once it is on screen, so that the
     // progress of a large picture is seen. Without a main image it warns instead.
@@ -59,11 +94,14 @@ public:
     IReporter* CommandReporter() const;
     IProgress* CommandProgress() { return &progress_; }
 
-    const TSpectrum& MainSpectrum() const { return spectrum_; }
+    const TSpectrum& MainSpectrum() const { return *spectrum_; }
+    // A background task is running; its state text is shown meanwhile.
+    bool Busy() const { return !busyText_.isEmpty(); }
     const TFrequencyFilter& Filter() const { return filter_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildLayout();
@@ -75,9 +113,21 @@ private:
     // Enabled states, the slider's range and the edits follow the filter and the pictures.
     void UpdateControls();
     void ShowTransfer();
-    void ShowTheorem();
     void ShowZoom();
     void ShowResult(TImgTabBGR result);
+    void ShowPrepared(TSpectrumWork& work);
+    void ShowTheoremPictures(const TSpectrumWork& work);
+    void ClearPictures();
+
+    // One background task at a time: starting one or hiding the window makes the
+    // one before it stale.
+    void StartWork(const char* state, std::function<void(TSpectrumWork&, IReporter&)> body);
+    void DropWork();
+    void WorkDone();
+    void StartTheorem();
+    // The spectrum at a new zoom, the picture point under viewportPos kept in place.
+    void SetSpectrumZoom(double factor, QPoint viewportPos);
+    void ZoomByWheel(int delta, QPoint viewportPos);
 
     // Reactions.
     void TBZoomInClick();
@@ -93,7 +143,11 @@ private:
 
     TWorkspace& ws_;
     std::function<void(TImgTabBGR)> resultHandler_;
-    TSpectrum spectrum_;
+    std::shared_ptr<const TSpectrum> spectrum_ = std::make_shared<TSpectrum>();
+    QFutureWatcher<TSpectrumWork> watcher_;
+    uint64_t generation_ = 0;
+    QString busyText_;
+    int wheelZoomRest_ = 0;
     TFrequencyFilter filter_{TPassKind::Low, TFilterShape::Ideal, kStartD0, kDefaultButterworthOrder};
 
     QScrollArea* ScrollSpectrum = nullptr;
@@ -115,6 +169,7 @@ private:
     QLabel* StTxtTheoremState = nullptr;
     QLabel* StTxtTheorem = nullptr;
     QPushButton* BtnRunKernel = nullptr;
+    QLabel* StTxtBusy = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton* BtnClose = nullptr;
     TProgressBarSink progress_{nullptr};

@@ -1,7 +1,11 @@
 // The spectrum window: the readout under the pointer, the filter controls and the
-// transfer picture, the theorem panel, and results handed to the main window as
-// undo steps.
+// transfer picture, the theorem panel, results handed to the main window as undo
+// steps, and the transforms done in the background.
 #include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QThreadPool>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +16,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "CliRunner.h"
 #include "DFilterPopular.h"
 #include "DFilterService01.h"
 #include "FrequencyService.h"
@@ -27,7 +32,6 @@ using namespace lumivex;
 using namespace lumivex::test;
 
 namespace {
-
 
 // Vertical stripes of period 8 across 64 x 32 pixels.
 TImgTabBGR Stripes() {
@@ -50,6 +54,26 @@ T* Child(QWidget* w, const char* name) {
 
 uint8_t Grey(const QImage& picture, int x, int y) { return uint8_t(qGray(picture.pixel(x, y))); }
 
+// Waits for the window's background task (and any it starts when done); false after
+// a minute, which no picture of these tests needs.
+bool Settle(TFormSpectrum* form) { return QTest::qWaitFor([form] { return !form->Busy(); }, 60000); }
+
+// Lets every started task finish and every signal they sent arrive, whether or not
+// the window still waits for it.
+void DrainWorkers() {
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+TImgTabBGR SpectrumPicture(const TImgTabBGR& table) {
+    TSpectrum s;
+    if (!SpectrumOfTable(table, s)) return {};
+    TImgTabBGR picture;
+    SpectrumToTable(s, picture);
+    return picture;
+}
+
 // The window over a workspace of its own, shown.
 struct TFixture {
     TWorkspace Ws;
@@ -61,7 +85,11 @@ struct TFixture {
         Form = std::make_unique<TFormSpectrum>(Ws);
         Form->resize(1000, 760);
         Form->show();
+        Prepare();
+    }
+    void Prepare() {
         Form->Prepare();
+        if (!Settle(Form.get())) qFatal("the spectrum was never ready");
     }
     template <class T>
     T* C(const char* name) { return Child<T>(Form.get(), name); }
@@ -163,7 +191,7 @@ private slots:
         QVERIFY(f.C<QLabel>("StTxtTheoremState")->text().contains(QString::fromUtf8("не задан")));
         f.Ws.KernelCurr = *PopFilterByName("L1");
         f.Ws.ScaleCurr = int32_t(WideKernelSum(f.Ws.KernelCurr));
-        f.Form->Prepare();
+        f.Prepare();
         QVERIFY(f.C<QPushButton>("BtnRunKernel")->isEnabled());
         // A smoothing kernel passes the zero frequency whole: the brightest response
         // at the centre of the picture.
@@ -172,6 +200,7 @@ private slots:
         QCOMPARE(Grey(response, 32, 16), uint8_t(255));
         QVERIFY(f.C<TImageControl>("ImgFinishSpectrum")->Picture().isNull());
         QTest::mouseClick(f.C<QPushButton>("BtnRunKernel"), Qt::LeftButton);
+        QVERIFY(Settle(f.Form.get()));
         TImgTabBGR expected;
         TImgTabColor a, b;
         QVERIFY(FilterTabBGR(f.Ws.KernelCurr, f.Ws.ScaleCurr, f.Ws.SrcImgTab, expected, a, b, nullptr, nullptr));
@@ -197,6 +226,7 @@ private slots:
             Child<QComboBox>(form, "CBoxShape")->setCurrentIndex(1);
             Child<QSlider>(form, "TrackBarD0")->setValue(4);
             QTest::mouseClick(Child<QPushButton>(form, "BtnApplyFilter"), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!form->Busy(), 60000);
             ran = true;
             Child<QPushButton>(form, "BtnClose")->click();
         });
@@ -206,11 +236,140 @@ private slots:
         QVERIFY(FrequencyFilterTab(main, expected, {TPassKind::Low, TFilterShape::Gauss, 4.0, 2}));
         QCOMPARE(Ws().TrgImgTab, expected);
         QCOMPARE(Shown(Parts(W()).TargetImage), expected);
+        // The same bytes as the command line gives.
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out.bmp"));
+        Cli({QStringLiteral("fft-filter"), QStringLiteral("low"), QStringLiteral("gauss"), QStringLiteral("4"),
+             SavedBmp(dir, "in.bmp", main), out});
+        QCOMPARE(Ws().TrgImgTab, PictureTable(out));
         QVERIFY(Action("MMUndo")->isEnabled());
         QVERIFY(Action("MMUndo")->text().contains(QString::fromUtf8("Частотный фильтр")));
         Action("MMUndo")->trigger();
         QVERIFY(Ws().TrgImgTab.empty());
+        QVERIFY(!Action("MMUndo")->isEnabled());  // one step, whatever ran in the background
         QVERIFY(rep_.Entries.empty());
+    }
+
+    void windowIsUpBeforeTheSpectrumIsReady() {
+        TWorkspace ws;
+        TRecordingReporter rep;
+        ws.Reporter = &rep;
+        ws.SrcImgTab = Photo();
+        ws.KernelCurr = *PopFilterByName("L1");
+        ws.ScaleCurr = int32_t(WideKernelSum(ws.KernelCurr));
+        TFormSpectrum form(ws);
+        form.show();
+        QVERIFY(form.Prepare());
+        // Nothing is computed on this thread: the window answers and paints at once,
+        // saying what it waits for, with the buttons that need the spectrum off.
+        QVERIFY(form.Busy());
+        QVERIFY(form.MainSpectrum().Empty());
+        QCOMPARE(Child<QLabel>(&form, "StTxtBusy")->text(), QString::fromUtf8(kMsgSpectrumBusy));
+        for (const char* name : {"BtnApplyFilter", "BtnRunKernel", "TBZoomIn", "TrackBarD0"})
+            QVERIFY2(!Child<QWidget>(&form, name)->isEnabled(), name);
+        QVERIFY(!form.grab().isNull());
+        Shoot(&form, "spectrum-preparing.png");
+        QVERIFY(Settle(&form));
+        // Afterwards: what the synchronous routines give.
+        TSpectrum expected;
+        QVERIFY(SpectrumOfTable(ws.SrcImgTab, expected));
+        QCOMPARE(form.MainSpectrum().W, expected.W);
+        QCOMPARE(form.MainSpectrum().H, expected.H);
+        QVERIFY(form.MainSpectrum().Magnitude == expected.Magnitude);
+        QCOMPARE(Shown(Child<TImageControl>(&form, "ImgSpectrum")), SpectrumPicture(ws.SrcImgTab));
+        QVERIFY(!Child<TImageControl>(&form, "ImgKernelResponse")->Picture().isNull());
+        QVERIFY(Child<QLabel>(&form, "StTxtBusy")->text().isEmpty());
+        for (const char* name : {"BtnApplyFilter", "BtnRunKernel", "TBZoomIn", "TrackBarD0"})
+            QVERIFY2(Child<QWidget>(&form, name)->isEnabled(), name);
+        QVERIFY(rep.Entries.empty());
+    }
+
+    // Whatever a task finishes after the window has moved on is dropped.
+    void staleResultsAreNeverShown() {
+        const TImgTabBGR big = Photo();
+        const TImgTabBGR small = Stripes();
+        {  // a new picture while the old one is transformed
+            TFixture f(small);
+            f.Ws.SrcImgTab = big;
+            f.Form->Prepare();
+            f.Ws.SrcImgTab = small;
+            f.Form->Prepare();
+            DrainWorkers();
+            QVERIFY(!f.Form->Busy());
+            QCOMPARE(f.Form->MainSpectrum().W, 64);
+            QCOMPARE(Shown(f.C<TImageControl>("ImgSpectrum")), SpectrumPicture(small));
+        }
+        {  // hidden while preparing: nothing is drawn into the hidden window
+            TFixture f(small);
+            f.Ws.SrcImgTab = big;
+            f.Form->Prepare();
+            f.Form->hide();
+            DrainWorkers();
+            QVERIFY(!f.Form->Busy());
+            QVERIFY(f.Form->MainSpectrum().Empty());
+            QVERIFY(f.C<TImageControl>("ImgSpectrum")->Picture().isNull());
+        }
+        {  // hidden while a filter is applied: no result reaches the finish image
+            TFixture f(big);
+            int handed = 0;
+            f.Form->SetResultHandler([&](TImgTabBGR) { ++handed; });
+            QTest::mouseClick(f.C<QPushButton>("BtnApplyFilter"), Qt::LeftButton);
+            QVERIFY(f.Form->Busy());
+            QCOMPARE(f.C<QLabel>("StTxtBusy")->text(), QString::fromUtf8(kMsgFilterBusy));
+            QVERIFY(!f.C<QPushButton>("BtnApplyFilter")->isEnabled());
+            f.Form->hide();
+            DrainWorkers();
+            QCOMPARE(handed, 0);
+            QVERIFY(f.Ws.TrgImgTab.empty());
+            QVERIFY(f.Rep.Entries.empty());
+        }
+    }
+
+    // What a routine says inside the worker reaches the user once it is done.
+    void workerWarningsAreSaidOnTheUiThread() {
+        TFixture f(Stripes());
+        f.Ws.SrcImgTab[1].pop_back();  // rows of unequal length: the filter refuses
+        QTest::mouseClick(f.C<QPushButton>("BtnApplyFilter"), Qt::LeftButton);
+        QVERIFY(f.Rep.Entries.empty());
+        QVERIFY(Settle(f.Form.get()));
+        QCOMPARE(f.Rep.Entries.size(), size_t(1));
+        QCOMPARE(f.Rep.Entries[0].Kind, QStringLiteral("warning"));
+        QVERIFY(f.Rep.Last().startsWith(QStringLiteral("FrequencyFilterTab")));
+        QVERIFY(f.Ws.TrgImgTab.empty());
+        QVERIFY(f.C<QPushButton>("BtnApplyFilter")->isEnabled());
+    }
+
+    void ctrlWheelZoomsAroundThePointer() {
+        TFixture f(GreyTable(400, 300, [](int x, int y) { return (x ^ y) & 255; }));
+        auto* img = f.C<TImageControl>("ImgSpectrum");
+        auto* box = f.C<QScrollArea>("ScrollSpectrum");
+        // Large enough at this zoom for both bars to reach the positions below.
+        constexpr double kStart = 4.0;
+        img->SetZoomFactor(kStart);
+        QCoreApplication::processEvents();
+        box->horizontalScrollBar()->setValue(100);
+        box->verticalScrollBar()->setValue(80);
+        auto wheel = [&](int delta, Qt::KeyboardModifiers keys) {
+            const QPointF at(50, 40);
+            QWheelEvent e(at, box->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, keys,
+                          Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(box->viewport(), &e);
+        };
+        // The picture point (150 / 4, 120 / 4) stays under the pointer.
+        wheel(120, Qt::ControlModifier);
+        QCOMPARE(img->ZoomFactor(), ZoomStep(kStart, +1));
+        QCOMPARE(f.C<QLabel>("LbZoom")->text(), ZoomText(img->ZoomFactor()));
+        const double z = img->ZoomFactor();
+        QCOMPARE(box->horizontalScrollBar()->value(), int(std::lround(150 / kStart * z - 50)));
+        QCOMPARE(box->verticalScrollBar()->value(), int(std::lround(120 / kStart * z - 40)));
+        // Half notches add up; a plain wheel scrolls and leaves the zoom.
+        wheel(-60, Qt::ControlModifier);
+        QCOMPARE(img->ZoomFactor(), z);
+        wheel(-60, Qt::ControlModifier);
+        QCOMPARE(img->ZoomFactor(), kStart);
+        QCOMPARE(box->horizontalScrollBar()->value(), 100);
+        wheel(-120, Qt::NoModifier);
+        QCOMPARE(img->ZoomFactor(), kStart);
     }
 
     void noMainImageIsRefused() {
@@ -236,12 +395,14 @@ private slots:
         for (const char* name : {"L2", "H2"}) {
             f.Ws.KernelCurr = *PopFilterByName(name);
             f.Ws.ScaleCurr = int32_t(std::max<int64_t>(1, WideKernelSum(f.Ws.KernelCurr)));
-            f.Form->Prepare();
+            f.Prepare();
             QTest::mouseClick(f.C<QPushButton>("BtnRunKernel"), Qt::LeftButton);
+            QVERIFY(Settle(f.Form.get()));
             Shoot(f.C<QWidget>("GrpTheorem"), name[0] == 'L' ? "spectrum-theorem-smoothing.png" : "spectrum-theorem-sharpening.png");
         }
         f.C<QSlider>("TrackBarD0")->setValue(20);
         QTest::mouseClick(f.C<QPushButton>("BtnApplyFilter"), Qt::LeftButton);
+        QVERIFY(Settle(f.Form.get()));
         QImage result;
         ImgTabToImage(f.Ws.TrgImgTab, result, nullptr, nullptr);
         result.save(QString::fromLocal8Bit(qgetenv("LUMIVEX_SCREENSHOT_DIR")) + "/spectrum-ideal-lowpass.png");
