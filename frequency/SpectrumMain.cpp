@@ -314,10 +314,14 @@ void TFormSpectrum::UpdateControls() {
         TrackBarD0->setRange(1, std::max(far, 1));
         TrackBarD0->setValue(int(std::lround(filter_.D0)));
     }
-    EdOrder->setEnabled(filter_.Shape == TFilterShape::Butterworth);
-    for (QWidget* w : std::initializer_list<QWidget*>{TrackBarD0, EdD0}) w->setEnabled(picture);
-    // A result or a theorem on its way would be overtaken by a second start.
+    // A result or a theorem on its way would be overtaken by a second start; and the
+    // filter being applied keeps its settings, so the result matches what is shown.
     const bool busy = Busy();
+    const bool filtering = busyText_ == Tr(kMsgFilterBusy);
+    CBoxPass->setEnabled(!filtering);
+    CBoxShape->setEnabled(!filtering);
+    EdOrder->setEnabled(!filtering && filter_.Shape == TFilterShape::Butterworth);
+    for (QWidget* w : std::initializer_list<QWidget*>{TrackBarD0, EdD0}) w->setEnabled(picture && !filtering);
     const bool kernel = ws_.ScaleCurr >= 1 && ws_.KernelCurr != TKernelMatrix{};
     BtnApplyFilter->setEnabled(picture && !busy);
     BtnRunKernel->setEnabled(picture && kernel && !busy);

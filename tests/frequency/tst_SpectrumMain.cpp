@@ -316,7 +316,9 @@ private slots:
             QTest::mouseClick(f.C<QPushButton>("BtnApplyFilter"), Qt::LeftButton);
             QVERIFY(f.Form->Busy());
             QCOMPARE(f.C<QLabel>("StTxtBusy")->text(), QString::fromUtf8(kMsgFilterBusy));
-            QVERIFY(!f.C<QPushButton>("BtnApplyFilter")->isEnabled());
+            // The settings stay those of the result on its way.
+            for (const char* name : {"BtnApplyFilter", "CBoxPass", "CBoxShape", "TrackBarD0", "EdD0"})
+                QVERIFY2(!f.C<QWidget>(name)->isEnabled(), name);
             f.Form->hide();
             DrainWorkers();
             QCOMPARE(handed, 0);
@@ -336,7 +338,8 @@ private slots:
         QCOMPARE(f.Rep.Entries[0].Kind, QStringLiteral("warning"));
         QVERIFY(f.Rep.Last().startsWith(QStringLiteral("FrequencyFilterTab")));
         QVERIFY(f.Ws.TrgImgTab.empty());
-        QVERIFY(f.C<QPushButton>("BtnApplyFilter")->isEnabled());
+        for (const char* name : {"BtnApplyFilter", "CBoxPass", "CBoxShape", "TrackBarD0", "EdD0"})
+            QVERIFY2(f.C<QWidget>(name)->isEnabled(), name);
     }
 
     void ctrlWheelZoomsAroundThePointer() {
