@@ -327,7 +327,7 @@ void TFormSpectrum::UpdateControls() {
     BtnRunKernel->setEnabled(picture && kernel && !busy);
     StTxtBusy->setText(busyText_);
     if (busy)
-        ProgressBar1->setRange(0, 0);  // the routines cannot tell a worker's progress: a busy bar
+        ProgressBar1->setRange(0, 0);  // a worker may not touch the bar: it only shows that work goes on
     else if (ProgressBar1->maximum() == 0)
         ProgressBar1->setRange(0, 1);
     TBZoomIn->setEnabled(picture && ImgSpectrum->ZoomFactor() < kZoomMax);

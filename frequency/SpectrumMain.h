@@ -87,8 +87,8 @@ public:
     // pictures are drawn once ready. False (with the pictures cleared) when there is
     // no main image.
     bool Prepare();
-    // Shows the window modally and prepares it once it is on screen, so that the
-    // progress of a large picture is seen. Without a main image it warns instead.
+    // Starts the preparation and shows the window modally while it runs. Without a
+    // main image it warns instead.
     void Open();
 
     IReporter* CommandReporter() const;
