@@ -172,6 +172,43 @@ TEST(Spectrum, StripesOfPeriodEightPeakAtAnEighthOfTheWidth) {
     }
 }
 
+TEST(Spectrum, FullSizeStripesAndTheirFilters) {
+    // A picture of the size the program is used with: the plans and the halves filled
+    // by symmetry must hold there too, not only on the small sizes.
+    const int w = 4000, h = 3000;
+    // t % 8: the cosine of a large angle is not exactly periodic, and one level in a
+    // period would change the mean.
+    auto wave = [](int t) { return int(128 + 100 * std::cos(2 * std::numbers::pi * (t % 8) / 8)); };
+    const TImgTabBGR stripes = GreyTable(w, h, [&](int x, int) { return wave(x); });
+    TSpectrum s;
+    ASSERT_TRUE(SpectrumOfTable(stripes, s));
+    ASSERT_EQ(s.W, w);
+    ASSERT_EQ(s.H, h);
+    double mean = 0;
+    for (int x = 0; x < 8; ++x) mean += wave(x) / 8.0;
+    EXPECT_NEAR(s.At(0, 0), mean * w * h, 1e-6 * w * h);
+    // Apart from the zero frequency and the two peaks at ku = +-W/8 (and the harmonics
+    // that truncating the wave to whole levels adds, far below), nothing stands out.
+    EXPECT_NEAR(s.At(w / 8, 0), 50.0 * w * h, 0.5 * w * h);
+    EXPECT_NEAR(s.At(w - w / 8, 0), s.At(w / 8, 0), 1e-6 * s.At(w / 8, 0));
+    double rest = 0;
+    for (int v = 0; v < h; ++v)
+        for (int u = 0; u < w; ++u)
+            if (!(v == 0 && (u == 0 || u == w / 8 || u == w - w / 8))) rest = std::max(rest, s.At(u, v));
+    EXPECT_LT(rest, 0.02 * s.At(w / 8, 0));
+    // An ideal low-pass below the stripes' frequency (D = 500) leaves only the mean.
+    TFrequencyFilter low{};
+    low.Pass = TPassKind::Low;
+    low.Shape = TFilterShape::Ideal;
+    low.D0 = 100;
+    TImgTabBGR flat;
+    ASSERT_TRUE(FrequencyFilterTab(stripes, flat, low, nullptr, nullptr));
+    ASSERT_EQ(TableHeight(flat), h);
+    ASSERT_EQ(TableWidth(flat), w);
+    for (int y = 0; y < h; y += 997)
+        for (int x = 0; x < w; x += 13) ASSERT_NEAR(flat[size_t(y)][size_t(x) * 3], mean, 1.0) << x << "," << y;
+}
+
 TEST(Transfer, DefiningValuesAtTheCutOff) {
     const double d0 = 12.5;
     for (int order = kMinButterworthOrder; order <= kMaxButterworthOrder; ++order) {
