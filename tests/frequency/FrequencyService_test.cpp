@@ -253,18 +253,18 @@ TImgTabBGR PlainFilter(const TImgTabBGR& src, const TFrequencyFilter& f) {
         std::vector<double> plane(size_t(w) * size_t(h));
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) plane[size_t(y) * size_t(w) + size_t(x)] = src[size_t(y)][size_t(x) * 3 + size_t(ch)];
-        auto spec = PlainDft(plane, w, h);
+        auto freq = PlainDft(plane, w, h);
         for (int v = 0; v < h; ++v)
-            for (int u = 0; u < w; ++u) spec[size_t(v) * size_t(w) + size_t(u)] *= TransferAt(f, FrequencyDistance(u, v, w, h));
+            for (int u = 0; u < w; ++u) freq[size_t(v) * size_t(w) + size_t(u)] *= TransferAt(f, FrequencyDistance(u, v, w, h));
         // The inverse: the forward sum with the opposite sign, done on real and
         // imaginary parts alike.
-        std::vector<std::complex<double>> back(spec.size());
+        std::vector<std::complex<double>> back(freq.size());
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 std::complex<double> s = 0;
                 for (int v = 0; v < h; ++v)
                     for (int u = 0; u < w; ++u)
-                        s += spec[size_t(v) * size_t(w) + size_t(u)] *
+                        s += freq[size_t(v) * size_t(w) + size_t(u)] *
                              std::polar(1.0, 2 * std::numbers::pi * (double(u) * x / w + double(v) * y / h));
                 const double value = s.real() / (double(w) * h) + (f.Pass == TPassKind::High ? 128 : 0);
                 out[size_t(y)][size_t(x) * 3 + size_t(ch)] = uint8_t(std::clamp(std::round(value), 0.0, 255.0));
