@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "FftPlans.h"
+#include "GistogramStatistics.h"
 #include "Threads.h"
 
 namespace lumivex {
@@ -41,8 +42,7 @@ std::vector<double> BrightnessPlane(const TImgTabBGR& tab) {
             const uint8_t* p = tab[y].data();
             double* out = plane.data() + y * size_t(w);
             for (int x = 0; x < w; ++x, p += 3) {
-                const int s = p[0] * p[0] + p[1] * p[1] + p[2] * p[2];
-                out[x] = double(int(std::sqrt(double(s) / 3)));
+                out[x] = double(BrightnessLevel(p[0], p[1], p[2]));
             }
         }
     });
