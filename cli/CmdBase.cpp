@@ -1,5 +1,6 @@
 // base: the filter base files, through the program's record store, base-file tools
 // and record-editor rules.
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 #include <limits>
@@ -13,8 +14,6 @@
 
 namespace lumivex::cli {
 namespace {
-
-QString U(const char* text) { return QString::fromUtf8(text); }
 
 void Print(const QString& line) {
     const QByteArray utf8 = line.toUtf8();
@@ -40,8 +39,10 @@ QString TextArg(const QString& text) {
     const QString cut = CutFilterText(text);
     const QStringList lacking = CharsOutside1251(cut);
     if (!lacking.isEmpty())
-        throw TCliFailure{U("Текст не может быть записан в кодировке Windows-1251: ") + cut + U(" (нет символов: ") +
-                          lacking.join(QLatin1Char(' ')) + U(")")};
+        throw TCliFailure{
+            QCoreApplication::translate("CliBase", "Текст не может быть записан в кодировке Windows-1251: ") + cut +
+            QCoreApplication::translate("CliBase", " (нет символов: ") + lacking.join(QLatin1Char(' ')) +
+            QLatin1Char(')')};
     return cut;
 }
 
@@ -52,21 +53,24 @@ struct TOpenBase {
     explicit TOpenBase(const QString& file) {
         Store.ShowErrors = true;
         if (!Store.OpenBase(file))
-            throw TCliFailure{Rep.Messages.isEmpty() ? U(kMsgCannotOpen) + file : Rep.Messages.first()};
+            throw TCliFailure{Rep.Messages.isEmpty() ? QString::fromUtf8(kMsgCannotOpen) + file : Rep.Messages.first()};
     }
     // N must name an existing record.
     void CheckRecord(int32_t n) {
         if (n < 0 || n >= Store.RecCount())
-            throw TCliFailure{U("В базе нет записи с номером %1 (записей: %2)").arg(n).arg(Store.RecCount())};
+            throw TCliFailure{QCoreApplication::translate("CliBase", "В базе нет записи с номером %1 (записей: %2)")
+                                  .arg(n)
+                                  .arg(Store.RecCount())};
     }
     TFilterRec Read(int32_t n) {
         CheckRecord(n);
         std::optional<TFilterRec> rec = ReadFilterRec(Store, n);
-        if (!rec) throw TCliFailure{U("Не могу прочитать запись %1").arg(n)};
+        if (!rec) throw TCliFailure{QCoreApplication::translate("CliBase", "Не могу прочитать запись %1").arg(n)};
         return std::move(*rec);
     }
     void Write(int32_t n, uint8_t status, const TFilterRec& rec) {
-        if (!WriteFilterRec(Store, n, status, rec)) throw TCliFailure{U("Не могу записать запись %1").arg(n)};
+        if (!WriteFilterRec(Store, n, status, rec))
+            throw TCliFailure{QCoreApplication::translate("CliBase", "Не могу записать запись %1").arg(n)};
         Store.CloseBase();
     }
 };
@@ -83,10 +87,12 @@ TFilterRec FieldsArg(const QStringList& args, int at) {
     rec.Kernel = KernelFromArg(args[at + 3]);
     if (recompute) {
         const std::optional<int32_t> scale = RecomputedScale(rec.Kernel);
-        if (!scale) throw TCliFailure{U("Сумма коэффициентов фильтра не помещается в 32-разрядное целое.")};
+        if (!scale)
+            throw TCliFailure{QCoreApplication::translate(
+                "CliBase", "Сумма коэффициентов фильтра не помещается в 32-разрядное целое.")};
         rec.Scale = *scale;
     } else if (rec.Scale < 1) {
-        throw TCliFailure{U("Масштаб фильтра становится меньше единицы.")};
+        throw TCliFailure{QCoreApplication::translate("CliBase", "Масштаб фильтра становится меньше единицы.")};
     }
     rec.FilterName = TextArg(args[at]);
     if (n > 4) rec.Comment[0] = TextArg(args[at + 4]);
@@ -98,11 +104,12 @@ int Create(const QStringList& args) {
     ExpectArgs(args, 1);
     const QString file = FixBaseExt(args[0]);
     if (QFileInfo::exists(file) || QFileInfo(file).isSymLink())
-        throw TCliFailure{U("База с именем : ") + file + U(" уже существует!")};
+        throw TCliFailure{QCoreApplication::translate("CliBase", "База с именем : ") + file +
+                          QCoreApplication::translate("CliBase", " уже существует!")};
     TCliReporter rep;
     if (!CreateEmptyBase(file, &rep)) {
         rep.Check();
-        throw TCliFailure{U(kMsgCannotCreateBase) + file};
+        throw TCliFailure{QString::fromUtf8(kMsgCannotCreateBase) + file};
     }
     Print(file);
     return 0;
@@ -148,7 +155,8 @@ int Show(const QStringList& args) {
 int Append(TOpenBase& base, const TFilterRec& rec) {
     const int32_t before = base.Store.RecCount();
     const int32_t after = AppendFilterRec(base.Store, rec);
-    if (after != before + 1) throw TCliFailure{U("Не могу добавить запись в базу")};
+    if (after != before + 1)
+        throw TCliFailure{QCoreApplication::translate("CliBase", "Не могу добавить запись в базу")};
     base.Store.CloseBase();
     Print(QString::number(after));
     return 0;
@@ -186,7 +194,7 @@ int SetStatus(const QStringList& args, uint8_t status) {
     TOpenBase base(args[0]);
     base.CheckRecord(n);
     if (!base.Store.ReadRec(n) || !base.Store.WriteRec(status, n))
-        throw TCliFailure{U("Не могу записать запись %1").arg(n)};
+        throw TCliFailure{QCoreApplication::translate("CliBase", "Не могу записать запись %1").arg(n)};
     base.Store.CloseBase();
     return 0;
 }
@@ -195,7 +203,7 @@ int SaveAs(const QStringList& args) {
     ExpectArgs(args, 2);
     TOpenBase base(args[0]);
     const QString file = FixBaseExt(args[1]);
-    if (SameFile(file, args[0])) throw TCliFailure{U(kMsgSaveIntoCurrent)};
+    if (SameFile(file, args[0])) throw TCliFailure{QString::fromUtf8(kMsgSaveIntoCurrent)};
     WriteWorkingCopy(base.Store, file);
     Print(file);
     return 0;

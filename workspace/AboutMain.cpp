@@ -10,7 +10,7 @@ namespace lumivex {
 
 TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormAbout"));
-    setWindowTitle(QString::fromUtf8(" О программе"));
+    setWindowTitle(tr(" О программе"));
     setFixedSize(504, 313);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
@@ -28,15 +28,16 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
         return label;
     };
     add("LbProductName", QStringLiteral("Lumivex"), 20, true);
-    add("LbVersion", QString::fromUtf8("Версия " LUMIVEX_VERSION), 0, false);
-    add("LbPurpose", QString::fromUtf8("Программа для обучения основным методам цифровой обработки изображений: "
-                                       "геометрические преобразования, цифровые фильтры, гистограммы и "
-                                       "преобразование яркости."),
+    add("LbVersion", tr("Версия %1").arg(QStringLiteral(LUMIVEX_VERSION)), 0, false);
+    add("LbPurpose", tr("Программа для обучения основным методам цифровой обработки изображений: "
+                            "геометрические преобразования, цифровые фильтры, гистограммы и "
+                            "преобразование яркости."),
         0, false);
-    add("LbMaker", QString::fromUtf8("Разработка: команда проекта Lumivex"), 0, false);
-    add("LbPurposeNote", QString::fromUtf8("ДЛЯ УЧЕБНОГО ПРОЦЕССА"), 0, true);
+    add("LbMaker", tr("Разработка: команда проекта Lumivex"), 0, false);
+    add("LbPurposeNote", tr("ДЛЯ УЧЕБНОГО ПРОЦЕССА"), 0, true);
     add("LbLicense",
-        QString::fromUtf8("Свободная программа: лицензия " LUMIVEX_LICENSE " (GNU GPL версии 3 или более поздней)"),
+        tr("Свободная программа: лицензия %1 (GNU GPL версии 3 или более поздней)")
+            .arg(QStringLiteral(LUMIVEX_LICENSE)),
         0, false);
     layout->addStretch(1);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

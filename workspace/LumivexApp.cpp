@@ -19,7 +19,8 @@
 
 namespace lumivex {
 
-const char* const kMsgStarterBaseCopy = "PrepareDataFolders : Не могу скопировать стартовую базу фильтров : \r\n";
+const char* const kMsgStarterBaseCopy =
+    QT_TRANSLATE_NOOP("StartUp", "PrepareDataFolders : Не могу скопировать стартовую базу фильтров : \r\n");
 
 QString PrepareDataFolders(const QString& programDir, IReporter* rep) {
     const QString dataDir = DataDir(programDir);
@@ -35,7 +36,7 @@ QString PrepareDataFolders(const QString& programDir, IReporter* rep) {
     if (QFileInfo::exists(target) || !ForceBaseDir(filters, rep)) return dataDir;
     QFile copy(starter);
     if (!copy.copy(target)) {
-        Warn(rep, QString::fromUtf8(kMsgStarterBaseCopy) + QDir::toNativeSeparators(target));
+        Warn(rep, QCoreApplication::translate("StartUp", kMsgStarterBaseCopy) + QDir::toNativeSeparators(target));
         return dataDir;
     }
     // The shared copy is read-only; the user's is the user's to change.

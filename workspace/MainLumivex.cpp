@@ -31,15 +31,22 @@ const char* const kCaptionBase = "  Lumivex Ver " LUMIVEX_VERSION ".";
 const char* const kCaptionStart = "  Lumivex Ver " LUMIVEX_VERSION ". (ДЛЯ УЧЕБНОГО ПРОЦЕССА)";
 const char* const kCaptionMainFile = "  Lumivex Ver " LUMIVEX_VERSION ". Файл основного изображения : ";
 const char* const kCaptionFinishFile = "  Lumivex Ver " LUMIVEX_VERSION ". Файл финишного изображения : ";
-const char* const kStatusLoading = "Операция по загрузке файла";
+const char* const kStatusLoading = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Операция по загрузке файла");
+
+namespace {
+// The captions' own words, after the version.
+const char* const kCaptionStartNote = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", " (ДЛЯ УЧЕБНОГО ПРОЦЕССА)");
+const char* const kCaptionMainFileNote = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", " Файл основного изображения : ");
+const char* const kCaptionFinishFileNote = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", " Файл финишного изображения : ");
+}  // namespace
 
 namespace {
 constexpr int kStartPanelLeast = 60;
-}
+}  // namespace
 
 TFormLumivex::TFormLumivex(TWorkspace& workspace, QWidget* parent) : QMainWindow(parent), ws_(workspace) {
     setObjectName(QStringLiteral("FormLumivex"));
-    setWindowTitle(QString::fromUtf8(kCaptionStart));
+    setWindowTitle(QString::fromUtf8(kCaptionBase) + tr(kCaptionStartNote));
     setMinimumSize(480, 350);
     BuildLayout();
     BuildMenu();
@@ -92,8 +99,8 @@ void TFormLumivex::BuildLayout() {
 
     PageControl1 = new QTabWidget(central);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    const auto makePage = [&](const char* sheet, const char* panel, const char* box, const char* image, const char* caption,
-                              QScrollArea*& scroll, TImageControl*& control) {
+    const auto makePage = [&](const char* sheet, const char* panel, const char* box, const char* image,
+                              const QString& caption, QScrollArea*& scroll, TImageControl*& control) {
         auto* page = new QWidget;
         page->setObjectName(QString::fromLatin1(sheet));
         auto* pageLayout = new QVBoxLayout(page);
@@ -116,10 +123,12 @@ void TFormLumivex::BuildLayout() {
         scroll->setWidget(control);
         panelLayout->addWidget(scroll);
         pageLayout->addWidget(framePanel);
-        PageControl1->addTab(page, QString::fromUtf8(caption));
+        PageControl1->addTab(page, caption);
     };
-    makePage("TabSheet1", "PanelSrcImg", "ScrollBoxSrcImg", "ImageMain", "Основное изображение", ScrollBoxSrcImg, ImageMain);
-    makePage("TabSheet3", "PanelTrgImg", "ScrollBoxTrgImg", "TargetImage", "Финишное изображение", ScrollBoxTrgImg, TargetImage);
+    makePage("TabSheet1", "PanelSrcImg", "ScrollBoxSrcImg", "ImageMain", tr("Основное изображение"), ScrollBoxSrcImg,
+             ImageMain);
+    makePage("TabSheet3", "PanelTrgImg", "ScrollBoxTrgImg", "TargetImage", tr("Финишное изображение"), ScrollBoxTrgImg,
+             TargetImage);
     PageControl1->setCurrentIndex(kSlotFinish);
     ConnectHandler(this, PageControl1, &QTabWidget::currentChanged, &TFormLumivex::PageControl1Change);
     layout->addWidget(PageControl1, 1);
@@ -178,25 +187,25 @@ QAction* TFormLumivex::AddCommand(QMenu* menu, const char* name, const QString& 
 void TFormLumivex::BuildMenu() {
     // Menu texts carry their mnemonic: Alt with the underlined letter opens the menu.
     QMenuBar* bar = menuBar();
-    QMenu* files = bar->addMenu(QString::fromUtf8("&Файлы"));
+    QMenu* files = bar->addMenu(tr("&Файлы"));
     files->setObjectName(QStringLiteral("MMFiles"));
-    QMenu* load = files->addMenu(QString::fromUtf8("&Загрузить"));
+    QMenu* load = files->addMenu(tr("&Загрузить"));
     load->setObjectName(QStringLiteral("MMLoad"));
-    AddCommand(load, "MMLoadToSrc", QString::fromUtf8("Основное изображение"), &TFormLumivex::MMLoadToSrcClick);
-    AddCommand(load, "MMLoadToDest", QString::fromUtf8("Финишное изображение"), &TFormLumivex::MMLoadToDestClick);
-    AddCommand(load, "MMImportToSrc", QString::fromUtf8("Импорт из  *.TXT файлов"), &TFormLumivex::MMImportToSrcClick);
-    QMenu* save = files->addMenu(QString::fromUtf8("&Сохранить"));
+    AddCommand(load, "MMLoadToSrc", tr("Основное изображение"), &TFormLumivex::MMLoadToSrcClick);
+    AddCommand(load, "MMLoadToDest", tr("Финишное изображение"), &TFormLumivex::MMLoadToDestClick);
+    AddCommand(load, "MMImportToSrc", tr("Импорт из  *.TXT файлов"), &TFormLumivex::MMImportToSrcClick);
+    QMenu* save = files->addMenu(tr("&Сохранить"));
     save->setObjectName(QStringLiteral("MMSave"));
-    AddCommand(save, "MMSaveFromSrc", QString::fromUtf8("Основное изображение"), &TFormLumivex::MMSaveFromSrcClick);
-    AddCommand(save, "MMSaveFromDest", QString::fromUtf8("Финишное изображение"), &TFormLumivex::MMSaveFromDestClick);
-    AddCommand(save, "MMExportFromSrc", QString::fromUtf8("Экспорт в *.TXT файл"), &TFormLumivex::MMExportFromSrcClick);
-    AddCommand(files, "MMExit", QString::fromUtf8("&Выход"), &TFormLumivex::MMExitClick);
+    AddCommand(save, "MMSaveFromSrc", tr("Основное изображение"), &TFormLumivex::MMSaveFromSrcClick);
+    AddCommand(save, "MMSaveFromDest", tr("Финишное изображение"), &TFormLumivex::MMSaveFromDestClick);
+    AddCommand(save, "MMExportFromSrc", tr("Экспорт в *.TXT файл"), &TFormLumivex::MMExportFromSrcClick);
+    AddCommand(files, "MMExit", tr("&Выход"), &TFormLumivex::MMExitClick);
 
-    QMenu* view = bar->addMenu(QString::fromUtf8("&Вид"));
+    QMenu* view = bar->addMenu(tr("&Вид"));
     view->setObjectName(QStringLiteral("MMView"));
     BuildViewMenu(view);
 
-    QMenu* edit = bar->addMenu(QString::fromUtf8("&Редактирование"));
+    QMenu* edit = bar->addMenu(tr("&Редактирование"));
     edit->setObjectName(QStringLiteral("MMEdit"));
     MMUndo = AddCommand(edit, "MMUndo", QString(), &TFormLumivex::MMUndoClick);
     MMRedo = AddCommand(edit, "MMRedo", QString(), &TFormLumivex::MMRedoClick);
@@ -204,26 +213,26 @@ void TFormLumivex::BuildMenu() {
     edit->addSeparator();
     QMenu* clip = edit->addMenu(QStringLiteral("C&lipboard"));
     clip->setObjectName(QStringLiteral("MMClipboard"));
-    AddCommand(clip, "MMClipCopySRC", QString::fromUtf8("Копировать"), &TFormLumivex::MMClipCopySRCClick);
-    AddCommand(clip, "MMClipPasteSRC", QString::fromUtf8("Вставить"), &TFormLumivex::MMClipPasteSRCClick);
-    QMenu* copy = edit->addMenu(QString::fromUtf8("&Копировать"));
+    AddCommand(clip, "MMClipCopySRC", tr("Копировать"), &TFormLumivex::MMClipCopySRCClick);
+    AddCommand(clip, "MMClipPasteSRC", tr("Вставить"), &TFormLumivex::MMClipPasteSRCClick);
+    QMenu* copy = edit->addMenu(tr("&Копировать"));
     copy->setObjectName(QStringLiteral("MMCopy"));
-    AddCommand(copy, "MMCopySrcToDest", QString::fromUtf8("Основное в финишное"), &TFormLumivex::MMCopySrcToDestClick);
-    AddCommand(copy, "MMCopyDestToSrc", QString::fromUtf8("Финишное в основное"), &TFormLumivex::MMCopyDestToSrcClick);
-    QMenu* clear = edit->addMenu(QString::fromUtf8("О&чистить"));
+    AddCommand(copy, "MMCopySrcToDest", tr("Основное в финишное"), &TFormLumivex::MMCopySrcToDestClick);
+    AddCommand(copy, "MMCopyDestToSrc", tr("Финишное в основное"), &TFormLumivex::MMCopyDestToSrcClick);
+    QMenu* clear = edit->addMenu(tr("О&чистить"));
     clear->setObjectName(QStringLiteral("MMClear"));
-    AddCommand(clear, "MMMinSrc", QString::fromUtf8("Основное изображение"), &TFormLumivex::MMMinSrcClick);
-    AddCommand(clear, "MMMinDest", QString::fromUtf8("Финишное изображение"), &TFormLumivex::MMMinDestClick);
-    AddCommand(edit, "MMCropping", QString::fromUtf8("О&брезка"), &TFormLumivex::MMCroppingClick);
+    AddCommand(clear, "MMMinSrc", tr("Основное изображение"), &TFormLumivex::MMMinSrcClick);
+    AddCommand(clear, "MMMinDest", tr("Финишное изображение"), &TFormLumivex::MMMinDestClick);
+    AddCommand(edit, "MMCropping", tr("О&брезка"), &TFormLumivex::MMCroppingClick);
 
-    QMenu* ops = bar->addMenu(QString::fromUtf8("&Операции"));
+    QMenu* ops = bar->addMenu(tr("&Операции"));
     ops->setObjectName(QStringLiteral("MMOperations"));
-    AddCommand(ops, "MMGistogram", QString::fromUtf8("Гистограммы"), &TFormLumivex::MMGistogramClick);
-    AddCommand(ops, "MMDFilter", QString::fromUtf8("Фильтры"), &TFormLumivex::MMDFilterClick);
-    AddCommand(ops, "MMCompare", QString::fromUtf8("Сравнение изображений"), &TFormLumivex::MMCompareClick);
-    AddCommand(ops, "MMSpectrum", QString::fromUtf8("Спектр"), &TFormLumivex::MMSpectrumClick);
+    AddCommand(ops, "MMGistogram", tr("Гистограммы"), &TFormLumivex::MMGistogramClick);
+    AddCommand(ops, "MMDFilter", tr("Фильтры"), &TFormLumivex::MMDFilterClick);
+    AddCommand(ops, "MMCompare", tr("Сравнение изображений"), &TFormLumivex::MMCompareClick);
+    AddCommand(ops, "MMSpectrum", tr("Спектр"), &TFormLumivex::MMSpectrumClick);
 
-    QAction* about = bar->addAction(QString::fromUtf8("О &программе"));
+    QAction* about = bar->addAction(tr("О &программе"));
     about->setObjectName(QStringLiteral("MMAbout"));
     ConnectHandler(this, about, &QAction::triggered, &TFormLumivex::MMAboutClick);
     SetShortcuts();
@@ -264,12 +273,12 @@ void TFormLumivex::UpdateControls() {
     if (!MMUndo) return;  // called while the window is being built
     const TUndoStack::TStep* undo = undo_.NextUndo();
     const TUndoStack::TStep* redo = undo_.NextRedo();
-    MMUndo->setText(undo ? QString::fromUtf8("Отменить: ") + undo->Name : QString::fromUtf8("Отменить"));
-    MMRedo->setText(redo ? QString::fromUtf8("Повторить: ") + redo->Name : QString::fromUtf8("Повторить"));
+    MMUndo->setText(undo ? tr("Отменить: ") + undo->Name : tr("Отменить"));
+    MMRedo->setText(redo ? tr("Повторить: ") + redo->Name : tr("Повторить"));
     MMUndo->setEnabled(undo != nullptr);
     MMRedo->setEnabled(redo != nullptr);
     constexpr size_t kMb = size_t(1) << 20;
-    MMUndoLimit->setText(QString::fromUtf8("Хранится шагов: %1 из %2, памяти: %3 из %4 МБ")
+    MMUndoLimit->setText(tr("Хранится шагов: %1 из %2, памяти: %3 из %4 МБ")
                              .arg(undo_.Steps())
                              .arg(undo_.MaxSteps())
                              .arg((undo_.Bytes() + kMb - 1) / kMb)
@@ -277,7 +286,7 @@ void TFormLumivex::UpdateControls() {
     MMUndoLimit->setEnabled(false);  // a readout, not a command
 
     const double f = SlotImage(CurrentSlot())->ZoomFactor();
-    StatusZoom->setText(QString::fromUtf8(" Масштаб ") + ZoomText(f) + QLatin1Char(' '));
+    StatusZoom->setText(tr(" Масштаб ") + ZoomText(f) + QLatin1Char(' '));
     MMZoomIn->setEnabled(ZoomStep(f, +1) != f);
     MMZoomOut->setEnabled(ZoomStep(f, -1) != f);
 }
@@ -344,10 +353,9 @@ void TFormLumivex::ShowSlot(int index) {
     }
     TImageControl* image = index == kSlotMain ? ImageMain : index == kSlotFinish ? TargetImage : nullptr;
     QString caption = QString::fromUtf8(kCaptionBase);
-    if (image && image->Desc()) {
-        caption = QString::fromUtf8(index == kSlotMain ? kCaptionMainFile : kCaptionFinishFile) +
-                  QFileInfo(image->Desc()->FileName).fileName();
-    }
+    if (image && image->Desc())
+        caption += tr(index == kSlotMain ? kCaptionMainFileNote : kCaptionFinishFileNote) +
+                   QFileInfo(image->Desc()->FileName).fileName();
     setWindowTitle(caption);
     if (index == kSlotMain) ScrollBoxSrcImg->setFocus();
     else if (index == kSlotFinish) ScrollBoxTrgImg->setFocus();
@@ -362,7 +370,7 @@ void TFormLumivex::MarkUnnamed(TImageControl* picture) {
 
 void TFormLumivex::LoadInto(TImageControl* image, TImgTabBGR& table, int slot, const QString& fileName) {
     if (!loader_) return;
-    panels_[2]->setText(QString::fromUtf8(kStatusLoading));
+    panels_[2]->setText(tr(kStatusLoading));
     // Refresh the caption whatever happens to the load.
     struct Refresh {
         TFormLumivex* self;
@@ -379,10 +387,10 @@ void TFormLumivex::LoadInto(TImageControl* image, TImgTabBGR& table, int slot, c
 }
 
 void TFormLumivex::MMLoadToSrcClick() {
-    Undoable(kUndoLoad, kSlotMain, [this] { LoadInto(ImageMain, ws_.SrcImgTab, kSlotMain); });
+    Undoable(tr(kUndoLoad), kSlotMain, [this] { LoadInto(ImageMain, ws_.SrcImgTab, kSlotMain); });
 }
 void TFormLumivex::MMLoadToDestClick() {
-    Undoable(kUndoLoad, kSlotFinish, [this] { LoadInto(TargetImage, ws_.TrgImgTab, kSlotFinish); });
+    Undoable(tr(kUndoLoad), kSlotFinish, [this] { LoadInto(TargetImage, ws_.TrgImgTab, kSlotFinish); });
 }
 
 void TFormLumivex::SaveFrom(TImageControl* image, int slot) {
@@ -406,7 +414,7 @@ void TFormLumivex::MMClipCopySRCClick() {
 void TFormLumivex::MMClipPasteSRCClick() {
     ClearStatus();
     if (!loader_) return;
-    Undoable(kUndoPaste, kSlotMain, [this] {
+    Undoable(tr(kUndoPaste), kSlotMain, [this] {
         if (loader_->PasteFromClipboard(ImageMain)) ImageToImgTab(ImageMain->Picture(), ws_.SrcImgTab, &progress_, ws_.Reporter);
     });
     ShowSlot(kSlotMain);
@@ -422,10 +430,10 @@ void TFormLumivex::CopySlot(const TImgTabBGR& from, TImgTabBGR& to, TImageContro
 }
 
 void TFormLumivex::MMCopySrcToDestClick() {
-    Undoable(kUndoCopy, kSlotFinish, [this] { CopySlot(ws_.SrcImgTab, ws_.TrgImgTab, TargetImage, kSlotFinish); });
+    Undoable(tr(kUndoCopy), kSlotFinish, [this] { CopySlot(ws_.SrcImgTab, ws_.TrgImgTab, TargetImage, kSlotFinish); });
 }
 void TFormLumivex::MMCopyDestToSrcClick() {
-    Undoable(kUndoCopy, kSlotMain, [this] { CopySlot(ws_.TrgImgTab, ws_.SrcImgTab, ImageMain, kSlotMain); });
+    Undoable(tr(kUndoCopy), kSlotMain, [this] { CopySlot(ws_.TrgImgTab, ws_.SrcImgTab, ImageMain, kSlotMain); });
 }
 
 void TFormLumivex::ClearSlot(TImageControl* image, TImgTabBGR& table, int slot) {
@@ -440,10 +448,10 @@ void TFormLumivex::ClearSlot(TImageControl* image, TImgTabBGR& table, int slot) 
 }
 
 void TFormLumivex::MMMinSrcClick() {
-    Undoable(kUndoClear, kSlotMain, [this] { ClearSlot(ImageMain, ws_.SrcImgTab, kSlotMain); });
+    Undoable(tr(kUndoClear), kSlotMain, [this] { ClearSlot(ImageMain, ws_.SrcImgTab, kSlotMain); });
 }
 void TFormLumivex::MMMinDestClick() {
-    Undoable(kUndoClear, kSlotFinish, [this] { ClearSlot(TargetImage, ws_.TrgImgTab, kSlotFinish); });
+    Undoable(tr(kUndoClear), kSlotFinish, [this] { ClearSlot(TargetImage, ws_.TrgImgTab, kSlotFinish); });
 }
 
 void TFormLumivex::MMAboutClick() {
@@ -457,7 +465,7 @@ void TFormLumivex::PageControl1Change() {
 
 void TFormLumivex::MMImportToSrcClick() {
     ClearStatus();
-    Undoable(kUndoImport, kSlotMain, [this] {
+    Undoable(tr(kUndoImport), kSlotMain, [this] {
         if (importDialog_) ImportTxtToSrc(ws_, *importDialog_);
     });
     MarkUnnamed(ImageMain);
@@ -472,7 +480,7 @@ void TFormLumivex::MMDFilterClick() {
     ClearStatus();
     HideSelectionOutline();
     // Copies the fragment, draws it, lowers DFilterApplied and shows the window modally.
-    Undoable(kUndoFilter, kSlotFinish, [this] {
+    Undoable(tr(kUndoFilter), kSlotFinish, [this] {
         if (filterWindow_) OpenFilterWindow(*filterWindow_, SelStart, SelFinish, &progress_);
         if (ws_.DFilterApplied) MarkUnnamed(TargetImage);
     });
@@ -486,7 +494,7 @@ void TFormLumivex::MMDFilterClick() {
 void TFormLumivex::MMGistogramClick() {
     ws_.GistogramApplied = false;
     ClearStatus();
-    Undoable(kUndoCurve, kSlotFinish, [this] {
+    Undoable(tr(kUndoCurve), kSlotFinish, [this] {
         if (gistogramWindow_) {
             gistogramWindow_->ClearGistograms();
             gistogramWindow_->exec();

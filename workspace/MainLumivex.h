@@ -209,8 +209,9 @@ private:
     bool ConfirmExit();
     bool FinishUnsaved() const;
 
-    // Runs a command that may change the slot's image; a change becomes an undo step.
-    void Undoable(const char* name, int slot, const std::function<void()>& command);
+    // Runs a command that may change the slot's image; a change becomes an undo step
+    // under the name shown.
+    void Undoable(const QString& name, int slot, const std::function<void()>& command);
     TImgTabBGR& SlotTable(int slot);
     TImageControl* SlotImage(int slot) const;
     // Puts a state back into its slot: the table, the picture drawn from it, its description.

@@ -7,22 +7,23 @@
 
 namespace lumivex {
 
-const char* const kAskSaveFinishOnExit = " Финишное изображение не сохранено.\r\n Сохранить его перед выходом?";
-const char* const kUndoLoad = "Загрузка";
-const char* const kUndoPaste = "Вставка";
-const char* const kUndoImport = "Импорт";
-const char* const kUndoCopy = "Копирование";
-const char* const kUndoClear = "Очистка";
-const char* const kUndoMirror = "Отражение";
-const char* const kUndoTurn = "Поворот";
-const char* const kUndoCrop = "Обрезка";
-const char* const kUndoFilter = "Фильтр";
-const char* const kUndoCurve = "Кривая";
+const char* const kAskSaveFinishOnExit =
+    QT_TRANSLATE_NOOP("lumivex::TFormLumivex", " Финишное изображение не сохранено.\r\n Сохранить его перед выходом?");
+const char* const kUndoLoad = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Загрузка");
+const char* const kUndoPaste = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Вставка");
+const char* const kUndoImport = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Импорт");
+const char* const kUndoCopy = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Копирование");
+const char* const kUndoClear = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Очистка");
+const char* const kUndoMirror = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Отражение");
+const char* const kUndoTurn = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Поворот");
+const char* const kUndoCrop = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Обрезка");
+const char* const kUndoFilter = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Фильтр");
+const char* const kUndoCurve = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Кривая");
 
 TImgTabBGR& TFormLumivex::SlotTable(int slot) { return slot == kSlotMain ? ws_.SrcImgTab : ws_.TrgImgTab; }
 TImageControl* TFormLumivex::SlotImage(int slot) const { return slot == kSlotMain ? ImageMain : TargetImage; }
 
-void TFormLumivex::Undoable(const char* name, int slot, const std::function<void()>& command) {
+void TFormLumivex::Undoable(const QString& name, int slot, const std::function<void()>& command) {
     TImageControl* image = SlotImage(slot);
     TSlotSnapshot before{SlotTable(slot), image->Desc() ? *image->Desc() : TImageDesc{}};
     command();
@@ -30,7 +31,7 @@ void TFormLumivex::Undoable(const char* name, int slot, const std::function<void
     // marked as the result of an operation is no step of its own.
     const bool changed =
         SlotTable(slot) != before.Table || (image->Desc() && image->Desc()->FileName != before.Desc.FileName);
-    if (changed) undo_.Record(QString::fromUtf8(name), slot, std::move(before));
+    if (changed) undo_.Record(name, slot, std::move(before));
     UpdateControls();
 }
 
@@ -74,7 +75,7 @@ bool TFormLumivex::FinishUnsaved() const {
 
 bool TFormLumivex::ConfirmExit() {
     if (!FinishUnsaved() || !ws_.Dialogs) return true;
-    switch (ws_.Dialogs->AskSaveChanges(QString::fromUtf8(kAskSaveFinishOnExit))) {
+    switch (ws_.Dialogs->AskSaveChanges(tr(kAskSaveFinishOnExit))) {
     case TSaveAnswer::Save:
         RunGuarded([this] { MMSaveFromDestClick(); });
         // A cancelled or failed save keeps the window open.

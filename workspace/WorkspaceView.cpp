@@ -19,11 +19,14 @@
 
 namespace lumivex {
 
-const char* const kStatusDropOneFile = " Перетащите на изображение один файл";
-const char* const kStatusHintsOn = " Всплывающие подсказки включены";
-const char* const kStatusHintsOff = " Всплывающие подсказки отключены";
-const char* const kAngleRangeWarning =
-    " Допустимый угол поворота в градусах должен \r\n определяться в границах (-89,9 .. 89,9)\r\n Операция вращения отменяется ... ";
+const char* const kStatusDropOneFile =
+    QT_TRANSLATE_NOOP("lumivex::TFormLumivex", " Перетащите на изображение один файл");
+const char* const kStatusHintsOn = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", " Всплывающие подсказки включены");
+const char* const kStatusHintsOff = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", " Всплывающие подсказки отключены");
+const char* const kAngleRangeWarning = QT_TRANSLATE_NOOP(
+    "lumivex::TFormLumivex",
+    " Допустимый угол поворота в градусах должен \r\n определяться в границах (-89,9 .. 89,9)\r\n"
+    " Операция вращения отменяется ... ");
 
 namespace {
 constexpr long double kMaxAngle = 89.9L;
@@ -49,8 +52,8 @@ bool THintSwitch::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormLumivex::BuildViewMenu(QMenu* view) {
-    const auto checkable = [&](const char* name, const char* text, void (TFormLumivex::*handler)()) {
-        QAction* a = view->addAction(QString::fromUtf8(text));
+    const auto checkable = [&](const char* name, const QString& text, void (TFormLumivex::*handler)()) {
+        QAction* a = view->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
         a->setCheckable(true);
         a->setChecked(true);
@@ -60,25 +63,27 @@ void TFormLumivex::BuildViewMenu(QMenu* view) {
         ConnectHandler(this, a, &QAction::triggered, handler);
         return a;
     };
-    MMWheelV = checkable("MMWheelV", "Вертикальная прокрутка", &TFormLumivex::MMWheelVClick);
-    MMRulerSmoothly = checkable("MMRulerSmoothly", "Плавная прокрутка", &TFormLumivex::MMRulerSmoothlyClick);
-    MMShowHint = checkable("MMShowHint", "Показывать подсказки", &TFormLumivex::MMShowHintClick);
+    MMWheelV = checkable("MMWheelV", tr("Вертикальная прокрутка"), &TFormLumivex::MMWheelVClick);
+    MMRulerSmoothly = checkable("MMRulerSmoothly", tr("Плавная прокрутка"), &TFormLumivex::MMRulerSmoothlyClick);
+    MMShowHint = checkable("MMShowHint", tr("Показывать подсказки"), &TFormLumivex::MMShowHintClick);
     view->addSeparator();
-    AddCommand(view, "MMPRotate", QString::fromUtf8("Панель операций вращения"), &TFormLumivex::MMPRotateClick);
+    AddCommand(view, "MMPRotate", tr("Панель операций вращения"), &TFormLumivex::MMPRotateClick);
     view->addSeparator();
-    const auto zoom = [&](const char* name, const char* text, void (TFormLumivex::*handler)(), QList<QKeySequence> keys) {
-        QAction* a = AddCommand(view, name, QString::fromUtf8(text), handler);
+    const auto zoom = [&](const char* name, const QString& text, void (TFormLumivex::*handler)(),
+                          QList<QKeySequence> keys) {
+        QAction* a = AddCommand(view, name, text, handler);
         a->setShortcuts(keys);
         return a;
     };
-    zoom("MMZoomFit", "Вписать в окно", &TFormLumivex::MMZoomFitClick, {QKeySequence(Qt::CTRL | Qt::Key_9)});
-    zoom("MMZoom100", "Масштаб 100%", &TFormLumivex::MMZoom100Click, {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    zoom("MMZoomFit", tr("Вписать в окно"), &TFormLumivex::MMZoomFitClick, {QKeySequence(Qt::CTRL | Qt::Key_9)});
+    zoom("MMZoom100", tr("Масштаб 100%"), &TFormLumivex::MMZoom100Click, {QKeySequence(Qt::CTRL | Qt::Key_0)});
     // Ctrl+= as well: on most keyboards "+" needs Shift.
-    MMZoomIn = zoom("MMZoomIn", "Увеличить", &TFormLumivex::MMZoomInClick,
+    MMZoomIn = zoom("MMZoomIn", tr("Увеличить"), &TFormLumivex::MMZoomInClick,
                     QKeySequence::keyBindings(QKeySequence::ZoomIn) << QKeySequence(Qt::CTRL | Qt::Key_Equal));
-    MMZoomOut = zoom("MMZoomOut", "Уменьшить", &TFormLumivex::MMZoomOutClick, QKeySequence::keyBindings(QKeySequence::ZoomOut));
+    MMZoomOut = zoom("MMZoomOut", tr("Уменьшить"), &TFormLumivex::MMZoomOutClick,
+                     QKeySequence::keyBindings(QKeySequence::ZoomOut));
     view->addSeparator();
-    MMWheelPages = view->addAction(QString::fromUtf8("Прокрутка страницами"));
+    MMWheelPages = view->addAction(tr("Прокрутка страницами"));
     MMWheelPages->setObjectName(QStringLiteral("MMWheelPages"));
     MMWheelPages->setCheckable(true);
     MMWheelPages->setChecked(false);
@@ -90,53 +95,56 @@ void TFormLumivex::BuildRotatePanel() {
     ToolBarRotate = new QToolBar(PanelRotate);
     ToolBarRotate->setObjectName(QStringLiteral("ToolBarRotate"));
     layout->addWidget(ToolBarRotate);
-    const auto label = [&](const char* name, const char* text) {
-        auto* l = new QLabel(QString::fromUtf8(text), ToolBarRotate);
+    const auto label = [&](const char* name, const QString& text) {
+        auto* l = new QLabel(text, ToolBarRotate);
         l->setObjectName(QString::fromLatin1(name));
         ToolBarRotate->addWidget(l);
         return l;
     };
-    const auto button = [&](const char* name, const char* glyph, const char* hint, void (TFormLumivex::*handler)()) {
+    const auto button = [&](const char* name, const char* glyph, const QString& hint, void (TFormLumivex::*handler)()) {
         auto* b = new QToolButton(ToolBarRotate);
         b->setObjectName(QString::fromLatin1(name));
         b->setText(QString::fromUtf8(glyph));
-        b->setToolTip(QString::fromUtf8(hint));
+        b->setToolTip(hint);
         b->setMinimumSize(26, 24);
         ConnectHandler(this, b, &QToolButton::clicked, handler);
         ToolBarRotate->addWidget(b);
         return b;
     };
-    label("LbTBRMirror", " Отражение ");
-    button("TBRMirrorTD", "⇅", "Отразить изображение по вертикали", &TFormLumivex::TBRMirrorTDClick);
-    button("TBRMirrorLR", "⇄", "Отразить изображение по горизонтали", &TFormLumivex::TBRMirrorLRClick);
-    label("LbTBRRot90", "  Повороты 90");
-    button("TBRRot90Minus", "↻", "Повернуть изображение по часовой стрелки на 90 градусов", &TFormLumivex::TBRRot90MinusClick);
-    button("TBRRot90Plus", "↺", "Повернуть изображение против часовой стрелки на 90 градусов", &TFormLumivex::TBRRot90PlusClick);
-    label("LbTBRAngle", " Угол  ");
+    label("LbTBRMirror", tr(" Отражение "));
+    button("TBRMirrorTD", "⇅", tr("Отразить изображение по вертикали"), &TFormLumivex::TBRMirrorTDClick);
+    button("TBRMirrorLR", "⇄", tr("Отразить изображение по горизонтали"), &TFormLumivex::TBRMirrorLRClick);
+    label("LbTBRRot90", tr("  Повороты 90"));
+    button("TBRRot90Minus", "↻", tr("Повернуть изображение по часовой стрелки на 90 градусов"),
+           &TFormLumivex::TBRRot90MinusClick);
+    button("TBRRot90Plus", "↺", tr("Повернуть изображение против часовой стрелки на 90 градусов"),
+           &TFormLumivex::TBRRot90PlusClick);
+    label("LbTBRAngle", tr(" Угол  "));
     EdiAngle = new QLineEdit(QStringLiteral("0"), ToolBarRotate);
     EdiAngle->setObjectName(QStringLiteral("EdiAngle"));
-    EdiAngle->setToolTip(QString::fromUtf8(
-        "Поле ввода угла поворота в градусах относительно точки вращения с кординатами RRow, RCol"));
+    EdiAngle->setToolTip(
+        tr("Поле ввода угла поворота в градусах относительно точки вращения с кординатами RRow, RCol"));
     EdiAngle->setFixedWidth(64);
     ToolBarRotate->addWidget(EdiAngle);
     // Enter in the box turns the image, as the button beside it does.
     ConnectHandler(this, EdiAngle, &QLineEdit::returnPressed, &TFormLumivex::TBRRunAngleClick);
-    label("Label2", "  Центр  ");
+    label("Label2", tr("  Центр  "));
     sttxtRotationCentre = new QLabel(ToolBarRotate);
     sttxtRotationCentre->setObjectName(QStringLiteral("sttxtRotationCentre"));
     sttxtRotationCentre->setFrameShape(QFrame::Panel);
     sttxtRotationCentre->setFrameShadow(QFrame::Sunken);
     sttxtRotationCentre->setMinimumWidth(110);
     sttxtRotationCentre->setToolTip(
-        QString::fromUtf8("Координаты центра вращения. Устанавливаются кликом мышки на основном изображении."));
+        tr("Координаты центра вращения. Устанавливаются кликом мышки на основном изображении."));
     ToolBarRotate->addWidget(sttxtRotationCentre);
-    label("LbTBRFon", "Фон");
+    label("LbTBRFon", tr("Фон"));
     ColorBoxRotateFon = new TColorBox(ToolBarRotate);
     ColorBoxRotateFon->setObjectName(QStringLiteral("ColorBoxRotateFon"));
     ToolBarRotate->addWidget(ColorBoxRotateFon);
-    button("TBRRunAngle", "▶", "Выполнить поворот изображения на указанный в градусах угол", &TFormLumivex::TBRRunAngleClick);
+    button("TBRRunAngle", "▶", tr("Выполнить поворот изображения на указанный в градусах угол"),
+           &TFormLumivex::TBRRunAngleClick);
     ToolBarRotate->addSeparator();
-    button("TBRClose", "✕", "Закрыть панель вращения изображений", &TFormLumivex::TBRCloseClick);
+    button("TBRClose", "✕", tr("Закрыть панель вращения изображений"), &TFormLumivex::TBRCloseClick);
     layout->addStretch(1);
 }
 
@@ -252,10 +260,10 @@ bool TFormLumivex::DragEvent(int slot, QEvent* event) {
 
 void TFormLumivex::ImageDragDrop(int slot, const QString& file) {
     if (file.isEmpty()) {
-        StatusPanel(2)->setText(QString::fromUtf8(kStatusDropOneFile));
+        StatusPanel(2)->setText(tr(kStatusDropOneFile));
         return;
     }
-    Undoable(kUndoLoad, slot, [&] { LoadInto(SlotImage(slot), SlotTable(slot), slot, file); });
+    Undoable(tr(kUndoLoad), slot, [&] { LoadInto(SlotImage(slot), SlotTable(slot), slot, file); });
 }
 
 void TFormLumivex::ZoomByWheel(int slot, int delta, QPoint viewportPos) {
@@ -294,7 +302,7 @@ void TFormLumivex::MMShowHintClick() {
     MMShowHint->setChecked(!MMShowHint->isChecked());
     const bool on = MMShowHint->isChecked();
     THintSwitch::Instance().SetEnabled(on);
-    StatusPanel(2)->setText(QString::fromUtf8(on ? kStatusHintsOn : kStatusHintsOff));
+    StatusPanel(2)->setText(tr(on ? kStatusHintsOn : kStatusHintsOff));
 }
 
 void TFormLumivex::MMPRotateClick() {
@@ -314,7 +322,7 @@ void TFormLumivex::ShowTransformResult(int slot) {
 }
 
 void TFormLumivex::TBRMirrorTDClick() {
-    Undoable(kUndoMirror, kSlotFinish, [this] {
+    Undoable(tr(kUndoMirror), kSlotFinish, [this] {
         MirrorToTrgArr(ws_.SrcImgTab, 'V', ws_.TrgImgTab, &progress_, ws_.Reporter);
         MarkUnnamed(TargetImage);
         ShowTransformResult();
@@ -322,7 +330,7 @@ void TFormLumivex::TBRMirrorTDClick() {
 }
 
 void TFormLumivex::TBRMirrorLRClick() {
-    Undoable(kUndoMirror, kSlotFinish, [this] {
+    Undoable(tr(kUndoMirror), kSlotFinish, [this] {
         MirrorToTrgArr(ws_.SrcImgTab, 'H', ws_.TrgImgTab, &progress_, ws_.Reporter);
         MarkUnnamed(TargetImage);
         ShowTransformResult();
@@ -331,7 +339,7 @@ void TFormLumivex::TBRMirrorLRClick() {
 
 void TFormLumivex::TBRRot90MinusClick() {
     ClearStatus();
-    Undoable(kUndoTurn, kSlotFinish, [this] {
+    Undoable(tr(kUndoTurn), kSlotFinish, [this] {
         Rotate90PlusMinus(ws_.SrcImgTab, '-', ws_.TrgImgTab, &progress_, ws_.Reporter);
         MarkUnnamed(TargetImage);
         ShowTransformResult();
@@ -340,7 +348,7 @@ void TFormLumivex::TBRRot90MinusClick() {
 
 void TFormLumivex::TBRRot90PlusClick() {
     ClearStatus();
-    Undoable(kUndoTurn, kSlotFinish, [this] {
+    Undoable(tr(kUndoTurn), kSlotFinish, [this] {
         Rotate90PlusMinus(ws_.SrcImgTab, '+', ws_.TrgImgTab, &progress_, ws_.Reporter);
         MarkUnnamed(TargetImage);
         ShowTransformResult();
@@ -351,7 +359,7 @@ long double TFormLumivex::ReadAngle() {
     long double angle = 0;
     if (!TextToReal(EdiAngle->text(), angle, ws_.Reporter)) return 0;
     if (angle < -kMaxAngle || angle > kMaxAngle) {
-        if (ws_.Reporter) ws_.Reporter->Warning(QString::fromUtf8(kAngleRangeWarning));
+        if (ws_.Reporter) ws_.Reporter->Warning(tr(kAngleRangeWarning));
         return 0;
     }
     return angle;
@@ -360,7 +368,7 @@ long double TFormLumivex::ReadAngle() {
 void TFormLumivex::TBRRunAngleClick() {
     const long double angle = ReadAngle();
     if (angle == 0) return;
-    Undoable(kUndoTurn, kSlotFinish, [&] {
+    Undoable(tr(kUndoTurn), kSlotFinish, [&] {
         RotateForTabBGR(ws_.SrcImgTab, RRow, RCol, angle, ResolveColorValue(ColorBoxRotateFon->Selected()), ws_.TrgImgTab,
                         &progress_, ws_.Reporter);
         MarkUnnamed(TargetImage);
@@ -397,7 +405,7 @@ void TFormLumivex::MMCroppingClick() {
     HideSelectionOutline();
     TRect rect;
     PointsToRect(SelStart, SelFinish, rect);
-    Undoable(kUndoCrop, kSlotFinish, [&] {
+    Undoable(tr(kUndoCrop), kSlotFinish, [&] {
         SelectedToImgTab(ws_.SrcImgTab, rect, ws_.TrgImgTab, ws_.Reporter);
         MarkUnnamed(TargetImage);
         ShowTransformResult();
@@ -408,7 +416,7 @@ void TFormLumivex::MMCroppingClick() {
 }
 
 QString StartPointText(int x, int y, const QColor& c) {
-    return QString::asprintf(" Старт XY : (%d, %d)", x, y) +
+    return QCoreApplication::translate("lumivex::TFormLumivex", " Старт XY : (%1, %2)").arg(x).arg(y) +
            QStringLiteral("  RGB(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
@@ -431,7 +439,7 @@ void TFormLumivex::OnSelStart(const TPoint& start, const TPoint&) {
 }
 
 void TFormLumivex::OnSelMove(const TPoint&, const TPoint& finish) {
-    StatusPanel(2)->setText(QString::fromUtf8(" Финиш  XY : (%1, %2)").arg(finish.X).arg(finish.Y));
+    StatusPanel(2)->setText(tr(" Финиш  XY : (%1, %2)").arg(finish.X).arg(finish.Y));
 }
 
 void TFormLumivex::OnSelFinish(const TPoint&, const TPoint& finish) {
