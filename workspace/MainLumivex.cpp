@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QActionGroup>
 #include <QDialog>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTranslator>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "SpectrumMain.h"
 #include "ImageDesc.h"
 #include "ImageZoom.h"
+#include "Language.h"
 #include "Version.h"
 
 namespace lumivex {
@@ -32,6 +35,8 @@ const char* const kCaptionStart = "  Lumivex Ver " LUMIVEX_VERSION ". (ДЛЯ У
 const char* const kCaptionMainFile = "  Lumivex Ver " LUMIVEX_VERSION ". Файл основного изображения : ";
 const char* const kCaptionFinishFile = "  Lumivex Ver " LUMIVEX_VERSION ". Файл финишного изображения : ";
 const char* const kStatusLoading = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Операция по загрузке файла");
+const char* const kMsgLanguageAtNextStart =
+    QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Язык программы сменится при следующем запуске.");
 
 namespace {
 // The captions' own words, after the version.
@@ -235,8 +240,33 @@ void TFormLumivex::BuildMenu() {
     QAction* about = bar->addAction(tr("О &программе"));
     about->setObjectName(QStringLiteral("MMAbout"));
     ConnectHandler(this, about, &QAction::triggered, &TFormLumivex::MMAboutClick);
+    BuildLanguageMenu(bar);
     SetShortcuts();
     UpdateControls();
+}
+
+void TFormLumivex::BuildLanguageMenu(QMenuBar* bar) {
+    // The Russian names name themselves in English too: a user who reads no Russian finds them.
+    QMenu* menu = bar->addMenu(tr("Язык / Language"));
+    menu->setObjectName(QStringLiteral("MMLanguage"));
+    auto* group = new QActionGroup(menu);
+    const QString saved = SavedLanguage();
+    const struct {
+        const char* name;
+        QString text;
+        const char* language;
+        void (TFormLumivex::*handler)();
+    } items[] = {
+        {"MMLanguageSystem", tr("Как в системе / System"), "", &TFormLumivex::MMLanguageSystemClick},
+        {"MMLanguageRu", tr("Русский"), "ru", &TFormLumivex::MMLanguageRuClick},
+        {"MMLanguageEn", tr("English"), "en", &TFormLumivex::MMLanguageEnClick},
+    };
+    for (const auto& item : items) {
+        QAction* a = AddCommand(menu, item.name, item.text, item.handler);
+        a->setCheckable(true);
+        a->setChecked(saved == QLatin1String(item.language));
+        group->addAction(a);
+    }
 }
 
 void TFormLumivex::SetShortcuts() {
@@ -295,6 +325,7 @@ QColor TFormLumivex::BackgroundColor() const { return ScrollBoxSrcImg->palette()
 
 void TFormLumivex::FormCreate() {
     ws_.ProgramDir = QCoreApplication::applicationDirPath();
+    translationsDir_ = TranslationsDir(ws_.ProgramDir);
     // Pop-up hints are switched for the whole application in one place.
     if (qApp) qApp->installEventFilter(&THintSwitch::Instance());
     if (!loader_) {
@@ -527,6 +558,24 @@ void TFormLumivex::MMSpectrumClick() {
         });
     }
     spectrumWindow_->Open();
+}
+
+void TFormLumivex::MMLanguageSystemClick() { ChooseLanguage(QString()); }
+void TFormLumivex::MMLanguageRuClick() { ChooseLanguage(QStringLiteral("ru")); }
+void TFormLumivex::MMLanguageEnClick() { ChooseLanguage(QStringLiteral("en")); }
+
+void TFormLumivex::ChooseLanguage(const QString& language) {
+    SaveLanguage(language);
+    const QString next = StartLanguage(translationsDir_);
+    // The texts already speak it.
+    if (next == CurrentLanguage() || !ws_.Reporter) return;
+    QString note = QString::fromUtf8(kMsgLanguageAtNextStart);
+    QTranslator translation;
+    if (next != QLatin1String(kSourceLanguage) && translation.load(QStringLiteral("lumivex_") + next, translationsDir_)) {
+        const QString translated = translation.translate(metaObject()->className(), kMsgLanguageAtNextStart);
+        if (!translated.isEmpty()) note = translated;
+    }
+    ws_.Reporter->Information(note);
 }
 
 void TFormLumivex::MMExportFromSrcClick() {

@@ -40,6 +40,7 @@ extern const char* const kStatusHintsOff;
 extern const char* const kAngleRangeWarning;
 extern const char* const kAskSaveFinishOnExit;
 extern const char* const kStatusDropOneFile;
+extern const char* const kMsgLanguageAtNextStart;
 // The names of the commands as the undo and redo items show them.
 extern const char* const kUndoLoad;
 extern const char* const kUndoPaste;
@@ -90,6 +91,9 @@ public:
 
     // A file named on the command line: loaded into the main image as a dropped file is.
     void OpenStartFile(const QString& file);
+
+    // Where the language menu finds the translations it speaks its note in.
+    void SetTranslationsDir(const QString& dir) { translationsDir_ = dir; }
 
     QLabel* StatusPanel(int index) const { return panels_[index]; }
     QColor BackgroundColor() const;
@@ -144,6 +148,12 @@ private:
     void MMGistogramClick();
     void MMCompareClick();
     void MMSpectrumClick();
+    void MMLanguageSystemClick();
+    void MMLanguageRuClick();
+    void MMLanguageEnClick();
+    // Keeps the choice ("" for the system's) for the next start and says so in the
+    // language the program will then speak.
+    void ChooseLanguage(const QString& language);
 
     // The view, the selection and the rotation panel.
     void MMCroppingClick();
@@ -180,6 +190,7 @@ private:
     void BuildLayout();
     void BuildMenu();
     void BuildViewMenu(QMenu* view);
+    void BuildLanguageMenu(QMenuBar* bar);
     void BuildRotatePanel();
     void SetShortcuts();
     void Wheel(QScrollArea* box, int delta);
@@ -251,6 +262,7 @@ private:
     int wheelZoomRest_[2] = {0, 0};
 
     TWorkspace& ws_;
+    QString translationsDir_;
     TProgressBarSink progress_{nullptr};
     std::unique_ptr<TLoadSaveImage> loader_;
     QLabel* panels_[3] = {nullptr, nullptr, nullptr};
