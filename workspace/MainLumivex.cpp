@@ -209,6 +209,7 @@ void TFormLumivex::BuildMenu() {
     QMenu* view = bar->addMenu(tr("&Вид"));
     view->setObjectName(QStringLiteral("MMView"));
     BuildViewMenu(view);
+    BuildLanguageMenu(view);
 
     QMenu* edit = bar->addMenu(tr("&Редактирование"));
     edit->setObjectName(QStringLiteral("MMEdit"));
@@ -240,14 +241,16 @@ void TFormLumivex::BuildMenu() {
     QAction* about = bar->addAction(tr("О &программе"));
     about->setObjectName(QStringLiteral("MMAbout"));
     ConnectHandler(this, about, &QAction::triggered, &TFormLumivex::MMAboutClick);
-    BuildLanguageMenu(bar);
     SetShortcuts();
     UpdateControls();
 }
 
-void TFormLumivex::BuildLanguageMenu(QMenuBar* bar) {
-    // The Russian names name themselves in English too: a user who reads no Russian finds them.
-    QMenu* menu = bar->addMenu(tr("Язык / Language"));
+void TFormLumivex::BuildLanguageMenu(QMenu* view) {
+    // The menu bar keeps its five menus, each opened by its own letter: the choice
+    // lives at the end of the View menu. Its Russian texts name themselves in English
+    // too, so that a user who reads no Russian finds them.
+    view->addSeparator();
+    QMenu* menu = view->addMenu(tr("Язык / Language"));
     menu->setObjectName(QStringLiteral("MMLanguage"));
     auto* group = new QActionGroup(menu);
     const QString saved = SavedLanguage();

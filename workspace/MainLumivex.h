@@ -190,7 +190,7 @@ private:
     void BuildLayout();
     void BuildMenu();
     void BuildViewMenu(QMenu* view);
-    void BuildLanguageMenu(QMenuBar* bar);
+    void BuildLanguageMenu(QMenu* view);
     void BuildRotatePanel();
     void SetShortcuts();
     void Wheel(QScrollArea* box, int delta);

@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -234,13 +235,11 @@ private slots:
                     .isEmpty());
     }
 
-    void languageMenuSitsBesideAbout() {
+    void languageMenuEndsTheViewMenu() {
         OpenWindows();
-        const QList<QAction*> bar = W()->menuBar()->actions();
-        const qsizetype about = bar.indexOf(Action("MMAbout"));
-        QVERIFY(about >= 0);
-        QCOMPARE(about + 1, bar.size() - 1);
-        QMenu* menu = bar.last()->menu();
+        QMenu* view = W()->menuBar()->findChild<QMenu*>(QStringLiteral("MMView"));
+        QVERIFY(view);
+        QMenu* menu = view->actions().last()->menu();
         QVERIFY(menu);
         QCOMPARE(menu->objectName(), QStringLiteral("MMLanguage"));
         QCOMPARE(menu->title(), U("Язык / Language"));

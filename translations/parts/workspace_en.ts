@@ -129,20 +129,20 @@
         <location line="+88"/>
         <location line="+66"/>
         <location line="+5"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Основное изображение</source>
         <translation>Main image</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-95"/>
         <location line="+65"/>
         <location line="+5"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Финишное изображение</source>
         <translation>Finish image</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>&amp;Файлы</source>
         <translation>&amp;File</translation>
     </message>
@@ -177,7 +177,7 @@
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Редактирование</source>
         <translation>&amp;Edit</translation>
     </message>
@@ -247,7 +247,7 @@
         <translation>&amp;About</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Язык / Language</source>
         <translation>Language</translation>
     </message>
