@@ -136,7 +136,8 @@ void TestGistogramEnglish::everyPageAndEveryCommand() {
     f.Get<QTabWidget>("PageControl1")->setCurrentIndex(1);
     // The forecast note, first while the main image is prepared, then under the forecast.
     QVERIFY(QTest::qWaitFor([&] { return f.Form->PredictedGistograms() != nullptr; }, 30000));
-    QCOMPARE(f.Get<QLabel>("stTextForecast")->text(), QStringLiteral("Grey: the main image; colour: the result of the curve."));
+    QCOMPARE(f.Get<QLabel>("stTextForecast")->text(),
+             QStringLiteral("Grey: the main image; colour: the result of the curve."));
     after("invert", [&] { f.Click("TB1Neg"); });
     QCOMPARE(f.MemoTitle(), QStringLiteral("Points inverted in Y"));
     after("add a point", [&] { DoubleClick(f.Get<TImageControl>("ImageConv"), QPoint(200, 256)); });

@@ -101,12 +101,12 @@ FILE LOADING CANCELLED<byte value="xd"/>
     <message>
         <location line="+1"/>
         <source> Ступенчатая</source>
-        <translation> Staircase</translation>
+        <translation> Step</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Решетчатая</source>
-        <translation> Grating</translation>
+        <translation> Lattice</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -651,7 +651,7 @@ of the finish image</translation>
     <message>
         <location line="+1"/>
         <source>Ширина решотки</source>
-        <translation>Grating width</translation>
+        <translation>Lattice width</translation>
     </message>
     <message>
         <location line="+2"/>
