@@ -278,6 +278,10 @@ QGroupBox* TFormSpectrum::BuildTheoremGroup() {
     StTxtTheorem = new QLabel(tr(kTheoremCaption), group);
     StTxtTheorem->setObjectName(QStringLiteral("StTxtTheorem"));
     StTxtTheorem->setWordWrap(true);
+    // The window's least size ignores how tall wrapped text grows: reserve the caption's
+    // height at the column's least width, whatever the language makes of it.
+    StTxtTheorem->setMinimumWidth(StTxtTheoremState->minimumWidth());
+    StTxtTheorem->setMinimumHeight(StTxtTheorem->heightForWidth(StTxtTheorem->minimumWidth()));
     BtnRunKernel = new QPushButton(tr("Применить фильтр ядра к изображению"), group);
     BtnRunKernel->setObjectName(QStringLiteral("BtnRunKernel"));
     auto* text = new QVBoxLayout;

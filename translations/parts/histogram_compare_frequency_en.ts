@@ -803,7 +803,7 @@ of the finish image</translation>
         <translation>Spectrum of the finish image</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Применить фильтр ядра к изображению</source>
         <translation>Apply the kernel filter to the image</translation>
     </message>
