@@ -603,10 +603,10 @@ void TFormSpectrum::EdD0Change() {
     long double value = 0;
     const bool number = TextToReal(text, value, nullptr);
     if (!number || !(value > 0) || !std::isfinite(double(value))) {
-        Warn(CommandReporter(),
-             QCoreApplication::translate("EngineMainData", kYourTextPrefix) + text + QStringLiteral("\r\n") +
-                 (number ? tr(kMsgD0NotPositive) : QCoreApplication::translate("EngineMainData", kNotARealNumber)) +
-                 QStringLiteral("\r\n") + QCoreApplication::translate("EngineMainData", kMsgValueRestored));
+        const QString reason =
+            number ? tr(kMsgD0NotPositive) : QCoreApplication::translate("TypedText", kNotARealNumber);
+        Warn(CommandReporter(), TypedTextRefusal(text, reason + QStringLiteral("\r\n") +
+                                                           QCoreApplication::translate("TypedText", kMsgValueRestored)));
         EdD0->setText(D0Text(filter_.D0));
         return;
     }
@@ -623,7 +623,7 @@ void TFormSpectrum::BtnApplyFilterClick() {
 
 void TFormSpectrum::BtnRunKernelClick() {
     if (!TableFitsFilter(ws_.SrcImgTab)) {
-        Warn(CommandReporter(), QCoreApplication::translate("DFilterService", kMsgImageTooSmall));
+        Warn(CommandReporter(), QCoreApplication::translate("FilterEngine", kMsgImageTooSmall));
         return;
     }
     StartWork(kMsgKernelBusy, [src = ws_.SrcImgTab, kernel = ws_.KernelCurr,

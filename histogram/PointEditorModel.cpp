@@ -147,7 +147,7 @@ bool TypePointCoordinate(TPointEditorModel& model, int index, int column, const 
         }
     }
     Warn(rep, TypedTextRefusal(text, QCoreApplication::translate("PointEditor", reason) + QStringLiteral("\r\n") +
-                                         QCoreApplication::translate("EngineMainData", kMsgValueRestored)));
+                                         QCoreApplication::translate("TypedText", kMsgValueRestored)));
     return false;
 }
 
