@@ -11,6 +11,7 @@
 #include "FormCompare.h"
 #include "ImageCompare.h"
 #include "Recorders.h"
+#include "TestTables.h"
 #include "ScriptedDialogs.h"
 #include "Translation.h"
 #include "Workspace.h"
@@ -24,12 +25,7 @@ using lumivex::test::TScriptedDialogs;
 
 namespace {
 
-TImgTabBGR Photo() {
-    QImage image(QStringLiteral(LUMIVEX_TESTDATA "/jpeg/testorig.ppm"));
-    TImgTabBGR tab;
-    BitMapToImgTab(image.convertToFormat(QImage::Format_BGR888), tab, nullptr, nullptr);
-    return tab;
-}
+TImgTabBGR Photo() { return test::PictureTable(QStringLiteral(LUMIVEX_TESTDATA "/jpeg/testorig.ppm")); }
 
 TImgTabBGR Brighter(TImgTabBGR tab) {
     for (size_t r = 10; r < 40; ++r)

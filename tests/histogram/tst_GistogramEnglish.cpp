@@ -22,6 +22,7 @@
 #include "PointEditorModel.h"
 #include "Queue2L.h"
 #include "Recorders.h"
+#include "TestTables.h"
 #include "ScriptedDialogs.h"
 #include "Translation.h"
 #include "VisualPointEditor01.h"
@@ -36,21 +37,11 @@ using lumivex::test::TScriptedDialogs;
 
 namespace {
 
-// A grey ramp: every level of Y from 0 up, so that every method has a curve to give.
-TImgTabBGR Ramp(int w, int h) {
-    TImgTabBGR tab(size_t(h), std::vector<uint8_t>(size_t(w) * 3));
-    for (int r = 0; r < h; ++r)
-        for (int c = 0; c < w * 3; ++c) tab[size_t(r)][size_t(c)] = uint8_t((r * w + c / 3) % 256);
-    return tab;
-}
+// The photograph: many levels, so that every method has a curve to give.
+TImgTabBGR Photo() { return test::PictureTable(QStringLiteral(LUMIVEX_TESTDATA "/jpeg/testorig.ppm")); }
 
-TImgTabBGR Photo() {
-    const QImage image = QImage(QStringLiteral(LUMIVEX_TESTDATA "/jpeg/testorig.ppm")).convertToFormat(QImage::Format_BGR888);
-    TImgTabBGR tab(size_t(image.height()));
-    for (int y = 0; y < image.height(); ++y)
-        tab[size_t(y)].assign(image.constScanLine(y), image.constScanLine(y) + image.width() * 3);
-    return tab;
-}
+// Sixteen grey levels.
+TImgTabBGR Greys() { return test::GreyTable(4, 4, [](int x, int y) { return 16 * (4 * y + x); }); }
 
 void DoubleClick(QWidget* w, QPoint pos) {
     QTest::mouseClick(w, Qt::LeftButton, {}, pos);
@@ -182,7 +173,7 @@ void TestGistogramEnglish::routinesSpeakEnglish() {
         QCOMPARE(f.Rep.Texts(), QStringList{QStringLiteral("Histogram statistics : the image has no pixels.")});
     }
     {  // a point in a neighbour's column, and a typed value that is no level
-        TFixture f(Ramp(4, 4));
+        TFixture f(Greys());
         f.Get<QTabWidget>("PageControl1")->setCurrentIndex(1);
         auto* editor = f.Form->findChild<TPointEditor*>(QStringLiteral("PointEditor"));
         QVERIFY(editor);
@@ -260,7 +251,7 @@ void TestGistogramEnglish::messageConstants() {
 
 void TestGistogramEnglish::russianComesBackAfterTheScope() {
     { TScopedLanguage english(QStringLiteral("en")); }
-    TFixture f(Ramp(4, 4));
+    TFixture f(Greys());
     QCOMPARE(f.Form->windowTitle(), QString::fromUtf8(kCaptionGistogram));
     f.Click("SpBttEqualize");
     QCOMPARE(f.MemoTitle(), QString::fromUtf8(kTitleEqualize));
