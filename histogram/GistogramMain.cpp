@@ -523,7 +523,7 @@ QWidget* TFormGistogram::BuildSmoothTab() {
     grid->addWidget(EdXB, 3, 1);
     grid->addWidget(new QLabel(tr("XE"), tab), 3, 2);
     grid->addLayout(SteppedEdit(tab, "EdXE", "UpDownX", EdXE, UpDownX), 3, 3);
-    grid->addWidget(new QLabel(tr("Число точек"), tab), 4, 0, 1, 3);
+    grid->addWidget(new QLabel(tr("Число точек", "of the generated curve"), tab), 4, 0, 1, 3);
     cbBoxMaxXNumb = PickList(tab, "cbBoxMaxXNumb", kPointCountItems, 4, kPointCountStartItem);
     grid->addWidget(cbBoxMaxXNumb, 4, 3);
     grid->setColumnStretch(5, 1);

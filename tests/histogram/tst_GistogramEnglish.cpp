@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "FileError.h"
@@ -142,6 +143,11 @@ void TestGistogramEnglish::everyPageAndEveryCommand() {
         box->setCurrentIndex(1);
         emit box->activated(1);
     });
+    Shoot(f.Form.get(), "histogram-smooth-en.png");
+    // The generator's count of points, not the pixels of the statistics grid.
+    const QList<QLabel*> labels = f.Form->findChildren<QLabel*>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(),
+                        [](const QLabel* l) { return l->text() == QLatin1String("Number of points"); }));
     after("special generator", [&] {
         f.Get<QTabWidget>("PageControlFunc")->setCurrentIndex(1);
         auto* box = f.Get<QComboBox>("cbBoxFuncType");

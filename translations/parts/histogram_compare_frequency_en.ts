@@ -364,12 +364,11 @@ FILE LOADING CANCELLED<byte value="xd"/>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+459"/>
         <source>Число точек</source>
         <translation>Pixels</translation>
     </message>
     <message>
-        <location line="-458"/>
+        <location line="+1"/>
         <source>Минимум</source>
         <translation>Minimum</translation>
     </message>
@@ -639,7 +638,13 @@ of the finish image</translation>
         <translation>XE</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>Число точек</source>
+        <comment>of the generated curve</comment>
+        <translation>Number of points</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Тип специальной порождающей функции</source>
         <translation>Kind of special generating function</translation>
     </message>
