@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -107,7 +108,7 @@ TImgTabBGR LoadTable(const QString& path) {
     ReserveTableMemory(size_t(bytes.size()) * 5);
     table = DecodeJpegToTable(bytes);
     if (!BitmapFitsTable(TableWidth(table), TableHeight(table)))
-        throw TCliFailure{QString::fromUtf8(kMsgBitMapToImgTab)};
+        throw TCliFailure{QCoreApplication::translate("TableRoutines", kMsgBitMapToImgTab)};
     return table;
 }
 

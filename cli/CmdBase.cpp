@@ -53,7 +53,8 @@ struct TOpenBase {
     explicit TOpenBase(const QString& file) {
         Store.ShowErrors = true;
         if (!Store.OpenBase(file))
-            throw TCliFailure{Rep.Messages.isEmpty() ? QString::fromUtf8(kMsgCannotOpen) + file : Rep.Messages.first()};
+            throw TCliFailure{Rep.Messages.isEmpty() ? QCoreApplication::translate("MicroBase", kMsgCannotOpen) + file
+                                                     : Rep.Messages.first()};
     }
     // N must name an existing record.
     void CheckRecord(int32_t n) {
@@ -109,7 +110,7 @@ int Create(const QStringList& args) {
     TCliReporter rep;
     if (!CreateEmptyBase(file, &rep)) {
         rep.Check();
-        throw TCliFailure{QString::fromUtf8(kMsgCannotCreateBase) + file};
+        throw TCliFailure{QCoreApplication::translate("BaseFiles", kMsgCannotCreateBase) + file};
     }
     Print(file);
     return 0;
@@ -203,7 +204,7 @@ int SaveAs(const QStringList& args) {
     ExpectArgs(args, 2);
     TOpenBase base(args[0]);
     const QString file = FixBaseExt(args[1]);
-    if (SameFile(file, args[0])) throw TCliFailure{QString::fromUtf8(kMsgSaveIntoCurrent)};
+    if (SameFile(file, args[0])) throw TCliFailure{QCoreApplication::translate("BaseFiles", kMsgSaveIntoCurrent)};
     WriteWorkingCopy(base.Store, file);
     Print(file);
     return 0;

@@ -1,6 +1,7 @@
 // filter: the filter window's run on the whole main image, with a preset or a kernel
 // read from a file, into the finish image. filter-explain: the pixel inspector's
 // account of one pixel of that run.
+#include <QCoreApplication>
 #include <array>
 #include <cstdio>
 #include <limits>
@@ -25,7 +26,7 @@ struct TKernelAndScale {
 TKernelAndScale KernelAndScaleFromArgs(const QString& kernelArg, const QString& scaleArg) {
     const TKernelMatrix kernel = KernelFromArg(kernelArg);
     // The window refuses such kernels before they reach the engine.
-    if (!KernelInRange(kernel)) throw TCliFailure{QString::fromUtf8(kMsgKernelTooLarge)};
+    if (!KernelInRange(kernel)) throw TCliFailure{QCoreApplication::translate("KernelMatrix", kMsgKernelTooLarge)};
 
     int32_t scale = 0;
     if (scaleArg == QLatin1String("sum")) {
@@ -36,13 +37,13 @@ TKernelAndScale KernelAndScaleFromArgs(const QString& kernelArg, const QString& 
             throw TCliUsage{QStringLiteral("SCALE must be an integer of 1 or more, or sum: '%1'").arg(scaleArg)};
         scale = v < 1 ? 0 : int32_t(v);
     }
-    if (scale < 1) throw TCliFailure{QString::fromUtf8(kMsgRunScaleBelowOne)};
+    if (scale < 1) throw TCliFailure{QCoreApplication::translate("FilterEngine", kMsgRunScaleBelowOne)};
     return {kernel, scale};
 }
 
 TImgTabBGR LoadFilterable(const QString& path) {
     TImgTabBGR src = LoadTable(path);
-    if (!TableFitsFilter(src)) throw TCliFailure{QString::fromUtf8(kMsgImageTooSmall)};
+    if (!TableFitsFilter(src)) throw TCliFailure{QCoreApplication::translate("FilterEngine", kMsgImageTooSmall)};
     return src;
 }
 

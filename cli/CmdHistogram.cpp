@@ -1,4 +1,5 @@
 // histogram, transform and generate: the histogram window's computations.
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -96,7 +97,8 @@ int Generate(const QStringList& args) {
     } else {
         return GenerateStatistical(args);
     }
-    if (result == TGenerated::Refused) throw TCliFailure{QString::fromUtf8(kMsgBadGenerator)};
+    if (result == TGenerated::Refused)
+        throw TCliFailure{QCoreApplication::translate("GistogramGenerators", kMsgBadGenerator)};
     if (result != TGenerated::Points) throw TCliFailure{QStringLiteral("nothing was generated")};
     Print(FunctionFileBytes(points));
     return 0;

@@ -2,6 +2,7 @@
 // and methods and the comparison window's numbers.
 #include "CmdStats.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "CliCommon.h"
@@ -17,14 +18,15 @@ void Print(const QString& text) {
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
 }
 
-void Check(const char* failure) {
-    if (failure) throw TCliFailure{QString::fromUtf8(failure)};
+// A routine's refusal, in the language of the context that names it.
+void Check(const char* context, const char* failure) {
+    if (failure) throw TCliFailure{QCoreApplication::translate(context, failure)};
 }
 
 TLevelTables Levels(const QString& path) {
     TLevelTables levels;
     CountLevels(LoadTable(path), levels);
-    if (levels.N == 0) Check(kMsgStatNoPixels);
+    if (levels.N == 0) Check("GistogramStatistics", kMsgStatNoPixels);
     return levels;
 }
 
@@ -49,7 +51,7 @@ int Compare(const QStringList& args) {
     const TImgTabBGR b = LoadTable(args[1]);
     TCompareResult result;
     TImgTabBGR diff;
-    Check(CompareTables(a, b, result, args.size() == 3 ? &diff : nullptr));
+    Check("ImageCompare", CompareTables(a, b, result, args.size() == 3 ? &diff : nullptr));
     if (args.size() == 3) SaveTable(diff, args[2]);
     Print(CompareReport(result));
     return 0;
@@ -66,19 +68,20 @@ int GenerateStatistical(const QStringList& args) {
     if (word == QLatin1String("equalize") || word == QLatin1String("otsu")) {
         ExpectArgs(args, 2);
         const TLevelTables in = Levels(args[1]);
-        Check(word == QLatin1String("otsu") ? OtsuPoints(in.Y, points) : EqualizePoints(in.Y, points));
+        Check("GistogramStatistics",
+              word == QLatin1String("otsu") ? OtsuPoints(in.Y, points) : EqualizePoints(in.Y, points));
     } else if (word == QLatin1String("match")) {
         ExpectArgs(args, 3);
         const TLevelTables in = Levels(args[1]);
         const TLevelTables target = Levels(args[2]);
-        Check(MatchPoints(in.Y, target.Y, points));
+        Check("GistogramStatistics", MatchPoints(in.Y, target.Y, points));
     } else if (word == QLatin1String("stretch")) {
         ExpectArgs(args, 3);
         long long percent = -1;
         if (!ParseCliInt(args[2], percent) || percent < 0 || percent > kStretchMaxPercent)
             throw TCliUsage{QStringLiteral("P must be an integer 0..49: '%1'").arg(args[2])};
         const TLevelTables in = Levels(args[1]);
-        Check(StretchPoints(in.Y, int(percent), points));
+        Check("GistogramStatistics", StretchPoints(in.Y, int(percent), points));
     } else {
         throw TCliUsage{QStringLiteral("smooth, step, lattice, equalize, match, otsu or stretch expected: '%1'").arg(word)};
     }

@@ -1,5 +1,6 @@
 // mirror, rotate90, rotate and crop: the transforms of the rotation panel and the
 // workspace crop, from the main image's table to the finish image's.
+#include <QCoreApplication>
 #include <cctype>
 #include <limits>
 
@@ -80,7 +81,7 @@ int Crop(const QStringList& args) {
     ExpectArgs(args, 6);
     const TPoint a{Int32Arg(args[0], "X1"), Int32Arg(args[1], "Y1")};
     const TPoint b{Int32Arg(args[2], "X2"), Int32Arg(args[3], "Y2")};
-    if (EqualPoints(a, b)) throw TCliFailure{QString::fromUtf8(kStatusNoSelection)};
+    if (EqualPoints(a, b)) throw TCliFailure{QCoreApplication::translate("TableRoutines", kStatusNoSelection)};
     Transform(args, 4, [&](const TImgTabBGR& src, TImgTabBGR& dst, TCliReporter& rep) {
         TRect rect;
         PointsToRect(a, b, rect);

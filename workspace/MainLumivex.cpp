@@ -508,7 +508,7 @@ void TFormLumivex::MMImportToSrcClick() {
 
 void TFormLumivex::MMDFilterClick() {
     if (!HasSelection()) {
-        StatusPanel(2)->setText(QString::fromUtf8(kMsgSelectFragmentFirst));
+        StatusPanel(2)->setText(QCoreApplication::translate("lumivex::TFormDFilter", kMsgSelectFragmentFirst));
         return;
     }
     ClearStatus();
@@ -542,7 +542,7 @@ void TFormLumivex::MMCompareClick() {
     ClearStatus();
     TFormCompare form(ws_, this);
     if (form.exec() != QDialog::Accepted) return;
-    Undoable(kUndoCompare, kSlotFinish, [&] {
+    Undoable(QCoreApplication::translate("lumivex::TFormCompare", kUndoCompare), kSlotFinish, [&] {
         ws_.TrgImgTab = form.DifferenceMap();
         ShowTransformResult();
     });
@@ -554,7 +554,8 @@ void TFormLumivex::MMSpectrumClick() {
         spectrumWindow_ = new TFormSpectrum(ws_, this);
         // Every result the window applies is an undo step of its own.
         spectrumWindow_->SetResultHandler([this](TImgTabBGR result) {
-            Undoable(kUndoSpectrum, kSlotFinish, [&] {
+            const QString name = QCoreApplication::translate("lumivex::TFormSpectrum", kUndoSpectrum);
+            Undoable(name, kSlotFinish, [&] {
                 ws_.TrgImgTab = std::move(result);
                 ShowTransformResult();
             });

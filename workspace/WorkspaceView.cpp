@@ -399,7 +399,7 @@ void TFormLumivex::HideSelectionOutline() {
 
 void TFormLumivex::MMCroppingClick() {
     if (!HasSelection()) {
-        StatusPanel(2)->setText(QString::fromUtf8(kStatusNoSelection));
+        StatusPanel(2)->setText(QCoreApplication::translate("TableRoutines", kStatusNoSelection));
         return;
     }
     HideSelectionOutline();

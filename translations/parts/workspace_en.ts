@@ -14,7 +14,7 @@
         <translation> (missing characters: </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>В базе нет записи с номером %1 (записей: %2)</source>
         <translation>The database has no record number %1 (records: %2)</translation>
     </message>
