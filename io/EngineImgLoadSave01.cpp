@@ -16,8 +16,10 @@ const char* const kStatusSaveFailed = QT_TRANSLATE_NOOP("TLoadSaveImage", " ОШ
 const char* const kStatusCopied = QT_TRANSLATE_NOOP("TLoadSaveImage", " Копирование в Clipboard выполнено.");
 const char* const kStatusCopyFailed = QT_TRANSLATE_NOOP("TLoadSaveImage", " ОШИБКА копирования в Clipboard!");
 const char* const kStatusPasted = QT_TRANSLATE_NOOP("TLoadSaveImage", " Выполнена вставка изображения из Clipboard");
-const char* const kStatusNoBitmap = QT_TRANSLATE_NOOP("TLoadSaveImage", " Вставка ОТМЕНЕНА! Формат изображения в Clipboard НЕ BitMap");
-const char* const kAskReplace = QT_TRANSLATE_NOOP("TLoadSaveImage", "Указанный Файл уже существует.Заменить его на новый?");
+const char* const kStatusNoBitmap =
+    QT_TRANSLATE_NOOP("TLoadSaveImage", " Вставка ОТМЕНЕНА! Формат изображения в Clipboard НЕ BitMap");
+const char* const kAskReplace =
+    QT_TRANSLATE_NOOP("TLoadSaveImage", "Указанный Файл уже существует.Заменить его на новый?");
 
 namespace {
 
@@ -101,7 +103,8 @@ int TLoadSaveImage::FilterOfName(const QString& fileName) {
 
 bool TLoadSaveImage::LoadImage(TImageControl* image) {
     const int start = FilterOfFile(image);
-    TFileRequest req = Request(tr("Загрузка изображения"), OpenFilters(), start ? start : kFilterAllImages, LastOpenName);
+    TFileRequest req =
+        Request(tr("Загрузка изображения"), OpenFilters(), start ? start : kFilterAllImages, LastOpenName);
     if (!dialogs_ || !dialogs_->AskOpenFile(req)) return false;
     return LoadWithFilter(req.FileName, req.FilterIndex, image);
 }

@@ -25,14 +25,16 @@ QString RefusedFormatStatus(uint8_t ordinal, bool fromClipboard) {
 void CheckBitmapWidth(int width) {
     if (width <= kMaxBitmapWidth) return;
     throw TFileError(QCoreApplication::translate("TableRoutines", kMsgBitMapToImgTab) + QStringLiteral("\r\n") +
-                     QCoreApplication::translate("ImageFormats",
-                                                 "Ширина изображения %1 пикселей больше допустимой: не более %2 пикселей.")
+                     QCoreApplication::translate(
+                         "ImageFormats", "Ширина изображения %1 пикселей больше допустимой: не более %2 пикселей.")
                          .arg(width)
                          .arg(kMaxBitmapWidth));
 }
 
 QString PictureTooBig(qint64 width, qint64 height) {
-    return QCoreApplication::translate("ImageFormats", "Изображение слишком велико: %1 x %2 пикселей.").arg(width).arg(height);
+    return QCoreApplication::translate("ImageFormats", "Изображение слишком велико: %1 x %2 пикселей.")
+        .arg(width)
+        .arg(height);
 }
 
 bool IsAcceptedPixelFormat(uint8_t ordinal) { return ordinal <= pf32bit && ordinal != pf1bit; }
@@ -58,7 +60,8 @@ uint8_t PixelFormatOfImage(const QImage& image) {
 }
 
 void OpenFileForReading(QFile& file, const QString& path) {
-    if (!QFileInfo(path).isFile()) throw TFileError(QCoreApplication::translate("ImageFormats", "Файл не найден: %1").arg(path));
+    if (!QFileInfo(path).isFile())
+        throw TFileError(QCoreApplication::translate("ImageFormats", "Файл не найден: %1").arg(path));
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         throw TFileError(QCoreApplication::translate("ImageFormats", "Не могу открыть файл %1: %2")

@@ -145,7 +145,10 @@ std::vector<TDriven> DrivenMessages(const QString& dir) {
         {"separator beyond the code page",
          [] { return Refusal([] { ImgTabToTxtBytes({{1, 2, 3}}, QString::fromUtf8("字"), nullptr); }); }},
         {"too many rows to write",
-         [] { return Refusal([] { ImgTabToTxtBytes(TImgTabBGR(kMaxTextImageRows + 1, {1, 2, 3}), ";", nullptr); }); }},
+         [] {
+             const TImgTabBGR tall(kMaxTextImageRows + 1, {1, 2, 3});
+             return Refusal([&] { ImgTabToTxtBytes(tall, ";", nullptr); });
+         }},
         {"empty row to write", [] { return Refusal([] { ImgTabToTxtBytes({{1, 2, 3}, {}}, ";", nullptr); }); }},
         {"row too long to write",
          [] {
@@ -154,7 +157,8 @@ std::vector<TDriven> DrivenMessages(const QString& dir) {
         {"too many lines to read",
          [] {
              TImgTabBGR tab;
-             return Refusal([&] { TxtBytesToImgTab(tab, ";", QByteArray("1;\n").repeated(kMaxTextImageLines + 1), nullptr); });
+             const QByteArray lines = QByteArray("1;\n").repeated(kMaxTextImageLines + 1);
+             return Refusal([&] { TxtBytesToImgTab(tab, ";", lines, nullptr); });
          }},
         {"extra separator to read",
          [] {
@@ -174,7 +178,8 @@ std::vector<TDriven> DrivenMessages(const QString& dir) {
         {"table routine (ImgTabToBitMap)",
          [] {
              QImage bitmap;
-             return LastWarning([&](IReporter* rep) { ImgTabToBitMap(bitmap, {{1, 2, 3, 4, 5, 6}, {1}}, nullptr, rep); });
+             const TImgTabBGR ragged{{1, 2, 3, 4, 5, 6}, {1}};
+             return LastWarning([&](IReporter* rep) { ImgTabToBitMap(bitmap, ragged, nullptr, rep); });
          }},
     };
     for (int code : {ENOSPC, EDQUOT, EFBIG, ENOENT, ENOTDIR, EISDIR, EACCES, EPERM, EROFS, EIO, ENAMETOOLONG, EMFILE,
@@ -236,9 +241,11 @@ TEST(MessagesInEnglish, EveryFailureOfTheReadersWritersAndRoutinesSpeaksEnglish)
 TEST(MessagesInEnglish, PiecesAndArgumentsLandInTheirPlaces) {
     NeedApp();
     TScopedLanguage english(QStringLiteral("en"));
-    EXPECT_EQ(RefusedFormatStatus(pf1bit, false).toStdString(), " ERROR! Pixel format ( pf1bit ) in the file is not allowed");
+    EXPECT_EQ(RefusedFormatStatus(pf1bit, false).toStdString(),
+              " ERROR! Pixel format ( pf1bit ) in the file is not allowed");
     EXPECT_EQ(Refusal([] { ImgTabToTxtBytes({{1, 2, 3}, {}}, ";", nullptr); }).toStdString(),
-              "ImgTabToTxtFile : Row 2 of the image is empty; such a table cannot be written. The file was not written.");
+              "ImgTabToTxtFile : Row 2 of the image is empty; such a table cannot be written. "
+              "The file was not written.");
     const QByteArray whole = Bytes(kSuite + "/g/rgb24.bmp");
     ASSERT_FALSE(whole.isEmpty());
     EXPECT_EQ(Refusal([&] { DecodeBmp(whole.left(whole.size() - 1)); }).toStdString(),

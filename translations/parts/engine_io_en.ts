@@ -251,7 +251,7 @@
         <translation>The image is too large: %1 x %2 pixels.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Файл не найден: %1</source>
         <translation>File not found: %1</translation>
     </message>
@@ -406,12 +406,12 @@
         <translation> Image pasted from the Clipboard</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> Вставка ОТМЕНЕНА! Формат изображения в Clipboard НЕ BitMap</source>
         <translation> Paste CANCELLED! The image in the Clipboard is NOT a BitMap</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Указанный Файл уже существует.Заменить его на новый?</source>
         <translation>This file already exists. Replace it with the new one?</translation>
     </message>
@@ -421,7 +421,7 @@
         <translation>All images (*.jpg *.jpeg *.bmp *.png)</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Загрузка изображения</source>
         <translation>Load image</translation>
     </message>
