@@ -5,6 +5,7 @@
 
 #include "CliCommon.h"
 #include "FileError.h"
+#include "Language.h"
 #include "Tables.h"
 #include "Version.h"
 
@@ -30,6 +31,9 @@ void PrintErr(const QString& text) {
 int main(int argc, char** argv) {
     // No display is needed or touched: only QtCore and QtGui's image classes are used.
     QCoreApplication app(argc, argv);
+    // Russian as the program speaks, English where the environment names it.
+    lumivex::UseLanguage(lumivex::EnvironmentLanguage(),
+                         lumivex::TranslationsDir(QCoreApplication::applicationDirPath()));
     QStringList args = app.arguments();
     args.removeFirst();
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {

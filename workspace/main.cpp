@@ -1,13 +1,12 @@
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 
 #include "DataFolders.h"
+#include "Language.h"
 #include "LumivexApp.h"
 #include "MainLumivex.h"
 #include "Threads.h"
@@ -71,10 +70,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromLatin1(lumivex::kAppName));
     QApplication::setApplicationVersion(QStringLiteral(LUMIVEX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(LUMIVEX_APP_ID));
-    // The program speaks Russian, so do the toolkit's own dialogs and buttons.
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    // The user's chosen language, else the system's where there is a translation, else
+    // Russian; the toolkit's own dialogs and buttons speak it too.
+    const QString translations = lumivex::TranslationsDir(QCoreApplication::applicationDirPath());
+    lumivex::UseLanguage(lumivex::StartLanguage(translations), translations);
     // Pop-up hints are on for the whole application.
     QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
     lumivex::TLumivexWindows windows;
