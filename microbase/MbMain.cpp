@@ -204,12 +204,15 @@ void TFormMicroBase::BuildSelectorPanel(QWidget* panel) {
     STextOpenID = MakeIndicator(PanelCtrlDB, "STextOpenID", QString());
     LbOpenID = MakeLabel(PanelCtrlDB, tr(kOpenDesigned));
     LbOpenID->setObjectName(QStringLiteral("LbOpenID"));
+    // A longer translation wraps rather than pushing the file buttons out of sight.
+    LbOpenID->setWordWrap(true);
     ToolBarAcsessDB = new QToolBar(PanelCtrlDB);
     ToolBarAcsessDB->setObjectName(QStringLiteral("ToolBarAcsessDB"));
     TB1NewDB = MakeButton(ToolBarAcsessDB, "TB1NewDB", tr("Создать и открыть новую базу данных"), QStyle::SP_FileDialogNewFolder);
     TB1OpenDB = MakeButton(ToolBarAcsessDB, "TB1OpenDB", tr("Выбрать файл базы данных в диалоге"), QStyle::SP_DialogOpenButton);
     TB1SaveDB = MakeButton(ToolBarAcsessDB, "TB1SaveDB", tr("Сохранить текущую базу данных как ..."), QStyle::SP_DialogSaveButton);
     for (QToolButton* b : {TB1NewDB, TB1OpenDB, TB1SaveDB}) ToolBarAcsessDB->addWidget(b);
+    ToolBarAcsessDB->setMinimumWidth(ToolBarAcsessDB->sizeHint().width());
     dbRow->addWidget(STextOpenID);
     dbRow->addWidget(LbOpenID, 1);
     dbRow->addWidget(ToolBarAcsessDB);
