@@ -38,12 +38,13 @@ namespace lumivex {
 
 const char* const kMsgSelectFragmentFirst =
     QT_TRANSLATE_NOOP("lumivex::TFormDFilter", " ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ НЕБОЛЬШОЙ ФРАГМЕНТ ИЗОБРАЖЕНИЯ");
-const char* const kMsgFilterHelp = QT_TRANSLATE_NOOP("lumivex::TFormDFilter",
-                                                     "Все ответы Вы найдете в следующих книгах :\r\n\r\n"
-                                                     "1. Гонсалес Р., Вудс Р. Цифровая обработка изображений. - "
-                                                     "М. : Техносфера, 2005.\r\n\r\n"
-                                                     "2. Прэтт У. Цифровая обработка изображений : в 2 кн. / пер. с англ. - "
-                                                     "М. : Мир, 1982.");
+const char* const kMsgFilterHelp =
+    QT_TRANSLATE_NOOP("lumivex::TFormDFilter",
+                      "Все ответы Вы найдете в следующих книгах :\r\n\r\n"
+                      "1. Гонсалес Р., Вудс Р. Цифровая обработка изображений. - "
+                      "М. : Техносфера, 2005.\r\n\r\n"
+                      "2. Прэтт У. Цифровая обработка изображений : в 2 кн. / пер. с англ. - "
+                      "М. : Мир, 1982.");
 
 namespace {
 

@@ -24,12 +24,14 @@ namespace lumivex {
 
 const char* const kMsgRunScaleBelowOne = QT_TRANSLATE_NOOP(
     "FilterEngine", "Масштаб цифрового фильтра меньше единицы.\r\nПерезагрузите или отредактируйте фильтр.");
-const char* const kMsgFragmentTooSmall = QT_TRANSLATE_NOOP("FilterEngine",
-                                                           "Фрагмент меньше 4 x 4 пикселей: фильтр 7 x 7 к нему не применить.\r\n"
-                                                           "Выделите мышкой фрагмент побольше.");
-const char* const kMsgImageTooSmall = QT_TRANSLATE_NOOP("FilterEngine",
-                                                        "Основное изображение должно иметь не меньше 4 x 4 пикселей\r\n"
-                                                        "и строки одинаковой длины: фильтр 7 x 7 к нему не применить.");
+const char* const kMsgFragmentTooSmall =
+    QT_TRANSLATE_NOOP("FilterEngine",
+                      "Фрагмент меньше 4 x 4 пикселей: фильтр 7 x 7 к нему не применить.\r\n"
+                      "Выделите мышкой фрагмент побольше.");
+const char* const kMsgImageTooSmall =
+    QT_TRANSLATE_NOOP("FilterEngine",
+                      "Основное изображение должно иметь не меньше 4 x 4 пикселей\r\n"
+                      "и строки одинаковой длины: фильтр 7 x 7 к нему не применить.");
 
 QString FilterEngineText(const char* message) { return QCoreApplication::translate("FilterEngine", message); }
 

@@ -53,11 +53,12 @@ void TKernelInsightPane::BuildLayout() {
     numbers->setVerticalSpacing(1);
     LblKernelSum = MakeValue(Content, "LblKernelSum", tr("Сумма всех 49 коэффициентов"));
     LblScale = MakeValue(Content, "LblScale", tr("Делитель взвешенной суммы"));
-    LblFlatGain = MakeValue(Content, "LblFlatGain", tr("Во сколько раз фильтр меняет яркость ровной области: сумма / масштаб; "
-                              "на столько же умножается рамка в 3 пикселя"));
+    LblFlatGain = MakeValue(Content, "LblFlatGain",
+                            tr("Во сколько раз фильтр меняет яркость ровной области: сумма / масштаб; "
+                               "на столько же умножается рамка в 3 пикселя"));
     LblCheckerGain = MakeValue(Content, "LblCheckerGain",
                                tr("Во сколько раз фильтр меняет размах шахматки из пикселей через один; "
-                               "минус: узор переворачивается"));
+                                  "минус: узор переворачивается"));
     numbers->addRow(tr("Сумма ядра"), LblKernelSum);
     numbers->addRow(tr("Масштаб"), LblScale);
     numbers->addRow(tr("Усиление на ровном поле"), LblFlatGain);

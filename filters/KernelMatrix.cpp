@@ -17,9 +17,10 @@ const char* const kMsgCoefTooLarge =
                       "Коэффициент фильтра не может быть по модулю больше 8421504:\r\n"
                       "его произведение на яркость 255 не поместится в 32-разрядное целое.\r\n"
                       "Прежнее значение будет восстановлено.");
-const char* const kMsgKernelTooLarge = QT_TRANSLATE_NOOP("KernelMatrix",
-                                                         "Коэффициенты цифрового фильтра по модулю больше 8421504:\r\n"
-                                                         "такой фильтр нельзя применить.");
+const char* const kMsgKernelTooLarge =
+    QT_TRANSLATE_NOOP("KernelMatrix",
+                      "Коэффициенты цифрового фильтра по модулю больше 8421504:\r\n"
+                      "такой фильтр нельзя применить.");
 
 QString KernelText(const char* message) { return QCoreApplication::translate("KernelMatrix", message); }
 
@@ -27,7 +28,7 @@ std::optional<int32_t> ReadTypedScale(const QString& text, IReporter* rep) {
     int32_t value = 0;
     if (!TextToInt(text, value)) {
         Warn(rep, TypedTextRefusal(text, KernelText(kMsgNotNatural) + QStringLiteral("\r\n") +
-                                             QString::fromUtf8(kMsgValueRestored)));
+                                             QCoreApplication::translate("TypedText", kMsgValueRestored)));
         return std::nullopt;
     }
     if (value < 1) {

@@ -73,14 +73,14 @@ Choose another name for the database you save</translation>
 Reload or edit the filter.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Фрагмент меньше 4 x 4 пикселей: фильтр 7 x 7 к нему не применить.<byte value="xd"/>
 Выделите мышкой фрагмент побольше.</source>
         <translation>The fragment is smaller than 4 x 4 pixels: a 7 x 7 filter cannot be applied to it.<byte value="xd"/>
 Select a larger fragment with the mouse.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Основное изображение должно иметь не меньше 4 x 4 пикселей<byte value="xd"/>
 и строки одинаковой длины: фильтр 7 x 7 к нему не применить.</source>
         <translation>The main image must have at least 4 x 4 pixels<byte value="xd"/>
@@ -174,7 +174,7 @@ its product with the brightness 255 would not fit a 32-bit integer.<byte value="
 The previous value will be restored.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Коэффициенты цифрового фильтра по модулю больше 8421504:<byte value="xd"/>
 такой фильтр нельзя применить.</source>
         <translation>The digital filter has coefficients above 8421504 in absolute value:<byte value="xd"/>
@@ -433,7 +433,7 @@ Sums (B G R): %1  %2  %3
         <translation> FIRST SELECT A SMALL FRAGMENT OF THE IMAGE WITH THE MOUSE</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Все ответы Вы найдете в следующих книгах :<byte value="xd"/>
 <byte value="xd"/>
 1. Гонсалес Р., Вудс Р. Цифровая обработка изображений. - М. : Техносфера, 2005.<byte value="xd"/>
@@ -726,7 +726,7 @@ Sums (B G R): %1  %2  %3
         <translation>Records selected</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Создать и открыть новую базу данных</source>
         <translation>Create and open a new database</translation>
     </message>
@@ -741,7 +741,7 @@ Sums (B G R): %1  %2  %3
         <translation>Save the current database as ...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Индекс</source>
         <translation>Index</translation>
     </message>
@@ -854,7 +854,7 @@ Sums (B G R): %1  %2  %3
         <translation>The divisor of the weighted sum</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Во сколько раз фильтр меняет яркость ровной области: сумма / масштаб; на столько же умножается рамка в 3 пикселя</source>
         <translation>How many times the filter changes the brightness of a flat area: sum / scale; the 3-pixel border is multiplied by the same</translation>
     </message>
