@@ -171,8 +171,9 @@ void TestMbEnglish::messagesOfTheCommandsAreEnglish() {
     request->setCurrentIndex(3);
     emit request->activated(3);
     f.Click("TB2RecDelete");
-    // A scale of 0, a name the base cannot store, a kernel too large for the scale
-    // tool.
+    // A word and a 0 for the scale, a name the base cannot store, a kernel too large
+    // for the scale tool.
+    f.W<QLineEdit>("EditScale")->setText(QStringLiteral("abc"));
     f.W<QLineEdit>("EditScale")->setText(QStringLiteral("0"));
     f.W<QLineEdit>("EditFilterName")->setText(QStringLiteral("Box \u6F22"));
     f.Click("TB2RecAdd");
@@ -206,7 +207,13 @@ void TestMbEnglish::messagesOfTheCommandsAreEnglish() {
         QStringLiteral("The database named : other.fdb\r\n already exists! OVERWRITE it?"),
         QStringLiteral("Open the new database named :\r\nfresh.fdb ?"),
     };
-    QCOMPARE(f.Rep.Texts(), expected);
+    QStringList texts = f.Rep.Texts();
+    QCOMPARE(texts.size(), expected.size() + 1);
+    // The refusal of the word quotes it with the engine's words around the scale's.
+    const QString word = texts.takeAt(1);
+    QVERIFY2(word.contains(QStringLiteral("abc\r\n Is not a natural number.\r\n")), qPrintable(word));
+    QVERIFY2(!HasCyrillic(word), qPrintable(word));
+    QCOMPARE(texts, expected);
     QCOMPARE(f.Russian(), QStringList{});
 }
 
