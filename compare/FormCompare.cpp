@@ -1,5 +1,6 @@
 #include "FormCompare.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -19,13 +20,11 @@
 
 namespace lumivex {
 
-const char* const kCaptionCompare = "Сравнение изображений";
-const char* const kUndoCompare = "Сравнение";
-const char* const kCompareNoFile = "Файл не выбран.";
+const char* const kCaptionCompare = QT_TRANSLATE_NOOP("lumivex::TFormCompare", "Сравнение изображений");
+const char* const kUndoCompare = QT_TRANSLATE_NOOP("lumivex::TFormCompare", "Сравнение");
+const char* const kCompareNoFile = QT_TRANSLATE_NOOP("lumivex::TFormCompare", "Файл не выбран.");
 
 namespace {
-
-QString Tr(const char* text) { return QString::fromUtf8(text); }
 
 QLabel* Value(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
@@ -41,7 +40,7 @@ QLabel* Value(QWidget* parent, const char* name) {
 
 TFormCompare::TFormCompare(TWorkspace& workspace, QWidget* parent) : QDialog(parent), ws_(workspace) {
     setObjectName(QStringLiteral("FormCompare"));
-    setWindowTitle(Tr(kCaptionCompare));
+    setWindowTitle(tr(kCaptionCompare));
     setModal(true);
     BuildLayout();
     loader_ = std::make_unique<TLoadSaveImage>(nullptr, stTextCompareFile, ws_.Dialogs, ws_.Reporter);
@@ -69,17 +68,17 @@ void TFormCompare::BuildLayout() {
     root->addWidget(ScrollBoxDiff, 1);
 
     auto* side = new QVBoxLayout;
-    auto* head = new QLabel(Tr("Карта разницы основного изображения и"), this);
+    auto* head = new QLabel(tr("Карта разницы основного изображения и"), this);
     head->setWordWrap(true);
     side->addWidget(head);
-    SpBttWithFinish = new QRadioButton(Tr("&финишного изображения"), this);
+    SpBttWithFinish = new QRadioButton(tr("&финишного изображения"), this);
     SpBttWithFinish->setObjectName(QStringLiteral("SpBttWithFinish"));
     SpBttWithFinish->setChecked(true);
-    SpBttWithFile = new QRadioButton(Tr("изображения из ф&айла"), this);
+    SpBttWithFile = new QRadioButton(tr("изображения из ф&айла"), this);
     SpBttWithFile->setObjectName(QStringLiteral("SpBttWithFile"));
-    SpBttChooseFile = new QPushButton(Tr("&Выбрать файл…"), this);
+    SpBttChooseFile = new QPushButton(tr("&Выбрать файл…"), this);
     SpBttChooseFile->setObjectName(QStringLiteral("SpBttChooseFile"));
-    stTextCompareFile = new QLabel(Tr(kCompareNoFile), this);
+    stTextCompareFile = new QLabel(tr(kCompareNoFile), this);
     stTextCompareFile->setObjectName(QStringLiteral("stTextCompareFile"));
     stTextCompareFile->setWordWrap(true);
     side->addWidget(SpBttWithFinish);
@@ -94,24 +93,24 @@ void TFormCompare::BuildLayout() {
     stTextDiffMax = Value(this, "stTextDiffMax");
     stTextMse = Value(this, "stTextMse");
     stTextPsnr = Value(this, "stTextPsnr");
-    numbers->addRow(Tr("Изменено точек"), stTextDiffPixels);
-    numbers->addRow(Tr("Наибольшая разница канала"), stTextDiffMax);
-    numbers->addRow(Tr("Среднеквадратичная ошибка (MSE)"), stTextMse);
-    numbers->addRow(Tr("PSNR, дБ"), stTextPsnr);
+    numbers->addRow(tr("Изменено точек"), stTextDiffPixels);
+    numbers->addRow(tr("Наибольшая разница канала"), stTextDiffMax);
+    numbers->addRow(tr("Среднеквадратичная ошибка (MSE)"), stTextMse);
+    numbers->addRow(tr("PSNR, дБ"), stTextPsnr);
     side->addLayout(numbers);
     stTextCompare = new QLabel(this);
     stTextCompare->setObjectName(QStringLiteral("stTextCompare"));
     stTextCompare->setWordWrap(true);
     side->addWidget(stTextCompare);
-    auto* note = new QLabel(Tr("На карте каждый канал — модуль разницы, растянутый так, что наибольшая "
+    auto* note = new QLabel(tr("На карте каждый канал — модуль разницы, растянутый так, что наибольшая "
                                "разница белая; черное — совпадение."),
                             this);
     note->setWordWrap(true);
     side->addWidget(note);
     side->addStretch(1);
-    SpBttDiffToFinish = new QPushButton(Tr("&Поместить карту в финишное изображение"), this);
+    SpBttDiffToFinish = new QPushButton(tr("&Поместить карту в финишное изображение"), this);
     SpBttDiffToFinish->setObjectName(QStringLiteral("SpBttDiffToFinish"));
-    SpBttClose = new QPushButton(Tr("&Закрыть"), this);
+    SpBttClose = new QPushButton(tr("&Закрыть"), this);
     SpBttClose->setObjectName(QStringLiteral("SpBttClose"));
     side->addWidget(SpBttDiffToFinish);
     side->addWidget(SpBttClose);
@@ -133,7 +132,10 @@ void TFormCompare::Compare() {
     compared_ = failure == nullptr;
     result_ = compared_ ? result : TCompareResult{};
     diff_ = std::move(diff);
-    stTextCompare->setText(failure ? Tr(failure) : QString());
+    // The refusal is this window's own note or the comparison's message.
+    stTextCompare->setText(failure == kCompareNoFile ? tr(failure)
+                           : failure                 ? QCoreApplication::translate("ImageCompare", failure)
+                                                     : QString());
     stTextDiffPixels->setText(compared_ ? QString::number(result_.Pixels) : QString());
     stTextDiffMax->setText(compared_ ? QString::number(result_.MaxDiff) : QString());
     stTextMse->setText(compared_ ? MseText(result_.Mse) : QString());

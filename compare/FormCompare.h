@@ -18,6 +18,7 @@ namespace lumivex {
 class TImageControl;
 class TLoadSaveImage;
 
+// Source texts of the window's context "lumivex::TFormCompare" (its tr()).
 extern const char* const kCaptionCompare;   // the window's caption
 extern const char* const kUndoCompare;      // the undo step of the map put into the finish image
 extern const char* const kCompareNoFile;    // the note while no file has been chosen

@@ -1,5 +1,6 @@
 #include "ImageCompare.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,8 +8,10 @@
 
 namespace lumivex {
 
-const char* const kMsgCompareEmpty = "Сравнение изображений : в изображении нет ни одной точки.";
-const char* const kMsgCompareSizes = "Сравнение изображений : размеры изображений различны.";
+const char* const kMsgCompareEmpty =
+    QT_TRANSLATE_NOOP("ImageCompare", "Сравнение изображений : в изображении нет ни одной точки.");
+const char* const kMsgCompareSizes =
+    QT_TRANSLATE_NOOP("ImageCompare", "Сравнение изображений : размеры изображений различны.");
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 namespace lumivex {
 
+// Source texts of the context "ImageCompare": translated where they are shown.
 extern const char* const kMsgCompareEmpty;  // either picture without pixels
 extern const char* const kMsgCompareSizes;  // the two pictures differ in size
 

@@ -1,5 +1,6 @@
 #include "EngineImgService01.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -10,14 +11,20 @@
 
 namespace lumivex {
 
-
-const char* const kMsgBitMapToImgTab = "BitMapToImgTab : Не могу записать BitMap в BGR-массив.";
-const char* const kMsgImgTabToBitMap = "ImgTabToBitMap : Не могу записать BGR-массив в BitMap.";
-const char* const kMsgTabBRGtoTabBGR = "TabBRGtoTabBGR : Не могу скопировать массив.";
-const char* const kMsgTabBRGtoTabColor = "TabBRGtoTabColor : Не могу конвертировать массив.";
-const char* const kMsgTabColorToTabBRG = "TabColorToTabBRG : Не могу конвертировать массив.";
-const char* const kMsgSelectedToImgTab = "SelectedToImgTab : Не могу фрагмент скопировать в массив.";
-const char* const kStatusNoSelection = " ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ СОХРАНЯЕМУЮ ОБЛАСТЬ";
+const char* const kMsgBitMapToImgTab =
+    QT_TRANSLATE_NOOP("TableRoutines", "BitMapToImgTab : Не могу записать BitMap в BGR-массив.");
+const char* const kMsgImgTabToBitMap =
+    QT_TRANSLATE_NOOP("TableRoutines", "ImgTabToBitMap : Не могу записать BGR-массив в BitMap.");
+const char* const kMsgTabBRGtoTabBGR =
+    QT_TRANSLATE_NOOP("TableRoutines", "TabBRGtoTabBGR : Не могу скопировать массив.");
+const char* const kMsgTabBRGtoTabColor =
+    QT_TRANSLATE_NOOP("TableRoutines", "TabBRGtoTabColor : Не могу конвертировать массив.");
+const char* const kMsgTabColorToTabBRG =
+    QT_TRANSLATE_NOOP("TableRoutines", "TabColorToTabBRG : Не могу конвертировать массив.");
+const char* const kMsgSelectedToImgTab =
+    QT_TRANSLATE_NOOP("TableRoutines", "SelectedToImgTab : Не могу фрагмент скопировать в массив.");
+const char* const kStatusNoSelection =
+    QT_TRANSLATE_NOOP("TableRoutines", " ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ СОХРАНЯЕМУЮ ОБЛАСТЬ");
 
 void BitMapToImgTab(const QImage& bitmap, TImgTabBGR& tab, IProgress* bar, IReporter* rep) {
     if (bitmap.isNull() || bitmap.width() <= 0 || bitmap.height() <= 0 || !Is24BitBitmap(bitmap)) return;
@@ -86,7 +93,7 @@ void ImgTabToBitMap(QImage& bitmap, const TImgTabBGR& tab, IProgress* bar, IRepo
                 BarSteps(bar, 0));
         }
     } catch (...) {
-        Warn(rep, QString::fromUtf8(kMsgImgTabToBitMap));
+        Warn(rep, QCoreApplication::translate("TableRoutines", kMsgImgTabToBitMap));
     }
     SetPos(bar, 0);
 }

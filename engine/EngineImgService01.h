@@ -10,6 +10,8 @@
 
 namespace lumivex {
 
+// The routines' messages and the crop's status text: Russian source texts of the
+// translation context "TableRoutines", shown through QCoreApplication::translate.
 extern const char* const kMsgBitMapToImgTab;
 extern const char* const kMsgImgTabToBitMap;
 extern const char* const kMsgTabBRGtoTabBGR;

@@ -1,5 +1,6 @@
 #include "EngineImgService02.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -12,11 +13,16 @@
 
 namespace lumivex {
 
-const char* const kMsgMirrorToTrgArr = "MirrorToTrgArr : Не могу перевернуть изображение.";
-const char* const kMsgPrepare90TrgArr = "Prepare90TrgArr : Не могу получить память для массива.";
-const char* const kMsgRotate90PlusMinus = "Rotate90PlusMinus : Не могу перевернуть изображение.";
-const char* const kMsgSetAndCrearTabBGR = "SetAndCrearTabBGR : Не могу подготовить массив.";
-const char* const kMsgRotateForTabBGR = "RotateForTabBGR : Не могу повернуть изображение.";
+const char* const kMsgMirrorToTrgArr =
+    QT_TRANSLATE_NOOP("TableRoutines", "MirrorToTrgArr : Не могу перевернуть изображение.");
+const char* const kMsgPrepare90TrgArr =
+    QT_TRANSLATE_NOOP("TableRoutines", "Prepare90TrgArr : Не могу получить память для массива.");
+const char* const kMsgRotate90PlusMinus =
+    QT_TRANSLATE_NOOP("TableRoutines", "Rotate90PlusMinus : Не могу перевернуть изображение.");
+const char* const kMsgSetAndCrearTabBGR =
+    QT_TRANSLATE_NOOP("TableRoutines", "SetAndCrearTabBGR : Не могу подготовить массив.");
+const char* const kMsgRotateForTabBGR =
+    QT_TRANSLATE_NOOP("TableRoutines", "RotateForTabBGR : Не могу повернуть изображение.");
 
 namespace {
 

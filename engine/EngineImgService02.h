@@ -13,6 +13,8 @@
 
 namespace lumivex {
 
+// The routines' messages: Russian source texts of the translation context
+// "TableRoutines", shown through QCoreApplication::translate (EmptyAndWarn does).
 extern const char* const kMsgMirrorToTrgArr;
 extern const char* const kMsgPrepare90TrgArr;
 extern const char* const kMsgRotate90PlusMinus;

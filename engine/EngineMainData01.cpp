@@ -1,5 +1,6 @@
 #include "EngineMainData01.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 #include <cerrno>
@@ -8,9 +9,10 @@
 
 namespace lumivex {
 
-const char* const kNotARealNumber = " Не является действительным числом.";
-const char* const kYourTextPrefix = " Введенный Вами текст : ";
-const char* const kMsgValueRestored = " Прежнее значение будет восстановлено.";
+const char* const kNotARealNumber = QT_TRANSLATE_NOOP("TypedText", " Не является действительным числом.");
+const char* const kYourTextPrefix = QT_TRANSLATE_NOOP("TypedText", " Введенный Вами текст : ");
+const char* const kMsgValueRestored =
+    QT_TRANSLATE_NOOP("TypedText", " Прежнее значение будет восстановлено.");
 
 void ColorToBGR(TColorValue color, uint8_t bytes[3]) {
     bytes[0] = uint8_t((color >> 16) & 0xFF);
@@ -81,14 +83,14 @@ bool ParseReal(const QString& text, QChar decimalSeparator, long double& value) 
 }
 
 QString TypedTextRefusal(const QString& text, const QString& reason) {
-    return QString::fromUtf8(kYourTextPrefix) + text + QStringLiteral("\r\n") + reason;
+    return QCoreApplication::translate("TypedText", kYourTextPrefix) + text + QStringLiteral("\r\n") + reason;
 }
 
 bool TextToReal(const QString& text, long double& value, IReporter* rep) {
     const QChar sep = QLocale::system().decimalPoint().isEmpty() ? QLatin1Char('.')
                                                                  : QLocale::system().decimalPoint().at(0);
     if (ParseReal(text, sep, value)) return true;
-    Warn(rep, TypedTextRefusal(text, QString::fromUtf8(kNotARealNumber)));
+    Warn(rep, TypedTextRefusal(text, QCoreApplication::translate("TypedText", kNotARealNumber)));
     return false;
 }
 

@@ -30,11 +30,14 @@ bool IntersectRects(TRect& result, const TRect& a, const TRect& b);
 // becomes a 24-bit bitmap of the control's size.
 void FillImage(QImage& picture, QSize controlSize, const QColor& color);
 
+// Texts of the refusal of a typed value: Russian source texts of the translation
+// context "TypedText", shown through QCoreApplication::translate.
 extern const char* const kNotARealNumber;
 extern const char* const kYourTextPrefix;
 // The closing line of a box refusing a typed value.
 extern const char* const kMsgValueRestored;
-// The refusal of a typed text: the text quoted, then the reason on a line of its own.
+// The refusal of a typed text: the text quoted, then the reason (already in the
+// user's language) on a line of its own.
 QString TypedTextRefusal(const QString& text, const QString& reason);
 
 // Reads a number with the given decimal separator. An empty text is 0.

@@ -1,6 +1,7 @@
 #pragma once
 // What the table routines share: the limits of their 16-bit counters, the failure
 // that empties the target and tells the user, and the progress-bar steps.
+#include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
 
@@ -26,12 +27,13 @@ inline void CheckTableLimits(const TImgTabBGR& tab) {
         if (row.size() / 3 > kMaxRowPixels) throw TTableLimitError();
 }
 
-// A failed routine leaves an empty target and says so.
+// A failed routine leaves an empty target and says so. Message is one of the
+// routines' texts (context "TableRoutines"), shown in the user's language.
 template <class Table>
 void EmptyAndWarn(Table& dst, IReporter* rep, const char* message) {
     dst.clear();
     dst.shrink_to_fit();
-    Warn(rep, QString::fromUtf8(message));
+    Warn(rep, QCoreApplication::translate("TableRoutines", message));
 }
 
 inline void StartBar(IProgress* bar, int max) {

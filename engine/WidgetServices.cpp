@@ -103,9 +103,9 @@ bool TQtFileDialogs::AskSaveFile(TFileRequest& request) { return Run(request, tr
 TSaveAnswer TQtFileDialogs::AskSaveChanges(const QString& text) {
     QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::NoButton, parent_);
     // Named here: the toolkit's own button texts are English without its translations.
-    QPushButton* save = box.addButton(QString::fromUtf8("Сохранить"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QString::fromUtf8("Не сохранять"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QString::fromUtf8("Отмена"), QMessageBox::RejectRole);
+    QPushButton* save = box.addButton(tr("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(tr("Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

@@ -1,5 +1,6 @@
 #pragma once
 // The real implementations of the reporter, progress and file-dialog interfaces.
+#include <QCoreApplication>
 #include <QPointer>
 #include <QProgressBar>
 #include <QWidget>
@@ -45,6 +46,8 @@ private:
 };
 
 class TQtFileDialogs final : public IFileDialogs {
+    Q_DECLARE_TR_FUNCTIONS(TQtFileDialogs)
+
 public:
     explicit TQtFileDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }

@@ -1,5 +1,6 @@
 #include "FrequencyService.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -21,8 +22,6 @@ bool Rectangular(const TImgTabBGR& tab) {
     if (tab.empty() || tab[0].size() < 3) return false;
     return std::all_of(tab.begin(), tab.end(), [&](const auto& row) { return row.size() == tab[0].size(); });
 }
-
-const QString kNoPicture = QStringLiteral(" : Изображение пусто или его строки разной длины.");
 
 }  // namespace
 
@@ -134,11 +133,14 @@ double TransferAt(const TFrequencyFilter& filter, double d) {
 bool FrequencyFilterTab(const TImgTabBGR& src, TImgTabBGR& dst, const TFrequencyFilter& filter,
                         IProgress* progress, IReporter* reporter) {
     if (!Rectangular(src)) {
-        Warn(reporter, QStringLiteral("FrequencyFilterTab") + kNoPicture);
+        Warn(reporter, QCoreApplication::translate(
+                           "FrequencyService", "FrequencyFilterTab : Изображение пусто или его строки разной длины."));
         return false;
     }
     if (!FilterUsable(filter)) {
-        Warn(reporter, QStringLiteral("FrequencyFilterTab : Частота среза должна быть больше нуля, порядок от 1 до 10."));
+        Warn(reporter, QCoreApplication::translate(
+                           "FrequencyService",
+                           "FrequencyFilterTab : Частота среза должна быть больше нуля, порядок от 1 до 10."));
         return false;
     }
     const int w = TableWidth(src);

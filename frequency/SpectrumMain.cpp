@@ -32,24 +32,26 @@
 
 namespace lumivex {
 
-const char* const kMsgNoMainImage = " Основное изображение пусто: спектр строить не из чего.";
-const char* const kMsgD0NotPositive = " Частота среза должна быть больше нуля.";
-const char* const kUndoSpectrum = "Частотный фильтр";
-const char* const kMsgSpectrumBusy = "Спектр вычисляется…";
-const char* const kMsgFilterBusy = "Частотный фильтр применяется…";
-const char* const kMsgKernelBusy = "Фильтр ядра применяется…";
-const char* const kMsgFinishBusy = "Спектр финишного изображения вычисляется…";
-const char* const kTheoremCaption =
+const char* const kMsgNoMainImage =
+    QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", " Основное изображение пусто: спектр строить не из чего.");
+const char* const kMsgD0NotPositive =
+    QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", " Частота среза должна быть больше нуля.");
+const char* const kUndoSpectrum = QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", "Частотный фильтр");
+const char* const kMsgSpectrumBusy = QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", "Спектр вычисляется…");
+const char* const kMsgFilterBusy = QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", "Частотный фильтр применяется…");
+const char* const kMsgKernelBusy = QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", "Фильтр ядра применяется…");
+const char* const kMsgFinishBusy =
+    QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", "Спектр финишного изображения вычисляется…");
+const char* const kTheoremCaption = QT_TRANSLATE_NOOP(
+    "lumivex::TFormSpectrum",
     "Фильтр ядра умножает каждую частоту спектра на отклик ядра, поэтому предсказанный спектр "
     "(спектр основного изображения, умноженный на отклик) и спектр финишного изображения совпадают. "
     "Расходятся они там, где фильтр не линеен: рамку в 3 пикселя у краев фильтр не свертывает, а "
     "умножает на сумму ядра, деленную на масштаб; совместная коррекция сдвигает все три канала, "
     "когда сумма выходит за 0..255 (у обостряющих фильтров); дробная часть отбрасывается. Кроме того, "
-    "преобразование считает изображение периодическим, и у краев ядро захватывает противоположный край.";
+    "преобразование считает изображение периодическим, и у краев ядро захватывает противоположный край.");
 
 namespace {
-
-QString Tr(const char* text) { return QString::fromUtf8(text); }
 
 // "1,5": numbers as the other windows show them.
 QString Decimal(double value, int digits) { return QString::number(value, 'f', digits).replace('.', ','); }
@@ -129,7 +131,7 @@ TImageControl* NewPicture(const char* name, QWidget* parent) {
 
 TFormSpectrum::TFormSpectrum(TWorkspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setObjectName(QStringLiteral("FormSpectrum"));
-    setWindowTitle(QString::fromUtf8("Спектр"));
+    setWindowTitle(tr("Спектр"));
     BuildLayout();
     ConnectHandlers();
     EdD0->setText(D0Text(filter_.D0));
@@ -153,9 +155,9 @@ void TFormSpectrum::BuildLayout() {
     // Room for the longest state, so that the bar does not squeeze it.
     int busyWidth = 0;
     for (const char* state : {kMsgSpectrumBusy, kMsgFilterBusy, kMsgKernelBusy, kMsgFinishBusy})
-        busyWidth = std::max(busyWidth, StTxtBusy->fontMetrics().horizontalAdvance(Tr(state)));
+        busyWidth = std::max(busyWidth, StTxtBusy->fontMetrics().horizontalAdvance(tr(state)));
     StTxtBusy->setMinimumWidth(busyWidth + 4);
-    BtnClose = new QPushButton(QString::fromUtf8("Закрыть"), this);
+    BtnClose = new QPushButton(tr("Закрыть"), this);
     BtnClose->setObjectName(QStringLiteral("BtnClose"));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(StTxtBusy);
@@ -168,7 +170,7 @@ void TFormSpectrum::BuildLayout() {
 }
 
 QGroupBox* TFormSpectrum::BuildSpectrumGroup() {
-    auto* group = new QGroupBox(QString::fromUtf8("Спектр яркости основного изображения"), this);
+    auto* group = new QGroupBox(tr("Спектр яркости основного изображения"), this);
     group->setObjectName(QStringLiteral("GrpSpectrum"));
     ImgSpectrum = NewPicture("ImgSpectrum", nullptr);
     ImgSpectrum->setMouseTracking(true);
@@ -181,11 +183,11 @@ QGroupBox* TFormSpectrum::BuildSpectrumGroup() {
     TBZoomIn = new QToolButton(group);
     TBZoomIn->setObjectName(QStringLiteral("TBZoomIn"));
     TBZoomIn->setText(QStringLiteral("+"));
-    TBZoomIn->setToolTip(QString::fromUtf8("Увеличить"));
+    TBZoomIn->setToolTip(tr("Увеличить"));
     TBZoomOut = new QToolButton(group);
     TBZoomOut->setObjectName(QStringLiteral("TBZoomOut"));
     TBZoomOut->setText(QStringLiteral("−"));
-    TBZoomOut->setToolTip(QString::fromUtf8("Уменьшить"));
+    TBZoomOut->setToolTip(tr("Уменьшить"));
     LbZoom = new QLabel(group);
     LbZoom->setObjectName(QStringLiteral("LbZoom"));
     LbZoom->setMinimumWidth(LbZoom->fontMetrics().horizontalAdvance(QStringLiteral("1600%")) + 4);
@@ -205,15 +207,15 @@ QGroupBox* TFormSpectrum::BuildSpectrumGroup() {
 }
 
 QGroupBox* TFormSpectrum::BuildFilterGroup() {
-    auto* group = new QGroupBox(QString::fromUtf8("Частотный фильтр"), this);
+    auto* group = new QGroupBox(tr("Частотный фильтр"), this);
     group->setObjectName(QStringLiteral("GrpFrequencyFilter"));
     ImgTransfer = NewPicture("ImgTransfer", nullptr);
     CBoxPass = new QComboBox(group);
     CBoxPass->setObjectName(QStringLiteral("CBoxPass"));
-    CBoxPass->addItems({QString::fromUtf8("Низкие частоты"), QString::fromUtf8("Высокие частоты")});
+    CBoxPass->addItems({tr("Низкие частоты"), tr("Высокие частоты")});
     CBoxShape = new QComboBox(group);
     CBoxShape->setObjectName(QStringLiteral("CBoxShape"));
-    CBoxShape->addItems({QString::fromUtf8("Идеальный"), QString::fromUtf8("Гауссов"), QString::fromUtf8("Баттерворта")});
+    CBoxShape->addItems({tr("Идеальный"), tr("Гауссов"), tr("Баттерворта")});
     EdOrder = new QSpinBox(group);
     EdOrder->setObjectName(QStringLiteral("EdOrder"));
     EdOrder->setRange(kMinButterworthOrder, kMaxButterworthOrder);
@@ -223,24 +225,24 @@ QGroupBox* TFormSpectrum::BuildFilterGroup() {
     EdD0 = new QLineEdit(group);
     EdD0->setObjectName(QStringLiteral("EdD0"));
     EdD0->setMaximumWidth(80);
-    BtnApplyFilter = new QPushButton(QString::fromUtf8("Применить к изображению"), group);
+    BtnApplyFilter = new QPushButton(tr("Применить к изображению"), group);
     BtnApplyFilter->setObjectName(QStringLiteral("BtnApplyFilter"));
     auto* d0 = new QHBoxLayout;
     d0->addWidget(TrackBarD0, 1);
     d0->addWidget(EdD0);
     auto* box = new QVBoxLayout(group);
-    box->addWidget(new QLabel(QString::fromUtf8("Передаточная функция H(D):"), group));
+    box->addWidget(new QLabel(tr("Передаточная функция H(D):"), group));
     auto* transferFrame = new QWidget(group);
     transferFrame->setFixedSize(kTransferSide, kTransferSide);
     ImgTransfer->setParent(transferFrame);
     box->addWidget(transferFrame, 0, Qt::AlignHCenter);
-    box->addWidget(new QLabel(QString::fromUtf8("Пропускает:"), group));
+    box->addWidget(new QLabel(tr("Пропускает:"), group));
     box->addWidget(CBoxPass);
-    box->addWidget(new QLabel(QString::fromUtf8("Вид:"), group));
+    box->addWidget(new QLabel(tr("Вид:"), group));
     box->addWidget(CBoxShape);
-    box->addWidget(new QLabel(QString::fromUtf8("Порядок (Баттерворт):"), group));
+    box->addWidget(new QLabel(tr("Порядок (Баттерворт):"), group));
     box->addWidget(EdOrder);
-    box->addWidget(new QLabel(QString::fromUtf8("Частота среза D0:"), group));
+    box->addWidget(new QLabel(tr("Частота среза D0:"), group));
     box->addLayout(d0);
     box->addStretch(1);
     box->addWidget(BtnApplyFilter);
@@ -248,23 +250,23 @@ QGroupBox* TFormSpectrum::BuildFilterGroup() {
 }
 
 QGroupBox* TFormSpectrum::BuildTheoremGroup() {
-    auto* group = new QGroupBox(QString::fromUtf8("Теорема о свертке: текущий фильтр ядра"), this);
+    auto* group = new QGroupBox(tr("Теорема о свертке: текущий фильтр ядра"), this);
     group->setObjectName(QStringLiteral("GrpTheorem"));
     ImgKernelResponse = NewPicture("ImgKernelResponse", nullptr);
     ImgPredicted = NewPicture("ImgPredicted", nullptr);
     ImgFinishSpectrum = NewPicture("ImgFinishSpectrum", nullptr);
     auto* pictures = new QHBoxLayout;
     const std::pair<TImageControl*, const char*> columns[] = {
-        {ImgKernelResponse, "Отклик ядра |R|"},
-        {ImgPredicted, "Предсказанный спектр |F|·|R|"},
-        {ImgFinishSpectrum, "Спектр финишного изображения"}};
+        {ImgKernelResponse, QT_TR_NOOP("Отклик ядра |R|")},
+        {ImgPredicted, QT_TR_NOOP("Предсказанный спектр |F|·|R|")},
+        {ImgFinishSpectrum, QT_TR_NOOP("Спектр финишного изображения")}};
     for (const auto& [control, title] : columns) {
         // A square of its own for each picture, whatever size the picture has now.
         auto* frame = new QWidget(group);
         frame->setFixedSize(kTheoremSide, kTheoremSide);
         control->setParent(frame);
         auto* column = new QVBoxLayout;
-        column->addWidget(new QLabel(QString::fromUtf8(title), group));
+        column->addWidget(new QLabel(tr(title), group));
         column->addWidget(frame);
         column->addStretch(1);
         pictures->addLayout(column);
@@ -273,10 +275,14 @@ QGroupBox* TFormSpectrum::BuildTheoremGroup() {
     StTxtTheoremState->setObjectName(QStringLiteral("StTxtTheoremState"));
     StTxtTheoremState->setWordWrap(true);
     StTxtTheoremState->setMinimumWidth(300);
-    StTxtTheorem = new QLabel(Tr(kTheoremCaption), group);
+    StTxtTheorem = new QLabel(tr(kTheoremCaption), group);
     StTxtTheorem->setObjectName(QStringLiteral("StTxtTheorem"));
     StTxtTheorem->setWordWrap(true);
-    BtnRunKernel = new QPushButton(QString::fromUtf8("Применить фильтр ядра к изображению"), group);
+    // The window's least size ignores how tall wrapped text grows: reserve the caption's
+    // height at the column's least width, whatever the language makes of it.
+    StTxtTheorem->setMinimumWidth(StTxtTheoremState->minimumWidth());
+    StTxtTheorem->setMinimumHeight(StTxtTheorem->heightForWidth(StTxtTheorem->minimumWidth()));
+    BtnRunKernel = new QPushButton(tr("Применить фильтр ядра к изображению"), group);
     BtnRunKernel->setObjectName(QStringLiteral("BtnRunKernel"));
     auto* text = new QVBoxLayout;
     text->addWidget(StTxtTheoremState);
@@ -317,7 +323,7 @@ void TFormSpectrum::UpdateControls() {
     // A result or a theorem on its way would be overtaken by a second start; and the
     // filter being applied keeps its settings, so the result matches what is shown.
     const bool busy = Busy();
-    const bool filtering = busyText_ == Tr(kMsgFilterBusy);
+    const bool filtering = busyState_ == kMsgFilterBusy;
     CBoxPass->setEnabled(!filtering);
     CBoxShape->setEnabled(!filtering);
     EdOrder->setEnabled(!filtering && filter_.Shape == TFilterShape::Butterworth);
@@ -325,7 +331,7 @@ void TFormSpectrum::UpdateControls() {
     const bool kernel = ws_.ScaleCurr >= 1 && ws_.KernelCurr != TKernelMatrix{};
     BtnApplyFilter->setEnabled(picture && !busy);
     BtnRunKernel->setEnabled(picture && kernel && !busy);
-    StTxtBusy->setText(busyText_);
+    StTxtBusy->setText(busyState_ ? tr(busyState_) : QString());
     if (busy)
         ProgressBar1->setRange(0, 0);  // a worker may not touch the bar: it only shows that work goes on
     else if (ProgressBar1->maximum() == 0)
@@ -346,7 +352,7 @@ bool TFormSpectrum::Prepare() {
     // The pictures of an earlier showing belong to another main image.
     ClearPictures();
     if (ws_.SrcImgTab.empty() || ws_.SrcImgTab[0].empty()) {
-        StTxtTheoremState->setText(Tr(kMsgNoMainImage));
+        StTxtTheoremState->setText(tr(kMsgNoMainImage));
         UpdateControls();
         return false;
     }
@@ -370,7 +376,7 @@ bool TFormSpectrum::Prepare() {
 
 void TFormSpectrum::ShowPrepared(TSpectrumWork& work) {
     if (!work.Spectrum) {
-        StTxtTheoremState->setText(Tr(kMsgNoMainImage));
+        StTxtTheoremState->setText(tr(kMsgNoMainImage));
         return;
     }
     spectrum_ = std::move(work.Spectrum);
@@ -386,7 +392,7 @@ void TFormSpectrum::ShowPrepared(TSpectrumWork& work) {
 
 void TFormSpectrum::Open() {
     if (ws_.SrcImgTab.empty() || ws_.SrcImgTab[0].empty()) {
-        Warn(CommandReporter(), Tr(kMsgNoMainImage));
+        Warn(CommandReporter(), tr(kMsgNoMainImage));
         return;
     }
     RunCommandGuarded([this] { Prepare(); }, CommandReporter(), &progress_);
@@ -395,7 +401,7 @@ void TFormSpectrum::Open() {
 
 void TFormSpectrum::StartWork(const char* state, std::function<void(TSpectrumWork&, IReporter&)> body) {
     DropWork();
-    busyText_ = Tr(state);
+    busyState_ = state;
     watcher_.setFuture(QtConcurrent::run([generation = generation_, body = std::move(body)] {
         TSpectrumWork work;
         TDeferredReporter rep;
@@ -414,7 +420,7 @@ void TFormSpectrum::StartWork(const char* state, std::function<void(TSpectrumWor
 
 void TFormSpectrum::DropWork() {
     ++generation_;
-    busyText_.clear();
+    busyState_ = nullptr;
     watcher_.setFuture(QFuture<TSpectrumWork>());
     UpdateControls();
 }
@@ -431,7 +437,7 @@ void TFormSpectrum::WorkDone() {
     if (!future.isValid() || future.resultCount() == 0) return;
     TSpectrumWork work = future.result();
     if (work.Generation != generation_ || !Busy()) return;
-    busyText_.clear();
+    busyState_ = nullptr;
     UpdateControls();
     for (const auto& m : work.Messages) {
         if (!CommandReporter()) break;
@@ -479,11 +485,10 @@ void TFormSpectrum::ShowTheoremPictures(const TSpectrumWork& work) {
     ShowFittedPicture(ImgFinishSpectrum, work.Finish);
     QString state;
     if (ws_.ScaleCurr < 1 || ws_.KernelCurr == TKernelMatrix{})
-        state = QString::fromUtf8(" Фильтр ядра не задан: выберите его в окне «Фильтры».");
+        state = tr(" Фильтр ядра не задан: выберите его в окне «Фильтры».");
     else
-        state = QString::fromUtf8(" Ядро: сумма %1, масштаб %2.").arg(WideKernelSum(ws_.KernelCurr)).arg(ws_.ScaleCurr);
-    if (!work.FinishComparable)
-        state += QString::fromUtf8(" Финишное изображение пусто или другого размера: примените фильтр ядра.");
+        state = tr(" Ядро: сумма %1, масштаб %2.").arg(WideKernelSum(ws_.KernelCurr)).arg(ws_.ScaleCurr);
+    if (!work.FinishComparable) state += tr(" Финишное изображение пусто или другого размера: примените фильтр ядра.");
     StTxtTheoremState->setText(state);
 }
 
@@ -524,11 +529,9 @@ void TFormSpectrum::ImgSpectrumMouseMove(QPoint at) {
     const int ku = SignedFrequency(u, spectrum_->W), kv = SignedFrequency(v, spectrum_->H);
     // A wave of ku cycles across and kv down repeats every 1 / |(ku / W, kv / H)| pixels.
     const double cycles = std::hypot(double(ku) / spectrum_->W, double(kv) / spectrum_->H);
-    const QString period = cycles > 0 ? Decimal(1.0 / cycles, 2) : QString::fromUtf8("∞");
-    StTxtFrequency->setText(QString::fromUtf8("ku = %1, kv = %2, период %3 пикс., |F| = %4")
-                                .arg(ku)
-                                .arg(kv)
-                                .arg(period, Decimal(spectrum_->At(u, v), 1)));
+    const QString period = cycles > 0 ? Decimal(1.0 / cycles, 2) : QStringLiteral("∞");
+    StTxtFrequency->setText(
+        tr("ku = %1, kv = %2, период %3 пикс., |F| = %4").arg(ku).arg(kv).arg(period, Decimal(spectrum_->At(u, v), 1)));
 }
 
 void TFormSpectrum::SetSpectrumZoom(double factor, QPoint viewportPos) {
@@ -600,9 +603,10 @@ void TFormSpectrum::EdD0Change() {
     long double value = 0;
     const bool number = TextToReal(text, value, nullptr);
     if (!number || !(value > 0) || !std::isfinite(double(value))) {
-        Warn(CommandReporter(), Tr(kYourTextPrefix) + text + QStringLiteral("\r\n") +
-                                    Tr(number ? kMsgD0NotPositive : kNotARealNumber) + QStringLiteral("\r\n") +
-                                    Tr(kMsgValueRestored));
+        const QString reason =
+            number ? tr(kMsgD0NotPositive) : QCoreApplication::translate("TypedText", kNotARealNumber);
+        Warn(CommandReporter(), TypedTextRefusal(text, reason + QStringLiteral("\r\n") +
+                                                           QCoreApplication::translate("TypedText", kMsgValueRestored)));
         EdD0->setText(D0Text(filter_.D0));
         return;
     }
@@ -619,7 +623,7 @@ void TFormSpectrum::BtnApplyFilterClick() {
 
 void TFormSpectrum::BtnRunKernelClick() {
     if (!TableFitsFilter(ws_.SrcImgTab)) {
-        Warn(CommandReporter(), Tr(kMsgImageTooSmall));
+        Warn(CommandReporter(), QCoreApplication::translate("FilterEngine", kMsgImageTooSmall));
         return;
     }
     StartWork(kMsgKernelBusy, [src = ws_.SrcImgTab, kernel = ws_.KernelCurr,

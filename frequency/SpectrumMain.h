@@ -31,6 +31,7 @@ namespace lumivex {
 struct TWorkspace;
 class TImageControl;
 
+// Source texts of the window's context "lumivex::TFormSpectrum" (its tr()).
 extern const char* const kMsgNoMainImage;
 extern const char* const kMsgD0NotPositive;
 extern const char* const kTheoremCaption;
@@ -96,7 +97,7 @@ public:
 
     const TSpectrum& MainSpectrum() const { return *spectrum_; }
     // A background task is running; its state text is shown meanwhile.
-    bool Busy() const { return !busyText_.isEmpty(); }
+    bool Busy() const { return busyState_ != nullptr; }
     const TFrequencyFilter& Filter() const { return filter_; }
 
 protected:
@@ -146,7 +147,8 @@ private:
     std::shared_ptr<const TSpectrum> spectrum_ = std::make_shared<TSpectrum>();
     QFutureWatcher<TSpectrumWork> watcher_;
     uint64_t generation_ = 0;
-    QString busyText_;
+    // The running task's state text (one of the k...Busy), null while none runs.
+    const char* busyState_ = nullptr;
     int wheelZoomRest_ = 0;
     TFrequencyFilter filter_{TPassKind::Low, TFilterShape::Ideal, kStartD0, kDefaultButterworthOrder};
 

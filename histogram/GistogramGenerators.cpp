@@ -1,5 +1,6 @@
 #include "GistogramGenerators.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -7,13 +8,18 @@
 
 namespace lumivex {
 
-const char* const kFormulaItems[6] = {" Не выбрана",      " Y = Ln ( 1 + X )",
-                                      " Y = Exp ( X ) - 1", " Y = Sqrt  ( X )",
-                                      " Y = X^2",          " Y = SIN  ( X *  Pi  /  4 )"};
+const char* const kFormulaItems[6] = {QT_TRANSLATE_NOOP("GistogramGenerators", " Не выбрана"),
+                                      " Y = Ln ( 1 + X )",
+                                      " Y = Exp ( X ) - 1",
+                                      " Y = Sqrt  ( X )",
+                                      " Y = X^2",
+                                      " Y = SIN  ( X *  Pi  /  4 )"};
 const char* const kPointCountItems[4] = {"4", "8", "16", "32"};
-const char* const kSpecialTypeItems[3] = {" Не выбрана", " Ступенчатая", " Решетчатая"};
+const char* const kSpecialTypeItems[3] = {QT_TRANSLATE_NOOP("GistogramGenerators", " Не выбрана"),
+                                          QT_TRANSLATE_NOOP("GistogramGenerators", " Ступенчатая"),
+                                          QT_TRANSLATE_NOOP("GistogramGenerators", " Решетчатая")};
 const char* const kSectionItems[4] = {"4", "8", "16", "32"};
-const char* const kMsgBadGenerator = "Недопустимый вид порождающей функции";
+const char* const kMsgBadGenerator = QT_TRANSLATE_NOOP("GistogramGenerators", "Недопустимый вид порождающей функции");
 
 namespace {
 int32_t Round(long double v) { return int32_t(std::nearbyintl(v)); }

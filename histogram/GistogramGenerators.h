@@ -9,6 +9,7 @@
 namespace lumivex {
 
 // The lists of the window's combo boxes, item by item.
+// Source texts of the context "GistogramGenerators": translated where they are shown.
 extern const char* const kFormulaItems[6];      // " Не выбрана", " Y = Ln ( 1 + X )", ...
 extern const char* const kPointCountItems[4];   // "4", "8", "16", "32"
 extern const char* const kSpecialTypeItems[3];  // " Не выбрана", " Ступенчатая", " Решетчатая"

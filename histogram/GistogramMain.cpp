@@ -1,6 +1,7 @@
 #include "GistogramMain.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QAction>
@@ -39,29 +40,40 @@
 
 namespace lumivex {
 
-const char* const kCaptionGistogram = "  Гистограммы";
-const char* const kCaptionGistSrc = "   Гистограммы : ОСНОВНОЕ изображение";
-const char* const kCaptionGistTrg = "   Гистограммы : ФИНИШНОЕ изображение";
-const char* const kTitleNewFunction = "Новая функция преобразования";
-const char* const kTitleSaved = "Выполнено временное сохранение";
-const char* const kTitleLoaded = "Загружено временное сохранение";
-const char* const kTitleInverted = "Точки инвертированы по Y";
-const char* const kTitlePointAdded = "Добавлена новая точка";
-const char* const kTitlePointDeleted = "Одна из точек удалена";
-const char* const kTitlePointMoved = "Выбранная точка сдвинута";
-const char* const kForecastNone = "Основное изображение пусто: прогноза нет.";
-const char* const kForecastPreparing = "Основное изображение готовится к прогнозу…";
-const char* const kForecastShown = "Серым — основное изображение, цветом — результат функции.";
-const char* const kTitleEqualize = "Эквализация гистограммы яркости Y";
-const char* const kTitleMatch = "Приведение гистограммы яркости Y к финишному изображению";
-const char* const kTitleOtsu = "Порог Оцу по яркости Y : ";
-const char* const kTitleStretch = "Растяжение контраста, отсечено с каждого края % : ";
-const char* const kStatRowNames[8] = {"Число точек", "Минимум", "Максимум", "Среднее",
-                                      "Дисперсия", "Ср. кв. откл.", "Медиана", "Мода"};
+const char* const kCaptionGistogram = QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "  Гистограммы");
+const char* const kCaptionGistSrc =
+    QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "   Гистограммы : ОСНОВНОЕ изображение");
+const char* const kCaptionGistTrg =
+    QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "   Гистограммы : ФИНИШНОЕ изображение");
+const char* const kTitleNewFunction = QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Новая функция преобразования");
+const char* const kTitleSaved = QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Выполнено временное сохранение");
+const char* const kTitleLoaded = QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Загружено временное сохранение");
+const char* const kTitleInverted = QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Точки инвертированы по Y");
+const char* const kTitlePointAdded = QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Добавлена новая точка");
+const char* const kTitlePointDeleted = QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Одна из точек удалена");
+const char* const kTitlePointMoved = QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Выбранная точка сдвинута");
+const char* const kForecastNone =
+    QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Основное изображение пусто: прогноза нет.");
+const char* const kForecastPreparing =
+    QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Основное изображение готовится к прогнозу…");
+const char* const kForecastShown =
+    QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Серым — основное изображение, цветом — результат функции.");
+const char* const kTitleEqualize = QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Эквализация гистограммы яркости Y");
+const char* const kTitleMatch =
+    QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Приведение гистограммы яркости Y к финишному изображению");
+const char* const kTitleOtsu = QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Порог Оцу по яркости Y : ");
+const char* const kTitleStretch =
+    QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Растяжение контраста, отсечено с каждого края % : ");
+const char* const kStatRowNames[8] = {QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Число точек"),
+                                      QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Минимум"),
+                                      QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Максимум"),
+                                      QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Среднее"),
+                                      QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Дисперсия"),
+                                      QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Ср. кв. откл."),
+                                      QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Медиана"),
+                                      QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Мода")};
 
 namespace {
-
-QString Tr(const char* text) { return QString::fromUtf8(text); }
 
 constexpr int kChartWidth = kGistChartWidth;
 constexpr int kChartHeight = kGistChartHeight;
@@ -79,11 +91,12 @@ QLabel* SunkenText(QWidget* parent, const char* name, const QString& text) {
     return label;
 }
 
+// The items are the generators' texts, translated in their context.
 QComboBox* PickList(QWidget* parent, const char* name, const char* const* items, int count, int selected) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(false);  // pick-only: an item is always selected
-    for (int i = 0; i < count; ++i) box->addItem(Tr(items[i]));
+    for (int i = 0; i < count; ++i) box->addItem(QCoreApplication::translate("GistogramGenerators", items[i]));
     box->setCurrentIndex(selected);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(4);
@@ -103,7 +116,7 @@ QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name, const QString& text) 
 QGridLayout* GeneratorGrid(QWidget* tab, const char* kindTitle, QComboBox* kinds, const char* paramsTitle, int span) {
     auto* grid = new QGridLayout(tab);
     for (const char* title : {kindTitle, paramsTitle}) {
-        auto* label = new QLabel(Tr(title), tab);
+        auto* label = new QLabel(TFormGistogram::tr(title), tab);
         label->setWordWrap(true);
         grid->addWidget(label, title == kindTitle ? 0 : 2, 0, 1, span);
     }
@@ -128,8 +141,8 @@ QHBoxLayout* SteppedEdit(QWidget* parent, const char* editName, const char* arro
 
 QStringList PointsReport(const TPointArray& points) {
     QStringList lines;
-    lines << Tr(" Число точек : ") + QString::number(points.size());
-    lines << Tr(" Список точек в координатах яркости :");
+    lines << QCoreApplication::translate("lumivex::TFormGistogram", " Число точек : ") + QString::number(points.size());
+    lines << QCoreApplication::translate("lumivex::TFormGistogram", " Список точек в координатах яркости :");
     for (const TPoint& p : points)
         lines << QStringLiteral(" X = %1\t Y = %2").arg(p.X).arg(p.Y);
     return lines;
@@ -137,7 +150,7 @@ QStringList PointsReport(const TPointArray& points) {
 
 TFormGistogram::TFormGistogram(TWorkspace& workspace, QWidget* parent) : QDialog(parent), ws_(workspace) {
     setObjectName(QStringLiteral("FormGistogram"));
-    setWindowTitle(Tr(kCaptionGistogram));
+    setWindowTitle(tr(kCaptionGistogram));
     setModal(true);
     BuildLayout();
     resize(kGistWindowWidth, kGistWindowHeight);
@@ -156,8 +169,8 @@ void TFormGistogram::BuildLayout() {
     root->setSpacing(2);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(BuildGistPage(), gistpictures::Histogram(), Tr("&Гистограммы"));
-    PageControl1->addTab(BuildConvPage(), gistpictures::Curve(), Tr("Функции п&реобразования"));
+    PageControl1->addTab(BuildGistPage(), gistpictures::Histogram(), tr("&Гистограммы"));
+    PageControl1->addTab(BuildConvPage(), gistpictures::Curve(), tr("Функции п&реобразования"));
     root->addWidget(PageControl1, 1);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -177,7 +190,7 @@ QWidget* TFormGistogram::BuildGistPage() {
     grid->setSpacing(2);
     const auto chartPanel = [&](int row, int col, const char* panelName, const char* chartName, const char* stripName,
                                 const char* title, QFrame*& panel, TImageControl*& chart, TImageControl*& strip) {
-        auto* caption = new QLabel(Tr(title), page);
+        auto* caption = new QLabel(tr(title), page);
         caption->setObjectName(QString::fromLatin1(panelName) + QStringLiteral("Title"));
         // Wrapped within the chart's width rather than widening its column.
         caption->setWordWrap(true);
@@ -192,20 +205,21 @@ QWidget* TFormGistogram::BuildGistPage() {
         strip->setObjectName(QString::fromLatin1(stripName));
         grid->addWidget(panel, row * 2 + 1, col);
     };
-    chartPanel(0, 0, "PanelRed", "ImageGistR", "ImageGRed", "Нормированная гистограмма канала Red", PanelRed, ImageGistR,
-               ImageGRed);
-    chartPanel(0, 1, "PanelGreen", "ImageGistG", "ImageGGreen", "Нормированная гистограмма канала Green", PanelGreen,
-               ImageGistG, ImageGGreen);
-    chartPanel(0, 2, "PanelBlue", "ImageGistB", "ImageGBlue", "Нормированная гистограмма канала Blue", PanelBlue,
-               ImageGistB, ImageGBlue);
-    chartPanel(1, 0, "PanelLight", "ImageGistLight", "ImageGLight", "Нормированная гистограмма канала Light",
-               PanelLight, ImageGistLight, ImageGLight);
+    chartPanel(0, 0, "PanelRed", "ImageGistR", "ImageGRed", QT_TR_NOOP("Нормированная гистограмма канала Red"),
+               PanelRed, ImageGistR, ImageGRed);
+    chartPanel(0, 1, "PanelGreen", "ImageGistG", "ImageGGreen", QT_TR_NOOP("Нормированная гистограмма канала Green"),
+               PanelGreen, ImageGistG, ImageGGreen);
+    chartPanel(0, 2, "PanelBlue", "ImageGistB", "ImageGBlue", QT_TR_NOOP("Нормированная гистограмма канала Blue"),
+               PanelBlue, ImageGistB, ImageGBlue);
+    chartPanel(1, 0, "PanelLight", "ImageGistLight", "ImageGLight",
+               QT_TR_NOOP("Нормированная гистограмма канала Light"), PanelLight, ImageGistLight, ImageGLight);
     chartPanel(1, 1, "PanelY", "ImageGistY", "ImageGY",
-               "Гистограмма яркости Y (не Light),\nлиния — накопленная доля точек", PanelY, ImageGistY, ImageGY);
+               QT_TR_NOOP("Гистограмма яркости Y (не Light),\nлиния — накопленная доля точек"), PanelY, ImageGistY,
+               ImageGY);
     // Light and Y look alike and are not: the captions' hints say how they differ.
     for (const char* name : {"PanelLightTitle", "PanelYTitle"})
         page->findChild<QLabel*>(QString::fromLatin1(name))
-            ->setToolTip(Tr("Light — длина вектора из нормированных столбиков R, G и B на каждом уровне, "
+            ->setToolTip(tr("Light — длина вектора из нормированных столбиков R, G и B на каждом уровне, "
                             "а не число точек какой-либо яркости.\n"
                             "Y — число точек каждой яркости Y, той, что меняет функция преобразования; "
                             "линия — доля точек с яркостью не выше уровня (от 0 до 1)."));
@@ -224,7 +238,7 @@ QWidget* TFormGistogram::BuildStatPanel(QWidget* parent) {
     stat->setObjectName(QStringLiteral("PanelStat"));
     stat->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* form = new QGridLayout(stat);
-    auto* head = new QLabel(Tr("Основные статистические характеристики"), stat);
+    auto* head = new QLabel(tr("Основные статистические характеристики"), stat);
     head->setWordWrap(true);
     head->setAlignment(Qt::AlignCenter);
     QFont bold = head->font();
@@ -240,7 +254,7 @@ QWidget* TFormGistogram::BuildStatPanel(QWidget* parent) {
     stTextNumG = SunkenText(stat, "stTextNumG", QStringLiteral("0"));
     stTextNumB = SunkenText(stat, "stTextNumB", QStringLiteral("0"));
     const auto row = [&](int r, const char* label, QWidget* value, QWidget* extra = nullptr) {
-        auto* l = new QLabel(Tr(label), stat);
+        auto* l = new QLabel(tr(label), stat);
         l->setWordWrap(true);
         form->addWidget(l, r, 0);
         if (extra) {
@@ -250,21 +264,21 @@ QWidget* TFormGistogram::BuildStatPanel(QWidget* parent) {
             form->addWidget(value, r, 1, 1, 2);
         }
     };
-    row(1, "Общее число точек в изображении", stTextNumAll);
-    row(2, "Уровень яркости", stTextLLevel, stTextLLmp);
-    row(3, "Число  R - точек", stTextNumR);
-    row(4, "Число  G - точек", stTextNumG);
-    row(5, "Число  B - точек", stTextNumB);
-    SpBttGistSrc = new QPushButton(Tr("Показать гистограмму\n&исходного изображения"), stat);
+    row(1, QT_TR_NOOP("Общее число точек в изображении"), stTextNumAll);
+    row(2, QT_TR_NOOP("Уровень яркости"), stTextLLevel, stTextLLmp);
+    row(3, QT_TR_NOOP("Число  R - точек"), stTextNumR);
+    row(4, QT_TR_NOOP("Число  G - точек"), stTextNumG);
+    row(5, QT_TR_NOOP("Число  B - точек"), stTextNumB);
+    SpBttGistSrc = new QPushButton(tr("Показать гистограмму\n&исходного изображения"), stat);
     SpBttGistSrc->setObjectName(QStringLiteral("SpBttGistSrc"));
-    SpBttGistTrg = new QPushButton(Tr("Показать гистограмму\n&финишного изображения"), stat);
+    SpBttGistTrg = new QPushButton(tr("Показать гистограмму\n&финишного изображения"), stat);
     SpBttGistTrg->setObjectName(QStringLiteral("SpBttGistTrg"));
     SGridStat = new QTableWidget(8, 4, stat);
     SGridStat->setObjectName(QStringLiteral("SGridStat"));
     SGridStat->setHorizontalHeaderLabels({QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B"),
                                           QStringLiteral("Y")});
     QStringList rows;
-    for (const char* name : kStatRowNames) rows << Tr(name);
+    for (const char* name : kStatRowNames) rows << tr(name);
     SGridStat->setVerticalHeaderLabels(rows);
     SGridStat->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SGridStat->setSelectionMode(QAbstractItemView::NoSelection);
@@ -288,7 +302,7 @@ QWidget* TFormGistogram::BuildStatPanel(QWidget* parent) {
         t->setFixedSize(w, h);
     };
     fit(SGridStat);
-    auto* statHead = new QLabel(Tr("Статистика уровней: R, G, B и яркость Y"), stat);
+    auto* statHead = new QLabel(tr("Статистика уровней: R, G, B и яркость Y"), stat);
     statHead->setWordWrap(true);
     form->addWidget(statHead, 6, 0, 1, 3);
     form->addWidget(SGridStat, 7, 0, 1, 3);
@@ -306,38 +320,40 @@ QWidget* TFormGistogram::BuildMethodsPanel(QWidget* parent) {
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setMaximumWidth(kChartWidth + 2);
     auto* layout = new QVBoxLayout(panel);
-    auto* head = new QLabel(Tr("Статистические методы преобразования гистограмм"), panel);
+    auto* head = new QLabel(tr("Статистические методы преобразования гистограмм"), panel);
     QFont bold = head->font();
     bold.setBold(true);
     head->setFont(bold);
     head->setWordWrap(true);
     head->setAlignment(Qt::AlignCenter);
     layout->addWidget(head);
-    auto* note = new QLabel(Tr("Функция строится по гистограмме яркости Y = √((B²+G²+R²)/3) основного "
+    auto* note = new QLabel(tr("Функция строится по гистограмме яркости Y = √((B²+G²+R²)/3) основного "
                                "изображения и открывается в редакторе с прогнозом результата."),
                             panel);
     note->setWordWrap(true);
     layout->addWidget(note);
     const auto button = [&](const char* name, const char* text, const char* hint) {
-        auto* b = new QPushButton(Tr(text), panel);
+        auto* b = new QPushButton(tr(text), panel);
         b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(Tr(hint));
+        b->setToolTip(tr(hint));
         return b;
     };
-    SpBttEqualize = button("SpBttEqualize", "Эквализация гистограммы",
-                           "Яркость каждого уровня — доля точек не ярче его: гистограмма Y становится ровнее");
-    SpBttMatch = button("SpBttMatch", "Приведение к гистограмме\nфинишного изображения",
-                        "Гистограмма Y основного изображения принимает форму гистограммы Y финишного");
-    SpBttOtsu = button("SpBttOtsu", "Порог Оцу (бинаризация)",
-                       "Ступенька на пороге, лучше всего делящем точки на темные и светлые");
-    SpBttStretch = button("SpBttStretch", "Растяжение контраста",
-                          "Отсечь заданную долю самых темных и самых светлых точек и растянуть остальное на 0..255");
+    SpBttEqualize =
+        button("SpBttEqualize", QT_TR_NOOP("Эквализация гистограммы"),
+               QT_TR_NOOP("Яркость каждого уровня — доля точек не ярче его: гистограмма Y становится ровнее"));
+    SpBttMatch = button("SpBttMatch", QT_TR_NOOP("Приведение к гистограмме\nфинишного изображения"),
+                        QT_TR_NOOP("Гистограмма Y основного изображения принимает форму гистограммы Y финишного"));
+    SpBttOtsu = button("SpBttOtsu", QT_TR_NOOP("Порог Оцу (бинаризация)"),
+                       QT_TR_NOOP("Ступенька на пороге, лучше всего делящем точки на темные и светлые"));
+    SpBttStretch =
+        button("SpBttStretch", QT_TR_NOOP("Растяжение контраста"),
+               QT_TR_NOOP("Отсечь заданную долю самых темных и самых светлых точек и растянуть остальное на 0..255"));
     EdStretch = new QSpinBox(panel);
     EdStretch->setObjectName(QStringLiteral("EdStretch"));
     EdStretch->setRange(0, kStretchMaxPercent);
     EdStretch->setValue(1);
     EdStretch->setSuffix(QStringLiteral(" %"));
-    EdStretch->setToolTip(Tr("Доля точек, отсекаемая с каждого края гистограммы"));
+    EdStretch->setToolTip(tr("Доля точек, отсекаемая с каждого края гистограммы"));
     layout->addWidget(SpBttEqualize);
     layout->addWidget(SpBttMatch);
     layout->addWidget(SpBttOtsu);
@@ -366,7 +382,7 @@ QWidget* TFormGistogram::BuildConvPage() {
     ImageLSrc->setObjectName(QStringLiteral("ImageLSrc"));
     left->addWidget(PanelConv);
     auto* hint = new QLabel(
-        Tr("Добавить точку ( Left - DbClick )   Удалить точку ( Right DbClick )   Переместить точку ( Left ) "), page);
+        tr("Добавить точку ( Left - DbClick )   Удалить точку ( Right DbClick )   Переместить точку ( Left ) "), page);
     hint->setWordWrap(true);
     hint->setMaximumWidth(kPointEditorSide + kScaleWidth + 2);
     left->addWidget(hint);
@@ -382,22 +398,22 @@ QWidget* TFormGistogram::BuildConvPage() {
     panel1->setMinimumWidth(ToolBar1->sizeHint().width());
     right->addWidget(panel1);
     const auto caption = [page](const char* text) {
-        auto* l = new QLabel(Tr(text), page);
+        auto* l = new QLabel(tr(text), page);
         l->setWordWrap(true);
         return l;
     };
-    right->addWidget(caption("Кусочно-линейная функция преобразоваия"));
+    right->addWidget(caption(QT_TR_NOOP("Кусочно-линейная функция преобразоваия")));
     MemoRep = new QPlainTextEdit(page);
     MemoRep->setObjectName(QStringLiteral("MemoRep"));
     MemoRep->setReadOnly(true);
     MemoRep->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoRep->setLineWrapMode(QPlainTextEdit::NoWrap);
     right->addWidget(MemoRep, 1);
-    right->addWidget(caption("Генерация таблицы различными функциями"));
+    right->addWidget(caption(QT_TR_NOOP("Генерация таблицы различными функциями")));
     PageControlFunc = new QTabWidget(page);
     PageControlFunc->setObjectName(QStringLiteral("PageControlFunc"));
-    PageControlFunc->addTab(BuildSmoothTab(), Tr("Гладкие"));
-    PageControlFunc->addTab(BuildSpecialTab(), Tr("Специальные"));
+    PageControlFunc->addTab(BuildSmoothTab(), tr("Гладкие"));
+    PageControlFunc->addTab(BuildSpecialTab(), tr("Специальные"));
     right->addWidget(PageControlFunc);
     layout->addLayout(right, 1);
     return page;
@@ -409,13 +425,13 @@ QWidget* TFormGistogram::BuildForecastColumn(QWidget* parent) {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
-    auto* head = new QLabel(Tr("Гистограммы результата (прогноз)"), column);
+    auto* head = new QLabel(tr("Гистограммы результата (прогноз)"), column);
     QFont bold = head->font();
     bold.setBold(true);
     head->setFont(bold);
     layout->addWidget(head);
     const auto chart = [&](const char* name, const char* title) {
-        layout->addWidget(new QLabel(Tr(title), column));
+        layout->addWidget(new QLabel(tr(title), column));
         auto* frame = new QFrame(column);
         frame->setObjectName(QString::fromLatin1(name) + QStringLiteral("Frame"));
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -444,7 +460,7 @@ QWidget* TFormGistogram::BuildForecastColumn(QWidget* parent) {
     stTextForecast->setWordWrap(true);
     stTextForecast->setMaximumWidth(kForecastColumnWidth);
     layout->addWidget(stTextForecast);
-    layout->addWidget(new QLabel(Tr("Точки функции (X и Y можно ввести)"), column));
+    layout->addWidget(new QLabel(tr("Точки функции (X и Y можно ввести)"), column));
     SGridPoints = new QTableWidget(0, 2, column);
     SGridPoints->setObjectName(QStringLiteral("SGridPoints"));
     SGridPoints->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y")});
@@ -467,18 +483,20 @@ void TFormGistogram::BuildToolBar(QWidget* parent) {
     const auto button = [&](const char* name, const char* hint, const QIcon& glyph) {
         auto* b = new QToolButton(ToolBar1);
         b->setObjectName(QString::fromLatin1(name));
-        if (hint) b->setToolTip(Tr(hint));
+        if (hint) b->setToolTip(tr(hint));
         b->setIcon(glyph);
         b->setAutoRaise(true);
         return b;
     };
-    TB1New = button("TB1New", "Новая функция преобразования", gistpictures::NewFunction());
-    TB1Neg = button("TB1Neg", "Преобразовать функцию в негативную или позитивную", gistpictures::Negation());
-    TB1Run = button("TB1Run", "Применить функцию преобразования к исходному изображению с результатом в финишном",
+    TB1New = button("TB1New", QT_TR_NOOP("Новая функция преобразования"), gistpictures::NewFunction());
+    TB1Neg =
+        button("TB1Neg", QT_TR_NOOP("Преобразовать функцию в негативную или позитивную"), gistpictures::Negation());
+    TB1Run = button("TB1Run",
+                    QT_TR_NOOP("Применить функцию преобразования к исходному изображению с результатом в финишном"),
                     gistpictures::Apply());
-    TB1Load = button("TB1Load", "Загрузить временно сохраненную функцию", gistpictures::TemporaryLoad());
+    TB1Load = button("TB1Load", QT_TR_NOOP("Загрузить временно сохраненную функцию"), gistpictures::TemporaryLoad());
     TB1LoadFromFile = button("TB1LoadFromFile", nullptr, gistpictures::LoadFromFile());
-    TB1Save = button("TB1Save", "Временно сохранить функцию", gistpictures::TemporarySave());
+    TB1Save = button("TB1Save", QT_TR_NOOP("Временно сохранить функцию"), gistpictures::TemporarySave());
     TB1SaveToFile = button("TB1SaveToFile", nullptr, gistpictures::SaveToFile());
     ToolBar1->addSeparator();
     ToolBar1->addWidget(TB1New);
@@ -498,14 +516,14 @@ void TFormGistogram::BuildToolBar(QWidget* parent) {
 QWidget* TFormGistogram::BuildSmoothTab() {
     auto* tab = new QWidget;
     cbBoxFuncFormula = PickList(tab, "cbBoxFuncFormula", kFormulaItems, 6, 0);
-    QGridLayout* grid = GeneratorGrid(tab, "Формула порождающей функции", cbBoxFuncFormula,
-                                      "Диапазон порождающей функции", 6);
-    grid->addWidget(new QLabel(Tr("XB"), tab), 3, 0);
+    QGridLayout* grid = GeneratorGrid(tab, QT_TR_NOOP("Формула порождающей функции"), cbBoxFuncFormula,
+                                      QT_TR_NOOP("Диапазон порождающей функции"), 6);
+    grid->addWidget(new QLabel(tr("XB"), tab), 3, 0);
     EdXB = ReadOnlyEdit(tab, "EdXB", QStringLiteral("0"));
     grid->addWidget(EdXB, 3, 1);
-    grid->addWidget(new QLabel(Tr("XE"), tab), 3, 2);
+    grid->addWidget(new QLabel(tr("XE"), tab), 3, 2);
     grid->addLayout(SteppedEdit(tab, "EdXE", "UpDownX", EdXE, UpDownX), 3, 3);
-    grid->addWidget(new QLabel(Tr("Число точек"), tab), 4, 0, 1, 3);
+    grid->addWidget(new QLabel(tr("Число точек", "of the generated curve"), tab), 4, 0, 1, 3);
     cbBoxMaxXNumb = PickList(tab, "cbBoxMaxXNumb", kPointCountItems, 4, kPointCountStartItem);
     grid->addWidget(cbBoxMaxXNumb, 4, 3);
     grid->setColumnStretch(5, 1);
@@ -515,11 +533,11 @@ QWidget* TFormGistogram::BuildSmoothTab() {
 QWidget* TFormGistogram::BuildSpecialTab() {
     auto* tab = new QWidget;
     cbBoxFuncType = PickList(tab, "cbBoxFuncType", kSpecialTypeItems, 3, 0);
-    QGridLayout* grid = GeneratorGrid(tab, "Тип специальной порождающей функции", cbBoxFuncType,
-                                      "Параметры участков специальной функции", 4);
-    grid->addWidget(new QLabel(Tr("Ширина решотки"), tab), 3, 0);
+    QGridLayout* grid = GeneratorGrid(tab, QT_TR_NOOP("Тип специальной порождающей функции"), cbBoxFuncType,
+                                      QT_TR_NOOP("Параметры участков специальной функции"), 4);
+    grid->addWidget(new QLabel(tr("Ширина решотки"), tab), 3, 0);
     grid->addLayout(SteppedEdit(tab, "EdLGrate", "UpDnLGrate", EdLGrate, UpDnLGrate), 3, 1);
-    grid->addWidget(new QLabel(Tr("Число участков"), tab), 4, 0);
+    grid->addWidget(new QLabel(tr("Число участков"), tab), 4, 0);
     cbBoxSectionNumb = PickList(tab, "cbBoxSectionNumb", kSectionItems, 4, 0);
     grid->addWidget(cbBoxSectionNumb, 4, 1);
     grid->setColumnStretch(3, 1);
@@ -654,7 +672,7 @@ void TFormGistogram::FormCreate() {
         ShowPointsTable(points);
         ShowForecast(points);
     };
-    RefreshReport(Tr(kTitleNewFunction));
+    RefreshReport(tr(kTitleNewFunction));
     EnsureFunctionsDir(ws_.DataDir, Rep());
     InitUpDowns();
     pointCount_ = kPointCountStart;
@@ -730,7 +748,9 @@ void TFormGistogram::ShowForecast(const TPointArray& points) {
         DrawGistogramOver(image->Picture(), *behind, hasPrediction_ ? front : nullptr, ink, face);
         image->Changed();
     }
-    stTextForecast->setText(Tr(hasPrediction_ ? kForecastShown : forecastPending_ ? kForecastPreparing : kForecastNone));
+    stTextForecast->setText(tr(hasPrediction_     ? kForecastShown
+                               : forecastPending_ ? kForecastPreparing
+                                                  : kForecastNone));
 }
 
 void TFormGistogram::ShowPointsTable(const TPointArray& points) {
@@ -810,7 +830,7 @@ void TFormGistogram::ClearGistograms() {
     levelShown_ = -1;
     DrawCharts();
     ShowReadout();
-    setWindowTitle(Tr(kCaptionGistogram));
+    setWindowTitle(tr(kCaptionGistogram));
     SpBttGistSrc->setDown(false);
     SpBttGistTrg->setDown(false);
 }
@@ -822,7 +842,7 @@ void TFormGistogram::CalculateFor(const TImgTabBGR& table, const char* caption) 
         DrawCharts();
         ShowReadout();
     }
-    setWindowTitle(Tr(caption));
+    setWindowTitle(tr(caption));
 }
 
 void TFormGistogram::ShowReadout() {
@@ -865,27 +885,27 @@ void TFormGistogram::PointEditorChange(uint8_t kind) {
                         : kind == kChangeDeleted ? kTitlePointDeleted
                         : kind == kChangeMoved   ? kTitlePointMoved
                                                  : nullptr;
-    if (title) RefreshReport(Tr(title));
+    if (title) RefreshReport(tr(title));
 }
 
 void TFormGistogram::TB1NewClick() {
     pointEditor_->NewFunction(false);
-    RefreshReport(Tr(kTitleNewFunction));
+    RefreshReport(tr(kTitleNewFunction));
 }
 
 void TFormGistogram::TB1NegClick() {
     pointEditor_->InvertY();
-    RefreshReport(Tr(kTitleInverted));
+    RefreshReport(tr(kTitleInverted));
 }
 
 void TFormGistogram::TB1SaveClick() {
     savedPoints_ = pointEditor_->GetPoints();
-    RefreshReport(Tr(kTitleSaved));
+    RefreshReport(tr(kTitleSaved));
 }
 
 void TFormGistogram::TB1LoadClick() {
     pointEditor_->SetPoints(savedPoints_);
-    RefreshReport(Tr(kTitleLoaded));
+    RefreshReport(tr(kTitleLoaded));
 }
 
 void TFormGistogram::TB1SaveToFileClick() {
@@ -922,7 +942,7 @@ void TFormGistogram::GenerateSmooth(int kind) {
     switch (GenerateSmoothPoints(kind, xEnd_, pointCount_, points)) {
     case TGenerated::Points: ShowGenerated(points); break;
     case TGenerated::Refused:
-        if (Rep()) Rep()->Information(Tr(kMsgBadGenerator));
+        if (Rep()) Rep()->Information(QCoreApplication::translate("GistogramGenerators", kMsgBadGenerator));
         break;
     case TGenerated::Nothing: break;
     }
@@ -956,7 +976,7 @@ void TFormGistogram::RunMethod(const std::function<QString(const TPointArray&)>&
     CountLevels(ws_.SrcImgTab, main);
     TPointArray points;
     if (const char* failure = main.N == 0 ? kMsgStatNoPixels : method(main.Y, points)) {
-        Warn(Rep(), Tr(failure));
+        Warn(Rep(), QCoreApplication::translate("GistogramStatistics", failure));
         return;
     }
     LoadMethodCurve(ThinPoints(points), title(points));
@@ -978,25 +998,24 @@ void TFormGistogram::LoadMethodCurve(const TPointArray& points, const QString& t
 }
 
 void TFormGistogram::SpBttEqualizeClick() {
-    RunMethod([](const TPointArray&) { return Tr(kTitleEqualize); }, &EqualizePoints);
+    RunMethod([](const TPointArray&) { return tr(kTitleEqualize); }, &EqualizePoints);
 }
 
 void TFormGistogram::SpBttMatchClick() {
     TLevelTables finish;
     CountLevels(ws_.TrgImgTab, finish);
-    RunMethod([](const TPointArray&) { return Tr(kTitleMatch); },
+    RunMethod([](const TPointArray&) { return tr(kTitleMatch); },
               [&](const TLevelCounts& y, TPointArray& points) { return MatchPoints(y, finish.Y, points); });
 }
 
 void TFormGistogram::SpBttOtsuClick() {
     // The step's rise is at the threshold: the point after (0, 0) or that point itself.
-    RunMethod([](const TPointArray& p) { return Tr(kTitleOtsu) + QString::number(p[p.size() - 2].X); },
-              &OtsuPoints);
+    RunMethod([](const TPointArray& p) { return tr(kTitleOtsu) + QString::number(p[p.size() - 2].X); }, &OtsuPoints);
 }
 
 void TFormGistogram::SpBttStretchClick() {
     const int percent = EdStretch->value();
-    RunMethod([percent](const TPointArray&) { return Tr(kTitleStretch) + QString::number(percent); },
+    RunMethod([percent](const TPointArray&) { return tr(kTitleStretch) + QString::number(percent); },
               [percent](const TLevelCounts& y, TPointArray& points) { return StretchPoints(y, percent, points); });
 }
 

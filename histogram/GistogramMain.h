@@ -38,6 +38,7 @@ class TImageControl;
 class TPointEditor;
 class TUpDown;
 
+// Source texts of the window's context "lumivex::TFormGistogram" (its tr()).
 extern const char* const kCaptionGistogram;     // "  Гистограммы"
 extern const char* const kCaptionGistSrc;       // "   Гистограммы : ОСНОВНОЕ изображение"
 extern const char* const kCaptionGistTrg;       // "   Гистограммы : ФИНИШНОЕ изображение"

@@ -1,5 +1,6 @@
 #include "GistogramMainData01.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -9,7 +10,8 @@
 
 namespace lumivex {
 
-const char* const kMsgCalculateChanels = "CalculateChanels : Не могу вычислить гистограмму.";
+const char* const kMsgCalculateChanels =
+    QT_TRANSLATE_NOOP("Gistogram", "CalculateChanels : Не могу вычислить гистограмму.");
 
 namespace {
 
@@ -119,7 +121,7 @@ bool CalculateChanels(const TImgTabBGR& table, TGistogramData& data, IProgress* 
         data = out;
         done = true;
     } catch (...) {
-        Warn(rep, QString::fromUtf8(kMsgCalculateChanels));
+        Warn(rep, QCoreApplication::translate("Gistogram", kMsgCalculateChanels));
     }
     SetPos(bar, 0);
     return done;

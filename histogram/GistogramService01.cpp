@@ -1,9 +1,11 @@
 #include "GistogramService01.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 
 #include "EngineImgService01.h"
 #include "FileError.h"
@@ -11,19 +13,21 @@
 
 namespace lumivex {
 
-const char* const kFunctionFileFilter = "Функция преобразования (*.fcc)";
+const char* const kFunctionFileFilter = QT_TRANSLATE_NOOP("FunctionFile", "Функция преобразования (*.fcc)");
 const char* const kFunctionsFolder = "Functions";
-const char* const kMsgFunctionsDirFailed = "НЕ могу СОЗДАТЬ ДИРЕКТОРИЮ : для файлов *.fcc : \r\n";
-const char* const kMsgFunctionFileExists = "Такой файл уже существует.\r\nПЕРЕЗАПИСАТЬ?";
-const char* const kMsgFunctionFileTooBig =
-    "Файл слишком велик для функции преобразования (больше 1 Мбайт).\r\nЗАГРУЗКА ФАЙЛА ОТМЕНЕНА\r\n";
+const char* const kMsgFunctionsDirFailed =
+    QT_TRANSLATE_NOOP("FunctionFile", "НЕ могу СОЗДАТЬ ДИРЕКТОРИЮ : для файлов *.fcc : \r\n");
+const char* const kMsgFunctionFileExists =
+    QT_TRANSLATE_NOOP("FunctionFile", "Такой файл уже существует.\r\nПЕРЕЗАПИСАТЬ?");
+const char* const kMsgFunctionFileTooBig = QT_TRANSLATE_NOOP(
+    "FunctionFile", "Файл слишком велик для функции преобразования (больше 1 Мбайт).\r\nЗАГРУЗКА ФАЙЛА ОТМЕНЕНА\r\n");
 
 namespace {
 
-const char* const kMsgLoadErrors = "ПРИ ЗАГРУЗКЕ ФАЙЛА ОБНАРУЖЕНЫ ОШИБКИ :\r\n";
-const char* const kMsgXErrors = "Ошибки входной яркости  - ";
-const char* const kMsgYErrors = "Ошибки выходной яркости - ";
-const char* const kMsgLoadCancelled = "ЗАГРУЗКА ФАЙЛА ОТМЕНЕНА";
+const char* const kMsgLoadErrors = QT_TRANSLATE_NOOP("FunctionFile", "ПРИ ЗАГРУЗКЕ ФАЙЛА ОБНАРУЖЕНЫ ОШИБКИ :\r\n");
+const char* const kMsgXErrors = QT_TRANSLATE_NOOP("FunctionFile", "Ошибки входной яркости  - ");
+const char* const kMsgYErrors = QT_TRANSLATE_NOOP("FunctionFile", "Ошибки выходной яркости - ");
+const char* const kMsgLoadCancelled = QT_TRANSLATE_NOOP("FunctionFile", "ЗАГРУЗКА ФАЙЛА ОТМЕНЕНА");
 
 // An optional sign and decimal digits, within 32 bits. The number reader would stop at
 // a NUL byte, which in a field is damage.
@@ -35,7 +39,7 @@ bool IsDataLine(const QString& stripped) { return !stripped.isEmpty() && strippe
 
 int32_t Clamp255(int32_t v) { return std::clamp(v, 0, 255); }
 
-QString Tr(const char* text) { return QString::fromUtf8(text); }
+QString Translated(const char* text) { return QCoreApplication::translate("FunctionFile", text); }
 
 }  // namespace
 
@@ -90,15 +94,24 @@ bool TFunctionFileReader::ReadBytes(const QByteArray& bytes, char separator) {
 
 bool TFunctionFileReader::ReadFile(const QString& path, char separator) {
     QFile file(path);
-    if (!QFileInfo(path).isFile()) throw TFileError(QString::fromUtf8("Файл не найден: %1").arg(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw TFileError(QString::fromUtf8("Не могу открыть файл %1: %2").arg(path, file.errorString()));
-    if (file.size() > kMaxFunctionFileBytes) throw TFileError(Tr(kMsgFunctionFileTooBig) + path);
+    if (!QFileInfo(path).isFile())
+        throw TFileError(QCoreApplication::translate("FunctionFile", "Файл не найден: %1").arg(path));
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int code = errno;
+        throw TFileError(QCoreApplication::translate("FunctionFile", "Не могу открыть файл %1: %2")
+                             .arg(path, FileFailureReason(file, code)));
+    }
+    if (file.size() > kMaxFunctionFileBytes) throw TFileError(Translated(kMsgFunctionFileTooBig) + path);
+    errno = 0;
     const QByteArray bytes = file.read(kMaxFunctionFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw TFileError(QString::fromUtf8("Ошибка чтения файла %1: %2").arg(path, file.errorString()));
+    if (file.error() != QFileDevice::NoError) {
+        const int code = errno;
+        throw TFileError(QCoreApplication::translate("FunctionFile", "Ошибка чтения файла %1: %2")
+                             .arg(path, FileFailureReason(file, code)));
+    }
     // A file that grows while it is read (a device, a pipe) is held to the same limit.
-    if (bytes.size() > kMaxFunctionFileBytes) throw TFileError(Tr(kMsgFunctionFileTooBig) + path);
+    if (bytes.size() > kMaxFunctionFileBytes) throw TFileError(Translated(kMsgFunctionFileTooBig) + path);
     return ReadBytes(bytes, separator);
 }
 
@@ -110,8 +123,8 @@ TPointArray TFunctionFileReader::ValidPoints() const {
 }
 
 QString TFunctionFileReader::ErrorText() const {
-    return Tr(kMsgLoadErrors) + Tr(kMsgXErrors) + QString::number(XErrors) + QStringLiteral("\r\n") + Tr(kMsgYErrors) +
-           QString::number(YErrors) + QStringLiteral("\r\n") + Tr(kMsgLoadCancelled);
+    return Translated(kMsgLoadErrors) + Translated(kMsgXErrors) + QString::number(XErrors) + QStringLiteral("\r\n") +
+           Translated(kMsgYErrors) + QString::number(YErrors) + QStringLiteral("\r\n") + Translated(kMsgLoadCancelled);
 }
 
 QByteArray FunctionFileBytes(const TPointArray& points, char separator) {
@@ -131,21 +144,22 @@ void WriteFunctionFile(const QString& path, const TPointArray& points, char sepa
 }
 
 QString FunctionsDir(const QString& programDir) {
-    return (programDir.isEmpty() ? QStringLiteral(".") : programDir) + QLatin1Char('/') + Tr(kFunctionsFolder);
+    return (programDir.isEmpty() ? QStringLiteral(".") : programDir) + QLatin1Char('/') +
+           QString::fromLatin1(kFunctionsFolder);
 }
 
 bool EnsureFunctionsDir(const QString& programDir, IReporter* rep) {
     const QString dir = FunctionsDir(programDir);
     if (QFileInfo(dir).isDir()) return true;
     if (QDir().mkpath(dir) && QFileInfo(dir).isDir()) return true;
-    Warn(rep, Tr(kMsgFunctionsDirFailed) + QDir::toNativeSeparators(dir));
+    Warn(rep, Translated(kMsgFunctionsDirFailed) + QDir::toNativeSeparators(dir));
     return false;
 }
 
 namespace {
 TFileRequest FunctionRequest(const QString& programDir) {
     TFileRequest request;
-    request.Filters = QStringList{Tr(kFunctionFileFilter)};
+    request.Filters = QStringList{Translated(kFunctionFileFilter)};
     request.FilterIndex = 1;
     request.InitialDir = FunctionsDir(programDir);
     return request;
@@ -158,7 +172,7 @@ void SaveFunctionFile(IFileDialogs* dialogs, IReporter* rep, const QString& prog
     if (!dialogs->AskSaveFile(request) || request.FileName.isEmpty()) return;
     QString name = request.FileName;
     if (QFileInfo(name).suffix().compare(QLatin1String("fcc"), Qt::CaseInsensitive) != 0) name += QStringLiteral(".fcc");
-    if (QFileInfo::exists(name) && !(rep && rep->Question(Tr(kMsgFunctionFileExists)))) return;
+    if (QFileInfo::exists(name) && !(rep && rep->Question(Translated(kMsgFunctionFileExists)))) return;
     WriteFunctionFile(name, points);
 }
 

@@ -1,5 +1,6 @@
 #include "GistogramStatistics.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,11 +10,13 @@
 
 namespace lumivex {
 
-const char* const kMsgStatNoPixels = "Статистика гистограммы : в изображении нет ни одной точки.";
+const char* const kMsgStatNoPixels =
+    QT_TRANSLATE_NOOP("GistogramStatistics", "Статистика гистограммы : в изображении нет ни одной точки.");
 const char* const kMsgOtsuOneLevel =
-    "Порог Оцу : в изображении только один уровень яркости, разделить его на два класса нельзя.";
-const char* const kMsgStretchNoRange =
-    "Растяжение контраста : после отсечения краев гистограммы не остается диапазона яркостей.";
+    QT_TRANSLATE_NOOP("GistogramStatistics",
+                      "Порог Оцу : в изображении только один уровень яркости, разделить его на два класса нельзя.");
+const char* const kMsgStretchNoRange = QT_TRANSLATE_NOOP(
+    "GistogramStatistics", "Растяжение контраста : после отсечения краев гистограммы не остается диапазона яркостей.");
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 namespace lumivex {
 
+// Source texts of the context "GistogramStatistics": translated where they are shown.
 extern const char* const kMsgStatNoPixels;     // the picture has no pixels
 extern const char* const kMsgOtsuOneLevel;     // a single brightness present: no threshold
 extern const char* const kMsgStretchNoRange;   // nothing left between the cuts

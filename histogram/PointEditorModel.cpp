@@ -1,5 +1,6 @@
 #include "PointEditorModel.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -8,10 +9,13 @@
 
 namespace lumivex {
 
-const char* const kMsgSkipPoint = "Пропуск точки X : ";
-const char* const kMsgNotLevel = " Не является уровнем яркости (целым числом от 0 до 255).";
-const char* const kMsgEndPointX = " X концевой точки не меняется: функция задана от 0 до 255.";
-const char* const kMsgPointColumn = " Точка должна лежать правее предыдущей и левее следующей.";
+const char* const kMsgSkipPoint = QT_TRANSLATE_NOOP("PointEditor", "Пропуск точки X : ");
+const char* const kMsgNotLevel =
+    QT_TRANSLATE_NOOP("PointEditor", " Не является уровнем яркости (целым числом от 0 до 255).");
+const char* const kMsgEndPointX =
+    QT_TRANSLATE_NOOP("PointEditor", " X концевой точки не меняется: функция задана от 0 до 255.");
+const char* const kMsgPointColumn =
+    QT_TRANSLATE_NOOP("PointEditor", " Точка должна лежать правее предыдущей и левее следующей.");
 
 namespace {
 // round(num / den) with halves to even; the product is formed before the division,
@@ -74,7 +78,7 @@ void TPointEditorModel::SetPoints(const TPointArray& points) {
     for (size_t i = 1; i + 1 < points.size(); ++i) {
         const TPoint& pt = points[i];
         if (pt.X < 0 || pt.X > 255 || pt.Y < 0 || pt.Y > 255) {
-            Inform(QString::fromUtf8(kMsgSkipPoint) + QString::number(pt.X));
+            Inform(QCoreApplication::translate("PointEditor", kMsgSkipPoint) + QString::number(pt.X));
             continue;
         }
         const int32_t px = BrightToX(pt.X);
@@ -142,7 +146,8 @@ bool TypePointCoordinate(TPointEditorModel& model, int index, int column, const 
         case TPointEditorModel::TTypedMove::Column: reason = kMsgPointColumn; break;
         }
     }
-    Warn(rep, TypedTextRefusal(text, QString::fromUtf8(reason) + QStringLiteral("\r\n") + QString::fromUtf8(kMsgValueRestored)));
+    Warn(rep, TypedTextRefusal(text, QCoreApplication::translate("PointEditor", reason) + QStringLiteral("\r\n") +
+                                         QCoreApplication::translate("TypedText", kMsgValueRestored)));
     return false;
 }
 
@@ -161,7 +166,7 @@ void TPointEditorModel::MouseDown(TPress press, int32_t x, int32_t y) {
         if (Target && SharesLevelWithNeighbour(Target, x)) {
             // One X, two outputs: the transformation table cannot hold both, and the
             // points table refuses such a point too.
-            Warn(Reporter(), QString::fromUtf8(kMsgPointColumn));
+            Warn(Reporter(), QCoreApplication::translate("PointEditor", kMsgPointColumn));
         } else if (Target) {
             MarkerRect = Marker(x, y);
             AddLE('P', Target, MarkerRect);

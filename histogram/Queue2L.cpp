@@ -1,16 +1,22 @@
 #include "Queue2L.h"
 
+#include <QCoreApplication>
 #include <cctype>
 #include <new>
 
 namespace lumivex {
 
-const char* const kMsgNewLE = "TQueue2L.NewLE : Недостаточно памяти для нового элемента!";
-const char* const kMsgFreeLENotElement = "TQueue2L.FreeLE : Немогу идетеифицировать элемент!";
-const char* const kMsgFreeLEFailed = "TQueue2L.FreeLE : Немогу освободить память элемента!";
-const char* const kMsgFreeQueue = "TQueue2L.FreeQueue : Немогу освободить fpCurr элемент очереди!";
-const char* const kMsgAddLE = "TQueue2L.AddLE : Не могу получить память для элемента";
-const char* const kMsgDelLEBusy = "TQueue2L.DelLE : Элемент занят.Удаление элемента отменено.";
+const char* const kMsgNewLE =
+    QT_TRANSLATE_NOOP("TQueue2L", "TQueue2L.NewLE : Недостаточно памяти для нового элемента!");
+const char* const kMsgFreeLENotElement =
+    QT_TRANSLATE_NOOP("TQueue2L", "TQueue2L.FreeLE : Немогу идетеифицировать элемент!");
+const char* const kMsgFreeLEFailed =
+    QT_TRANSLATE_NOOP("TQueue2L", "TQueue2L.FreeLE : Немогу освободить память элемента!");
+const char* const kMsgFreeQueue =
+    QT_TRANSLATE_NOOP("TQueue2L", "TQueue2L.FreeQueue : Немогу освободить fpCurr элемент очереди!");
+const char* const kMsgAddLE = QT_TRANSLATE_NOOP("TQueue2L", "TQueue2L.AddLE : Не могу получить память для элемента");
+const char* const kMsgDelLEBusy =
+    QT_TRANSLATE_NOOP("TQueue2L", "TQueue2L.DelLE : Элемент занят.Удаление элемента отменено.");
 
 namespace {
 char Up(char mode) { return char(std::toupper(static_cast<unsigned char>(mode))); }
@@ -22,7 +28,7 @@ TQueue2L::~TQueue2L() {
     FreeQueue();
 }
 
-void TQueue2L::Inform(const char* text) const { Inform(QString::fromUtf8(text)); }
+void TQueue2L::Inform(const char* text) const { Inform(QCoreApplication::translate("TQueue2L", text)); }
 
 void TQueue2L::Inform(const QString& text) const {
     if (rep_) rep_->Information(text);

@@ -1,5 +1,6 @@
 // BMP reading and writing. Everything a header claims is checked against the bytes
 // actually present before anything is allocated or read.
+#include <QCoreApplication>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -15,7 +16,27 @@ namespace {
 
 enum : uint32_t { kBiRgb = 0, kBiRle8 = 1, kBiRle4 = 2, kBiBitfields = 3, kBiJpeg = 4, kBiPng = 5, kBiAlphaBitfields = 6 };
 
-QString Bad(const char* why) { return QString::fromUtf8("Файл BMP повреждён: %1.").arg(QString::fromUtf8(why)); }
+// Why a file is damaged: the second half of Bad's message.
+const char* const kCut = QT_TRANSLATE_NOOP("BmpFormat", "файл обрезан");
+const char* const kDataCut =
+    QT_TRANSLATE_NOOP("BmpFormat", "файл обрезан: данных изображения меньше, чем указано в заголовке");
+const char* const kHeaderSize = QT_TRANSLATE_NOOP("BmpFormat", "неизвестный размер заголовка");
+const char* const kPlanes = QT_TRANSLATE_NOOP("BmpFormat", "неверное число плоскостей");
+const char* const kSize = QT_TRANSLATE_NOOP("BmpFormat", "неверные размеры изображения");
+const char* const kDataOffset = QT_TRANSLATE_NOOP("BmpFormat", "неверное смещение данных изображения");
+const char* const kPaletteSize = QT_TRANSLATE_NOOP("BmpFormat", "неверный размер палитры");
+const char* const kNoPalette = QT_TRANSLATE_NOOP("BmpFormat", "нет палитры");
+const char* const kIndex = QT_TRANSLATE_NOOP("BmpFormat", "индекс цвета вне палитры");
+const char* const kRleCut = QT_TRANSLATE_NOOP("BmpFormat", "данные RLE обрезаны");
+const char* const kRleError = QT_TRANSLATE_NOOP("BmpFormat", "ошибка в данных RLE");
+const char* const kMasks = QT_TRANSLATE_NOOP("BmpFormat", "неверные маски цветов");
+const char* const kMasksOverlap = QT_TRANSLATE_NOOP("BmpFormat", "маски цветов перекрываются");
+const char* const kRleTopDown = QT_TRANSLATE_NOOP("BmpFormat", "сжатое изображение не может храниться сверху вниз");
+
+QString Bad(const char* why) {
+    return QCoreApplication::translate("BmpFormat", "Файл BMP повреждён: %1.")
+        .arg(QCoreApplication::translate("BmpFormat", why));
+}
 
 struct Reader {
     const uchar* data;
@@ -23,11 +44,11 @@ struct Reader {
     qint64 fileSize;  // bytes in the file
     bool Has(qint64 off, qint64 n) const { return off >= 0 && n >= 0 && off <= size && n <= size - off; }
     uint16_t U16(qint64 off) const {
-        if (!Has(off, 2)) throw TFileError(Bad("файл обрезан"));
+        if (!Has(off, 2)) throw TFileError(Bad(kCut));
         return qFromLittleEndian<uint16_t>(data + off);
     }
     uint32_t U32(qint64 off) const {
-        if (!Has(off, 4)) throw TFileError(Bad("файл обрезан"));
+        if (!Has(off, 4)) throw TFileError(Bad(kCut));
         return qFromLittleEndian<uint32_t>(data + off);
     }
 };
@@ -73,16 +94,16 @@ struct Header {
 
 Header ParseHeader(const Reader& rd) {
     if (rd.size < 2 || rd.data[0] != 'B' || rd.data[1] != 'M')
-        throw TFileError(QString::fromUtf8("Файл не является изображением BMP."));
+        throw TFileError(QCoreApplication::translate("BmpFormat", "Файл не является изображением BMP."));
     Header h;
-    if (rd.size < 26) throw TFileError(Bad("файл обрезан"));
+    if (rd.size < 26) throw TFileError(Bad(kCut));
     h.offBits = rd.U32(10);
     h.headerSize = rd.U32(14);
     switch (h.headerSize) {
     case 12: case 16: case 40: case 52: case 56: case 64: case 108: case 124: break;
-    default: throw TFileError(Bad("неизвестный размер заголовка"));
+    default: throw TFileError(Bad(kHeaderSize));
     }
-    if (!rd.Has(14, h.headerSize)) throw TFileError(Bad("файл обрезан"));
+    if (!rd.Has(14, h.headerSize)) throw TFileError(Bad(kCut));
     int64_t w, hh;
     int planes;
     if (h.headerSize == 12) {
@@ -101,10 +122,10 @@ Header ParseHeader(const Reader& rd) {
         // OS/2 2.x numbers its compressions differently: 3 is Huffman, 4 is RLE24.
         if ((h.headerSize == 16 || h.headerSize == 64) && h.compression >= 3) h.compression = 100 + h.compression;
     }
-    if (planes != 1) throw TFileError(Bad("неверное число плоскостей"));
-    if (w <= 0 || hh == 0 || hh == INT32_MIN) throw TFileError(Bad("неверные размеры изображения"));
+    if (planes != 1) throw TFileError(Bad(kPlanes));
+    if (w <= 0 || hh == 0 || hh == INT32_MIN) throw TFileError(Bad(kSize));
     if (w > kMaxImageSide || std::abs(hh) > kMaxImageSide || w * std::abs(hh) > kMaxImagePixels)
-        throw TFileError(QString::fromUtf8("Изображение слишком велико: %1 x %2 пикселей.").arg(w).arg(std::abs(hh)));
+        throw TFileError(PictureTooBig(w, std::abs(hh)));
     CheckBitmapWidth(int(w));
     h.width = int(w);
     h.topDown = hh < 0;
@@ -121,7 +142,7 @@ Header ParseHeader(const Reader& rd) {
         h.hasMasks = true;
     }
     h.paletteOffset = afterHeader;
-    if (h.offBits < afterHeader || h.offBits > rd.fileSize) throw TFileError(Bad("неверное смещение данных изображения"));
+    if (h.offBits < afterHeader || h.offBits > rd.fileSize) throw TFileError(Bad(kDataOffset));
     return h;
 }
 
@@ -149,15 +170,15 @@ std::vector<QRgb> ReadPalette(const Reader& rd, const Header& h) {
     qint64 count = h.clrUsed == 0 ? maxColors : h.clrUsed;
     if (count > maxColors) {
         // An oversized palette is tolerated when its bytes really are there.
-        if (count > room) throw TFileError(Bad("неверный размер палитры"));
+        if (count > room) throw TFileError(Bad(kPaletteSize));
         count = maxColors;
     }
     if (count > room) {
-        if (h.clrUsed != 0) throw TFileError(Bad("неверный размер палитры"));
+        if (h.clrUsed != 0) throw TFileError(Bad(kPaletteSize));
         count = room;  // a short default palette: the pixels will tell if it is too short
     }
-    if (count <= 0) throw TFileError(Bad("нет палитры"));
-    if (!rd.Has(h.paletteOffset, count * entry)) throw TFileError(Bad("файл обрезан"));
+    if (count <= 0) throw TFileError(Bad(kNoPalette));
+    if (!rd.Has(h.paletteOffset, count * entry)) throw TFileError(Bad(kCut));
     std::vector<QRgb> pal(static_cast<size_t>(count));
     for (qint64 i = 0; i < count; ++i) {
         const uchar* p = rd.data + h.paletteOffset + i * entry;
@@ -179,7 +200,7 @@ inline void Put(QImage& img, int x, int y, QRgb c) {
 void DecodeRle(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, QImage& img) {
     const bool rle4 = h.compression == kBiRle4;
     const auto colour = [&](uint32_t index) {
-        if (index >= pal.size()) throw TFileError(Bad("индекс цвета вне палитры"));
+        if (index >= pal.size()) throw TFileError(Bad(kIndex));
         return pal[index];
     };
     // Pixels the stream skips keep the first palette colour.
@@ -188,7 +209,7 @@ void DecodeRle(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, 
     int x = 0, line = 0;  // line counts from the bottom
     const auto row = [&] { return h.height - 1 - line; };
     const auto need = [&](qint64 n) {
-        if (!rd.Has(pos, n)) throw TFileError(Bad("данные RLE обрезаны"));
+        if (!rd.Has(pos, n)) throw TFileError(Bad(kRleCut));
     };
     // How many of n pixels from x fit in the row.
     const auto inside = [&](uint32_t n) { return int(n) < h.width - x ? int(n) : h.width - x; };
@@ -197,7 +218,7 @@ void DecodeRle(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, 
         const uint32_t count = rd.data[pos], value = rd.data[pos + 1];
         pos += 2;
         if (count > 0) {
-            if (line >= h.height) throw TFileError(Bad("ошибка в данных RLE"));
+            if (line >= h.height) throw TFileError(Bad(kRleError));
             const int n = inside(count);
             for (int i = 0; i < n; ++i) {
                 const uint32_t idx = rle4 ? ((i & 1) ? (value & 0x0F) : (value >> 4)) : value;
@@ -215,12 +236,12 @@ void DecodeRle(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, 
             x += rd.data[pos];
             line += rd.data[pos + 1];
             pos += 2;
-            if (x > h.width || line > h.height) throw TFileError(Bad("ошибка в данных RLE"));
+            if (x > h.width || line > h.height) throw TFileError(Bad(kRleError));
         } else {  // absolute block
             const qint64 bytes = rle4 ? (value + 1) / 2 : value;
             const qint64 padded = (bytes + 1) & ~qint64(1);
             need(padded);
-            if (line >= h.height) throw TFileError(Bad("ошибка в данных RLE"));
+            if (line >= h.height) throw TFileError(Bad(kRleError));
             const int n = inside(value);
             for (int i = 0; i < n; ++i) {
                 const uchar b = rd.data[pos + (rle4 ? i / 2 : i)];
@@ -235,7 +256,7 @@ void DecodeRle(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, 
 // The padded size of an uncompressed row, once the rows are known to be all there.
 qint64 PlainRowBytes(const Reader& rd, const Header& h) {
     const qint64 rowBytes = ((qint64(h.width) * h.bitCount + 31) / 32) * 4;
-    if (rowBytes * h.height > rd.fileSize - h.offBits) throw TFileError(Bad("файл обрезан: данных изображения меньше, чем указано в заголовке"));
+    if (rowBytes * h.height > rd.fileSize - h.offBits) throw TFileError(Bad(kDataCut));
     return rowBytes;
 }
 
@@ -249,9 +270,9 @@ public:
         else if (h.bitCount == 16) m[0] = 0x7C00, m[1] = 0x03E0, m[2] = 0x001F;
         else m[0] = 0xFF0000, m[1] = 0xFF00, m[2] = 0xFF;
         for (int i = 0; i < 3; ++i)
-            if (!ch_[i].Set(m[i])) throw TFileError(Bad("неверные маски цветов"));
-        if ((m[0] & m[1]) || (m[0] & m[2]) || (m[1] & m[2])) throw TFileError(Bad("маски цветов перекрываются"));
-        if (h.bitCount == 16 && ((m[0] | m[1] | m[2]) >> 16)) throw TFileError(Bad("неверные маски цветов"));
+            if (!ch_[i].Set(m[i])) throw TFileError(Bad(kMasks));
+        if ((m[0] & m[1]) || (m[0] & m[2]) || (m[1] & m[2])) throw TFileError(Bad(kMasksOverlap));
+        if (h.bitCount == 16 && ((m[0] | m[1] | m[2]) >> 16)) throw TFileError(Bad(kMasks));
     }
 
     // False when a colour index lies past the palette (D is then partly written).
@@ -289,7 +310,7 @@ private:
     Channel ch_[3];
 };
 
-void ThrowBadIndex() { throw TFileError(Bad("индекс цвета вне палитры")); }
+void ThrowBadIndex() { throw TFileError(Bad(kIndex)); }
 
 void DecodePlain(const Reader& rd, const Header& h, std::vector<QRgb> pal, QImage& img) {
     const qint64 rowBytes = PlainRowBytes(rd, h);
@@ -326,14 +347,17 @@ QImage DecodeBmp(const QByteArray& bytes, TBmpInfo* info) {
     const Reader rd{reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), bytes.size()};
     const Header h = AcceptedHeader(rd, info);
     const bool rle = h.compression == kBiRle4 || h.compression == kBiRle8;
-    if (rle && h.topDown) throw TFileError(Bad("сжатое изображение не может храниться сверху вниз"));
+    if (rle && h.topDown) throw TFileError(Bad(kRleTopDown));
     std::vector<QRgb> pal;
     if (h.bitCount <= 8) pal = ReadPalette(rd, h);
     // A short file is refused before its picture is allocated: a few bytes must not
     // ask for hundreds of megabytes. (A short RLE stream may describe a large picture.)
     if (!rle) PlainRowBytes(rd, h);
     QImage img(h.width, h.height, QImage::Format_BGR888);
-    if (img.isNull()) throw TFileError(QString::fromUtf8("Недостаточно памяти для изображения %1 x %2.").arg(h.width).arg(h.height));
+    if (img.isNull())
+        throw TFileError(QCoreApplication::translate("BmpFormat", "Недостаточно памяти для изображения %1 x %2.")
+                             .arg(h.width)
+                             .arg(h.height));
     if (rle) DecodeRle(rd, h, pal, img);
     else DecodePlain(rd, h, std::move(pal), img);
     return img;
@@ -394,13 +418,13 @@ private:
 
 constexpr qint64 kThreadedChunkBytes = qint64(4) << 20;
 
-[[noreturn]] void ThrowCut() { throw TFileError(Bad("файл обрезан: данных изображения меньше, чем указано в заголовке")); }
+[[noreturn]] void ThrowCut() { throw TFileError(Bad(kDataCut)); }
 
 // The file's header part, copied out: the source's buffer is reused for the pixels.
 std::vector<uchar> HeadBytes(Source& src) {
     const qint64 n = std::min(src.Size(), kBmpHeadRoom);
     const uchar* p = src.Get(0, n);
-    if (!p) throw TFileError(Bad("файл обрезан"));
+    if (!p) throw TFileError(Bad(kCut));
     return std::vector<uchar>(p, p + n);
 }
 
@@ -413,7 +437,7 @@ TImgTabBGR ReadTable(Source& src, qint64 chunkBytes) {
         // Compressed rows have no fixed place in the file: RLE files (small, rare)
         // are decoded whole, through the bitmap.
         const uchar* all = src.Get(0, src.Size());
-        if (!all) throw TFileError(Bad("файл обрезан"));
+        if (!all) throw TFileError(Bad(kCut));
         BitMapToImgTab(DecodeBmp(QByteArray::fromRawData(reinterpret_cast<const char*>(all), qsizetype(src.Size()))),
                        tab, nullptr, nullptr);
         return tab;
@@ -484,7 +508,8 @@ qint64 PutBmpHeader24(int width, int height, uchar* p) {
     const qint64 rowBytes = ((qint64(width) * 24 + 31) / 32) * 4;
     const qint64 dataSize = rowBytes * height;
     const qint64 fileSize = kBmpHeaderBytes + dataSize;
-    if (fileSize > 0x7FFFFFFF) throw TFileError(QString::fromUtf8("Изображение слишком велико для файла BMP."));
+    if (fileSize > 0x7FFFFFFF)
+        throw TFileError(QCoreApplication::translate("BmpFormat", "Изображение слишком велико для файла BMP."));
     std::memset(p, 0, size_t(kBmpHeaderBytes));
     p[0] = 'B';
     p[1] = 'M';
@@ -503,7 +528,7 @@ qint64 PutBmpHeader24(int width, int height, uchar* p) {
 
 QByteArray EncodeBmp(const QImage& source) {
     const QImage img = source.format() == QImage::Format_BGR888 ? source : source.convertToFormat(QImage::Format_BGR888);
-    if (img.isNull()) throw TFileError(QString::fromUtf8("Нет изображения для сохранения."));
+    if (img.isNull()) throw TFileError(QCoreApplication::translate("BmpFormat", "Нет изображения для сохранения."));
     uchar header[kBmpHeaderBytes];
     const qint64 rowBytes = PutBmpHeader24(img.width(), img.height(), header);
     const size_t pixelBytes = size_t(img.width()) * 3;

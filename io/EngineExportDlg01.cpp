@@ -6,15 +6,15 @@
 
 namespace lumivex {
 
-const char* const kExportCaption = "Экспорт изображения в txt - файл";
+const char* const kExportCaption = QT_TRANSLATE_NOOP("lumivex::TExportTxtDialog", "Экспорт изображения в txt - файл");
 
 TExportTxtDialog::TExportTxtDialog(TWorkspace& ws, QWidget* parent)
-    : TTextImageDialog(ws, QString::fromUtf8(kExportCaption),
-                       QString::fromUtf8("Каждая строка текстового файла соответствует строке изображения, "
-                                         "а каждый пиксель кодируется тремя десятичными значениями в виде "
-                                         "B разделитель G разделитель R разделитель. Такой файл можно потом "
-                                         "импортировать как изображение."),
-                       QString::fromUtf8("ЭКСПОРТ"), QColor(0x00, 0x00, 0x80), parent) {
+    : TTextImageDialog(ws, tr(kExportCaption),
+                       tr("Каждая строка текстового файла соответствует строке изображения, "
+                          "а каждый пиксель кодируется тремя десятичными значениями в виде "
+                          "B разделитель G разделитель R разделитель. Такой файл можно потом "
+                          "импортировать как изображение."),
+                       tr("ЭКСПОРТ"), QColor(0x00, 0x00, 0x80), parent) {
     setObjectName(QStringLiteral("ExportTxtDialog"));
 }
 

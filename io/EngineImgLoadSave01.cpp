@@ -9,15 +9,17 @@
 
 namespace lumivex {
 
-const char* const kStatusLoaded = " Загрузка изображения успешно завершена";
-const char* const kStatusSaved = " Сохранеие изображения успешно завершено";
-const char* const kStatusNot24 = " ОШИБКА установки формата pf24bit!";
-const char* const kStatusSaveFailed = " ОШИБКА при сохранении файла";
-const char* const kStatusCopied = " Копирование в Clipboard выполнено.";
-const char* const kStatusCopyFailed = " ОШИБКА копирования в Clipboard!";
-const char* const kStatusPasted = " Выполнена вставка изображения из Clipboard";
-const char* const kStatusNoBitmap = " Вставка ОТМЕНЕНА! Формат изображения в Clipboard НЕ BitMap";
-const char* const kAskReplace = "Указанный Файл уже существует.Заменить его на новый?";
+const char* const kStatusLoaded = QT_TRANSLATE_NOOP("TLoadSaveImage", " Загрузка изображения успешно завершена");
+const char* const kStatusSaved = QT_TRANSLATE_NOOP("TLoadSaveImage", " Сохранеие изображения успешно завершено");
+const char* const kStatusNot24 = QT_TRANSLATE_NOOP("TLoadSaveImage", " ОШИБКА установки формата pf24bit!");
+const char* const kStatusSaveFailed = QT_TRANSLATE_NOOP("TLoadSaveImage", " ОШИБКА при сохранении файла");
+const char* const kStatusCopied = QT_TRANSLATE_NOOP("TLoadSaveImage", " Копирование в Clipboard выполнено.");
+const char* const kStatusCopyFailed = QT_TRANSLATE_NOOP("TLoadSaveImage", " ОШИБКА копирования в Clipboard!");
+const char* const kStatusPasted = QT_TRANSLATE_NOOP("TLoadSaveImage", " Выполнена вставка изображения из Clipboard");
+const char* const kStatusNoBitmap =
+    QT_TRANSLATE_NOOP("TLoadSaveImage", " Вставка ОТМЕНЕНА! Формат изображения в Clipboard НЕ BitMap");
+const char* const kAskReplace =
+    QT_TRANSLATE_NOOP("TLoadSaveImage", "Указанный Файл уже существует.Заменить его на новый?");
 
 namespace {
 
@@ -45,10 +47,8 @@ const QStringList& TLoadSaveImage::SaveFilters() {
     return filters;
 }
 
-const QStringList& TLoadSaveImage::OpenFilters() {
-    static const QStringList filters =
-        SaveFilters() + QStringList{QString::fromUtf8("Все изображения (*.jpg *.jpeg *.bmp *.png)")};
-    return filters;
+QStringList TLoadSaveImage::OpenFilters() {
+    return SaveFilters() + QStringList{tr("Все изображения (*.jpg *.jpeg *.bmp *.png)")};
 }
 
 TLoadSaveImage::TLoadSaveImage(IProgress* progressBar, QLabel* statusPanel, IFileDialogs* dialogs, IReporter* reporter)
@@ -71,10 +71,10 @@ void TLoadSaveImage::SetImageDesc(TImageControl* image, const QString& name, uin
     d->SrcPixelFormat = pixelFormat;
 }
 
-TFileRequest TLoadSaveImage::Request(const char* title, const QStringList& filters, int filterIndex,
+TFileRequest TLoadSaveImage::Request(const QString& title, const QStringList& filters, int filterIndex,
                                      const QString& fileName) const {
     TFileRequest req;
-    req.Title = QString::fromUtf8(title);
+    req.Title = title;
     req.Filters = filters;
     req.FilterIndex = filterIndex;
     req.InitialDir = LastDir;  // both dialogs start in the folder of the last load
@@ -103,7 +103,8 @@ int TLoadSaveImage::FilterOfName(const QString& fileName) {
 
 bool TLoadSaveImage::LoadImage(TImageControl* image) {
     const int start = FilterOfFile(image);
-    TFileRequest req = Request("Загрузка изображения", OpenFilters(), start ? start : kFilterAllImages, LastOpenName);
+    TFileRequest req =
+        Request(tr("Загрузка изображения"), OpenFilters(), start ? start : kFilterAllImages, LastOpenName);
     if (!dialogs_ || !dialogs_->AskOpenFile(req)) return false;
     return LoadWithFilter(req.FileName, req.FilterIndex, image);
 }
@@ -132,7 +133,7 @@ bool TLoadSaveImage::LoadFile(const QString& fileName, TImageControl* image) {
     if (LooksLikeJpeg(bytes)) return LoadJpegBytes(fileName, bytes, image);
     if (LooksLikePng(bytes)) return LoadPngBytes(fileName, bytes, image);
     if (bytes.startsWith("BM")) return LoadBmpBytes(fileName, bytes, image);
-    throw TFileError(QString::fromUtf8("Файл %1 не является изображением JPEG, BMP или PNG.").arg(fileName));
+    throw TFileError(tr("Файл %1 не является изображением JPEG, BMP или PNG.").arg(fileName));
 }
 
 bool TLoadSaveImage::LoadJPEG(const QString& fileName, TImageControl* image) {
@@ -149,7 +150,7 @@ bool TLoadSaveImage::LoadJPEG(const QString& fileName, TImageControl* image) {
     // PNG has a reader now, so a .png under this entry is read as PNG.
     if (ext == QLatin1String("png")) return LoadPNG(fileName, image);
     if (!jpeg.contains(ext))
-        throw TFileError(QString::fromUtf8("Неизвестное расширение файла изображения (.%1)").arg(ext));
+        throw TFileError(tr("Неизвестное расширение файла изображения (.%1)").arg(ext));
     return LoadJpegBytes(fileName, ReadWholeFile(fileName), image);
 }
 
@@ -157,7 +158,7 @@ bool TLoadSaveImage::LoadJpegBytes(const QString& fileName, const QByteArray& by
     QImage decoded = DecodeJpeg(bytes, ProgressBar);
     image->SetPicture(decoded);
     SetImageDesc(image, fileName, kOriginJpeg, pf24bit);
-    Status(QString::fromUtf8(kStatusLoaded));
+    Status(tr(kStatusLoaded));
     return true;
 }
 
@@ -174,12 +175,12 @@ bool TLoadSaveImage::LoadBmpBytes(const QString& fileName, const QByteArray& byt
     }
     QImage bitmap = DecodeBmp(bytes);
     if (bitmap.format() != QImage::Format_BGR888) {
-        Status(QString::fromUtf8(kStatusNot24));
+        Status(tr(kStatusNot24));
         return false;
     }
     SetImageDesc(image, fileName, kOriginBmp, info.PixelFormat);
     image->SetPicture(bitmap);
-    Status(QString::fromUtf8(kStatusLoaded));
+    Status(tr(kStatusLoaded));
     return true;
 }
 
@@ -193,14 +194,14 @@ bool TLoadSaveImage::LoadPngBytes(const QString& fileName, const QByteArray& byt
     QImage decoded = DecodePng(bytes, &info);
     image->SetPicture(decoded);
     SetImageDesc(image, fileName, kOriginPng, info.PixelFormat);
-    Status(QString::fromUtf8(kStatusLoaded));
+    Status(tr(kStatusLoaded));
     return true;
 }
 
 bool TLoadSaveImage::SaveImage(TImageControl* image) {
     // A lossless BMP unless the picture came from a file of another kind.
     const int start = FilterOfFile(image);
-    TFileRequest req = Request("Сохранение изображения", SaveFilters(), start ? start : kFilterBmp, LastSaveName);
+    TFileRequest req = Request(tr("Сохранение изображения"), SaveFilters(), start ? start : kFilterBmp, LastSaveName);
     if (!dialogs_ || !dialogs_->AskSaveFile(req)) return false;
     THourglass hourglass(OwnerForm);
     QString name = req.FileName;
@@ -217,7 +218,7 @@ bool TLoadSaveImage::SaveImage(TImageControl* image) {
         }
     }
     LastSaveName = QFileInfo(name).fileName();
-    if (QFileInfo::exists(name) && !(reporter_ && reporter_->Question(QString::fromUtf8(kAskReplace)))) return false;
+    if (QFileInfo::exists(name) && !(reporter_ && reporter_->Question(tr(kAskReplace)))) return false;
     switch (filter) {
     case kFilterJpeg: return SaveJPEG(name, image);
     case kFilterPng: return SavePNG(name, image);
@@ -229,7 +230,7 @@ bool TLoadSaveImage::SavePNG(const QString& fileName, TImageControl* image) {
     if (fileName.isEmpty() || !image) return false;
     WriteWholeFile(fileName, EncodePng(image->Picture()));
     SetImageDesc(image, fileName, kOriginPng, pf24bit);
-    Status(QString::fromUtf8(kStatusSaved));
+    Status(tr(kStatusSaved));
     return true;
 }
 
@@ -239,7 +240,7 @@ bool TLoadSaveImage::SaveJPEG(const QString& fileName, TImageControl* image) {
     const QByteArray bytes = EncodeJpeg(image->Picture(), quality, JpegProgressive, ProgressBar);
     WriteWholeFile(fileName, bytes);
     SetImageDesc(image, fileName, kOriginJpeg, pf24bit);
-    Status(QString::fromUtf8(kStatusSaved));
+    Status(tr(kStatusSaved));
     return true;
 }
 
@@ -248,10 +249,10 @@ bool TLoadSaveImage::SaveBMP(const QString& fileName, TImageControl* image) {
     try {
         WriteWholeFile(fileName, EncodeBmp(image->Picture()));
     } catch (const TFileError&) {
-        Status(QString::fromUtf8(kStatusSaveFailed));
+        Status(tr(kStatusSaveFailed));
         return false;
     }
-    Status(QString::fromUtf8(kStatusSaved));
+    Status(tr(kStatusSaved));
     SetImageDesc(image, fileName, kOriginBmp, pf24bit);
     return true;
 }
@@ -259,11 +260,11 @@ bool TLoadSaveImage::SaveBMP(const QString& fileName, TImageControl* image) {
 bool TLoadSaveImage::CopyToClipboard(TImageControl* image) {
     QClipboard* clip = QGuiApplication::clipboard();
     if (!image || image->Picture().isNull() || !clip) {
-        Status(QString::fromUtf8(kStatusCopyFailed));
+        Status(tr(kStatusCopyFailed));
         return false;
     }
     clip->setImage(image->Picture());
-    Status(QString::fromUtf8(kStatusCopied));
+    Status(tr(kStatusCopied));
     return true;
 }
 
@@ -272,7 +273,7 @@ bool TLoadSaveImage::PasteFromClipboard(TImageControl* image) {
     const QMimeData* mime = clip ? clip->mimeData() : nullptr;
     const QImage pasted = mime && mime->hasImage() ? clip->image() : QImage();
     if (pasted.isNull()) {
-        Status(QString::fromUtf8(kStatusNoBitmap));
+        Status(tr(kStatusNoBitmap));
         return false;
     }
     if (!IsAcceptedFormat(pasted)) {
@@ -282,13 +283,13 @@ bool TLoadSaveImage::PasteFromClipboard(TImageControl* image) {
     const uint8_t format = PixelFormatOfImage(pasted);
     const QImage bitmap = pasted.convertToFormat(QImage::Format_BGR888);
     if (bitmap.format() != QImage::Format_BGR888 || bitmap.isNull()) {
-        Status(QString::fromUtf8(kStatusNot24));
+        Status(tr(kStatusNot24));
         return false;
     }
     if (!image) return false;
     image->SetPicture(bitmap);
     SetImageDesc(image, QStringLiteral("Clipboard"), kOriginClipboard, format);
-    Status(QString::fromUtf8(kStatusPasted));
+    Status(tr(kStatusPasted));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The image loader of the main window: file dialogs, BMP/JPEG/PNG readers and writers,
 // the clipboard, and the description attached to each picture control.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QString>
@@ -13,7 +14,8 @@
 
 namespace lumivex {
 
-// Status texts (each goes to the status panel with its leading blank).
+// Status texts (each goes to the status panel with its leading blank): Russian
+// source texts of the translation context "TLoadSaveImage", shown translated.
 extern const char* const kStatusLoaded;
 extern const char* const kStatusSaved;
 extern const char* const kStatusNot24;
@@ -25,10 +27,12 @@ extern const char* const kStatusNoBitmap;
 extern const char* const kAskReplace;
 
 class TLoadSaveImage {
+    Q_DECLARE_TR_FUNCTIONS(TLoadSaveImage)
+
 public:
     // Entries of the file dialogs; the open dialog has the last one too.
     enum { kFilterJpeg = 1, kFilterBmp = 2, kFilterPng = 3, kFilterAllImages = 4 };
-    static const QStringList& OpenFilters();
+    static QStringList OpenFilters();
     static const QStringList& SaveFilters();
 
     TLoadSaveImage(IProgress* progressBar, QLabel* statusPanel, IFileDialogs* dialogs, IReporter* reporter);
@@ -73,7 +77,7 @@ public:
 private:
     void Status(const QString& text);
     bool LoadWithFilter(const QString& fileName, int filterIndex, TImageControl* image);
-    TFileRequest Request(const char* title, const QStringList& filters, int filterIndex, const QString& fileName) const;
+    TFileRequest Request(const QString& title, const QStringList& filters, int filterIndex, const QString& fileName) const;
     bool LoadBmpBytes(const QString& fileName, const QByteArray& bytes, TImageControl* image);
     bool LoadJpegBytes(const QString& fileName, const QByteArray& bytes, TImageControl* image);
     bool LoadPngBytes(const QString& fileName, const QByteArray& bytes, TImageControl* image);

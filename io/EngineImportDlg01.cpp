@@ -4,14 +4,14 @@
 
 namespace lumivex {
 
-const char* const kImportCaption = "Импорт из текстового файла";
+const char* const kImportCaption = QT_TRANSLATE_NOOP("lumivex::TImportTxtDialog", "Импорт из текстового файла");
 
 TImportTxtDialog::TImportTxtDialog(TWorkspace& ws, QWidget* parent)
-    : TTextImageDialog(ws, QString::fromUtf8(kImportCaption),
-                       QString::fromUtf8("Текстовый файл, в котором есть только строки пикселей вида "
-                                         "B разделитель G разделитель R разделитель, где B, G, R — десятичные "
-                                         "значения от 0 до 255, можно импортировать как изображение."),
-                       QString::fromUtf8("ИМПОРТ"), QColor(0x80, 0x00, 0x00), parent) {
+    : TTextImageDialog(ws, tr(kImportCaption),
+                       tr("Текстовый файл, в котором есть только строки пикселей вида "
+                          "B разделитель G разделитель R разделитель, где B, G, R — десятичные "
+                          "значения от 0 до 255, можно импортировать как изображение."),
+                       tr("ИМПОРТ"), QColor(0x80, 0x00, 0x00), parent) {
     setObjectName(QStringLiteral("ImportTxtDialog"));
 }
 

@@ -1,5 +1,6 @@
 #include "ImageFormats.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -16,16 +17,24 @@ QString PixelFormatName(uint8_t ordinal) {
 }
 
 QString RefusedFormatStatus(uint8_t ordinal, bool fromClipboard) {
-    return QString::fromUtf8(" ОШИБКА! Недопустимый формат ( ") + PixelFormatName(ordinal) +
-           QString::fromUtf8(fromClipboard ? " ) пикселя в Clipboard" : " ) пикселя в файле");
+    return QCoreApplication::translate("ImageFormats", " ОШИБКА! Недопустимый формат ( ") + PixelFormatName(ordinal) +
+           (fromClipboard ? QCoreApplication::translate("ImageFormats", " ) пикселя в Clipboard")
+                          : QCoreApplication::translate("ImageFormats", " ) пикселя в файле"));
 }
 
 void CheckBitmapWidth(int width) {
     if (width <= kMaxBitmapWidth) return;
-    throw TFileError(QString::fromUtf8(kMsgBitMapToImgTab) + QStringLiteral("\r\n") +
-                     QString::fromUtf8("Ширина изображения %1 пикселей больше допустимой: не более %2 пикселей.")
+    throw TFileError(QCoreApplication::translate("TableRoutines", kMsgBitMapToImgTab) + QStringLiteral("\r\n") +
+                     QCoreApplication::translate(
+                         "ImageFormats", "Ширина изображения %1 пикселей больше допустимой: не более %2 пикселей.")
                          .arg(width)
                          .arg(kMaxBitmapWidth));
+}
+
+QString PictureTooBig(qint64 width, qint64 height) {
+    return QCoreApplication::translate("ImageFormats", "Изображение слишком велико: %1 x %2 пикселей.")
+        .arg(width)
+        .arg(height);
 }
 
 bool IsAcceptedPixelFormat(uint8_t ordinal) { return ordinal <= pf32bit && ordinal != pf1bit; }
@@ -51,12 +60,15 @@ uint8_t PixelFormatOfImage(const QImage& image) {
 }
 
 void OpenFileForReading(QFile& file, const QString& path) {
-    if (!QFileInfo(path).isFile()) throw TFileError(QString::fromUtf8("Файл не найден: %1").arg(path));
+    if (!QFileInfo(path).isFile())
+        throw TFileError(QCoreApplication::translate("ImageFormats", "Файл не найден: %1").arg(path));
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        throw TFileError(QString::fromUtf8("Не могу открыть файл %1: %2").arg(path, FileFailureReason(file, errno)));
+        throw TFileError(QCoreApplication::translate("ImageFormats", "Не могу открыть файл %1: %2")
+                             .arg(path, FileFailureReason(file, errno)));
     // Nothing this program reads is anywhere near this big; refuse before reading it all.
-    if (file.size() > (qint64(1) << 31)) throw TFileError(QString::fromUtf8("Файл слишком велик: %1").arg(path));
+    if (file.size() > (qint64(1) << 31))
+        throw TFileError(QCoreApplication::translate("ImageFormats", "Файл слишком велик: %1").arg(path));
 }
 
 namespace {
@@ -65,7 +77,8 @@ QByteArray ReadOpenFile(QFile& file, const QString& path) {
     errno = 0;
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw TFileError(QString::fromUtf8("Ошибка чтения файла %1: %2").arg(path, FileFailureReason(file, errno)));
+        throw TFileError(QCoreApplication::translate("ImageFormats", "Ошибка чтения файла %1: %2")
+                             .arg(path, FileFailureReason(file, errno)));
     return bytes;
 }
 
@@ -90,7 +103,8 @@ void WriteFileThrough(const QString& path, const std::function<bool(QIODevice&)>
     if (code == 0) code = step([&] { return write(file); });
     if (code == 0) code = step([&] { return file.commit(); });
     if (code != 0)
-        throw TFileError(QString::fromUtf8("Не могу записать файл %1: %2").arg(path, FileFailureReason(file, code)));
+        throw TFileError(QCoreApplication::translate("ImageFormats", "Не могу записать файл %1: %2")
+                             .arg(path, FileFailureReason(file, code)));
 }
 
 void WriteWholeFile(const QString& path, const QByteArray& bytes) {

@@ -32,6 +32,8 @@ constexpr int kMaxJpegScans = 100;
 // bitmap conversions take (kMaxBitmapWidth) is refused before it is decoded, with
 // the conversion's own message followed by the width and the limit.
 void CheckBitmapWidth(int width);
+// The readers' refusal of a picture beyond kMaxImageSide or kMaxImagePixels.
+QString PictureTooBig(qint64 width, qint64 height);
 
 // The header of a BMP file: enough to know its source format. Throws TFileError
 // when the bytes are not a sound BMP header.

@@ -1,4 +1,5 @@
 // JPEG through libjpeg-turbo, with errors turned into exceptions instead of exit().
+#include <QCoreApplication>
 #include <cstdio>
 #include <csetjmp>
 #include <jpeglib.h>
@@ -17,7 +18,7 @@ struct ErrorMgr {
     jpeg_error_mgr pub;
     jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
-    int code = 0;  // the library's message code, for the Russian text
+    int code = 0;  // the library's message code, for the text in the user's language
     bool fatalWarning = false;
 };
 
@@ -48,7 +49,7 @@ const char* JpegMessageText(int code) {
     case JWRN_JPEG_EOF:
     case JERR_INPUT_EOF:
     case JERR_INPUT_EMPTY:
-        return "файл обрезан, данные изображения кончаются раньше времени";
+        return QT_TRANSLATE_NOOP("JpegFormat", "файл обрезан, данные изображения кончаются раньше времени");
     case JWRN_HIT_MARKER:
     case JWRN_MUST_RESYNC:
     case JWRN_NOT_SEQUENTIAL:
@@ -68,24 +69,26 @@ const char* JpegMessageText(int code) {
     case JERR_BAD_SAMPLING:
     case JERR_EMPTY_IMAGE:
     case JERR_COMPONENT_COUNT:
-        return "данные изображения повреждены";
+        return QT_TRANSLATE_NOOP("JpegFormat", "данные изображения повреждены");
     case JERR_BAD_PRECISION:
-        return "неподдерживаемая точность данных, читаются только JPEG с 8 битами на канал";
+        return QT_TRANSLATE_NOOP("JpegFormat",
+                                 "неподдерживаемая точность данных, читаются только JPEG с 8 битами на канал");
     case JERR_NO_SOI:
     case JERR_NO_IMAGE:
-        return "файл не является изображением JPEG";
+        return QT_TRANSLATE_NOOP("JpegFormat", "файл не является изображением JPEG");
     case JERR_OUT_OF_MEMORY:
-        return "недостаточно памяти";
+        return QT_TRANSLATE_NOOP("JpegFormat", "недостаточно памяти");
     case JERR_IMAGE_TOO_BIG:
-        return "изображение слишком велико";
+        return QT_TRANSLATE_NOOP("JpegFormat", "изображение слишком велико");
     default:
-        return "ошибка библиотеки JPEG";
+        return QT_TRANSLATE_NOOP("JpegFormat", "ошибка библиотеки JPEG");
     }
 }
 
 QString JpegFailure(const char* what, const ErrorMgr& err) {
-    return QString::fromUtf8("%1: %2 (%3)")
-        .arg(QString::fromUtf8(what), QString::fromUtf8(JpegMessageText(err.code)), QString::fromLocal8Bit(err.message));
+    return QStringLiteral("%1: %2 (%3)")
+        .arg(QCoreApplication::translate("JpegFormat", what),
+             QCoreApplication::translate("JpegFormat", JpegMessageText(err.code)), QString::fromLocal8Bit(err.message));
 }
 
 struct Monitor {
@@ -157,7 +160,8 @@ struct TTableLines {
 
 template <class Lines>
 void Decompress(const QByteArray& bytes, IProgress* progress, Lines& lines) {
-    if (!LooksLikeJpeg(bytes)) throw TFileError(QString::fromUtf8("Файл не является изображением JPEG."));
+    if (!LooksLikeJpeg(bytes))
+        throw TFileError(QCoreApplication::translate("JpegFormat", "Файл не является изображением JPEG."));
     jpeg_decompress_struct cinfo{};
     ErrorMgr err{};
     Monitor mon{};
@@ -170,8 +174,10 @@ void Decompress(const QByteArray& bytes, IProgress* progress, Lines& lines) {
         jpeg_destroy_decompress(&cinfo);
         if (progress) progress->SetPosition(0);
         if (mon.tooManyScans)
-            throw TFileError(QString::fromUtf8("В файле JPEG больше %1 сканов, такой файл прочитать нельзя.").arg(kMaxJpegScans));
-        throw TFileError(JpegFailure("Ошибка чтения JPEG", err));
+            throw TFileError(
+                QCoreApplication::translate("JpegFormat", "В файле JPEG больше %1 сканов, такой файл прочитать нельзя.")
+                    .arg(kMaxJpegScans));
+        throw TFileError(JpegFailure(QT_TRANSLATE_NOOP("JpegFormat", "Ошибка чтения JPEG"), err));
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
@@ -182,7 +188,7 @@ void Decompress(const QByteArray& bytes, IProgress* progress, Lines& lines) {
     jpeg_read_header(&cinfo, TRUE);
     const qint64 pixels = qint64(cinfo.image_width) * cinfo.image_height;
     if (cinfo.image_width == 0 || cinfo.image_height == 0 || pixels > kMaxImagePixels) {
-        const QString msg = QString::fromUtf8("Изображение слишком велико: %1 x %2 пикселей.").arg(cinfo.image_width).arg(cinfo.image_height);
+        const QString msg = PictureTooBig(cinfo.image_width, cinfo.image_height);
         jpeg_destroy_decompress(&cinfo);
         if (progress) progress->SetPosition(0);
         throw TFileError(msg);
@@ -202,7 +208,7 @@ void Decompress(const QByteArray& bytes, IProgress* progress, Lines& lines) {
         if (!lines.Start(int(cinfo.output_width), int(cinfo.output_height))) {
             jpeg_destroy_decompress(&cinfo);
             if (progress) progress->SetPosition(0);
-            throw TFileError(QString::fromUtf8("Недостаточно памяти для изображения."));
+            throw TFileError(QCoreApplication::translate("JpegFormat", "Недостаточно памяти для изображения."));
         }
         if (cmyk) cmykRow.resize(size_t(cinfo.output_width) * 4);
         // Adobe applications write CMYK inverted, and they mark their files.
@@ -235,7 +241,7 @@ void Decompress(const QByteArray& bytes, IProgress* progress, Lines& lines) {
     if (!err.fatalWarning) jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     if (progress) progress->SetPosition(0);
-    if (err.fatalWarning) throw TFileError(JpegFailure("Файл JPEG повреждён", err));
+    if (err.fatalWarning) throw TFileError(JpegFailure(QT_TRANSLATE_NOOP("JpegFormat", "Файл JPEG повреждён"), err));
 }
 
 // Encoded bytes go to a device through a 64 KB buffer.
@@ -278,7 +284,7 @@ template <class RowAt>
 bool Compress(int width, int height, RowAt rowAt, int quality, bool progressive, IProgress* progress,
               QByteArray* memory, TDeviceDest* dest) {
     if (width <= 0 || height <= 0 || width > 65500 || height > 65500)
-        throw TFileError(QString::fromUtf8("Изображение нельзя записать в JPEG."));
+        throw TFileError(QCoreApplication::translate("JpegFormat", "Изображение нельзя записать в JPEG."));
     jpeg_compress_struct cinfo{};
     ErrorMgr err{};
     Monitor mon{};
@@ -291,7 +297,7 @@ bool Compress(int width, int height, RowAt rowAt, int quality, bool progressive,
         free(buffer);
         if (progress) progress->SetPosition(0);
         if (dest && dest->Refused) return false;
-        throw TFileError(JpegFailure("Ошибка записи JPEG", err));
+        throw TFileError(JpegFailure(QT_TRANSLATE_NOOP("JpegFormat", "Ошибка записи JPEG"), err));
     }
     jpeg_create_compress(&cinfo);
     if (dest) {
@@ -352,7 +358,8 @@ TImgTabBGR DecodeJpegToTable(const QByteArray& bytes) {
 
 QByteArray EncodeJpeg(const QImage& source, int quality, bool progressive, IProgress* progress) {
     const QImage img = source.format() == QImage::Format_BGR888 ? source : source.convertToFormat(QImage::Format_BGR888);
-    if (img.isNull()) throw TFileError(QString::fromUtf8("Изображение нельзя записать в JPEG."));
+    if (img.isNull())
+        throw TFileError(QCoreApplication::translate("JpegFormat", "Изображение нельзя записать в JPEG."));
     QByteArray out;
     Compress(img.width(), img.height(), [&img](int y) { return img.constScanLine(y); }, quality, progressive,
              progress, &out, nullptr);

@@ -2,6 +2,7 @@
 // first, so an absurd size is refused before anything is allocated for it.
 #include <QBuffer>
 #include <QColorSpace>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
@@ -25,7 +26,9 @@ uint8_t NearestPixelFormat(int bitsPerPixel) {
     return pf32bit;
 }
 
-QString Damaged() { return QString::fromUtf8("Файл PNG повреждён или не является изображением PNG."); }
+QString Damaged() {
+    return QCoreApplication::translate("PngFormat", "Файл PNG повреждён или не является изображением PNG.");
+}
 
 // In a grey or RGB file a tRNS chunk only marks one colour see-through. The toolkit
 // makes alpha of it and, at some depths, loses the colour under it (black where the
@@ -75,7 +78,7 @@ TPngInfo ReadPngInfo(const QByteArray& bytes) {
     if (!depthOk || (colourType == 3 && depth == 16) || width == 0 || height == 0) throw TFileError(Damaged());
     if (width > quint32(kMaxImageSide) || height > quint32(kMaxImageSide) ||
         qint64(width) * qint64(height) > kMaxImagePixels)
-        throw TFileError(QString::fromUtf8("Изображение слишком велико: %1 x %2 пикселей.").arg(width).arg(height));
+        throw TFileError(PictureTooBig(width, height));
     CheckBitmapWidth(int(width));
     TPngInfo info;
     info.Width = int(width);
@@ -124,14 +127,15 @@ QByteArray EncodePng(const QImage& source) {
     // Colour type 2 at 8 bits: the toolkit writes an RGB888 picture so.
     QImage img = source.convertToFormat(QImage::Format_RGB888);
     if (img.isNull() && !source.isNull()) throw std::bad_alloc();
-    if (img.isNull()) throw TFileError(QString::fromUtf8("Изображение нельзя записать в PNG."));
+    if (img.isNull()) throw TFileError(QCoreApplication::translate("PngFormat", "Изображение нельзя записать в PNG."));
     img.setColorSpace(QColorSpace());
     QByteArray out;
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(img))
-        throw TFileError(QString::fromUtf8("Изображение нельзя записать в PNG (%1).").arg(writer.errorString()));
+        throw TFileError(
+            QCoreApplication::translate("PngFormat", "Изображение нельзя записать в PNG (%1).").arg(writer.errorString()));
     return out;
 }
 

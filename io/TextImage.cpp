@@ -1,5 +1,6 @@
 #include "TextImage.h"
 
+#include <QCoreApplication>
 #include <QStringEncoder>
 #include <array>
 
@@ -38,7 +39,8 @@ bool SeparatorBytes(const QString& sep, QByteArray& out) {
 }
 
 QString ShownSeparator(const QString& sep) {
-    return sep == QLatin1String("\t") ? QString::fromUtf8("знак табуляции") : QStringLiteral("«%1»").arg(sep);
+    return sep == QLatin1String("\t") ? QCoreApplication::translate("TextImage", "знак табуляции")
+                                      : QStringLiteral("«%1»").arg(sep);
 }
 
 // Blanks and control characters, as the trimming of a text line counts them.
@@ -92,14 +94,18 @@ QByteArray ImgTabToTxtBytes(const TImgTabBGR& tab, const QString& sep, IProgress
     if (tab.empty()) return {};
     QByteArray sepBytes;
     if (!SeparatorBytes(sep, sepBytes))
-        throw TFileError(QString::fromUtf8("ImgTabToTxtFile : Разделитель %1 нельзя записать в текстовый файл. "
-                                           "Выберите другой разделитель.")
-                             .arg(ShownSeparator(sep)));
+        throw TFileError(
+            QCoreApplication::translate("TextImage",
+                                        "ImgTabToTxtFile : Разделитель %1 нельзя записать в текстовый файл. "
+                                        "Выберите другой разделитель.")
+                .arg(ShownSeparator(sep)));
     if (tab.size() > kMaxTextImageRows)
-        throw TFileError(QString::fromUtf8("ImgTabToTxtFile : В изображении %1 строк, а в текстовый файл можно "
-                                           "записать не больше %2. Файл не записан.")
-                             .arg(tab.size())
-                             .arg(kMaxTextImageRows));
+        throw TFileError(
+            QCoreApplication::translate("TextImage",
+                                        "ImgTabToTxtFile : В изображении %1 строк, а в текстовый файл можно "
+                                        "записать не больше %2. Файл не записан.")
+                .arg(tab.size())
+                .arg(kMaxTextImageRows));
     TBarRest rest{bar};
     if (bar) {
         bar->SetPosition(0);
@@ -117,12 +123,14 @@ QByteArray ImgTabToTxtBytes(const TImgTabBGR& tab, const QString& sep, IProgress
     for (size_t r = 0; r < tab.size(); ++r) {
         const auto& row = tab[r];
         if (row.empty())
-            throw TFileError(QString::fromUtf8("ImgTabToTxtFile : Строка %1 изображения пуста, такую таблицу "
-                                               "нельзя записать. Файл не записан.")
+            throw TFileError(QCoreApplication::translate("TextImage",
+                                                         "ImgTabToTxtFile : Строка %1 изображения пуста, такую таблицу "
+                                                         "нельзя записать. Файл не записан.")
                                  .arg(r + 1));
         if (row.size() > kMaxTextImageRowBytes)
-            throw TFileError(QString::fromUtf8("ImgTabToTxtFile : Строка %1 изображения длиннее %2 байт. "
-                                               "Файл не записан.")
+            throw TFileError(QCoreApplication::translate("TextImage",
+                                                         "ImgTabToTxtFile : Строка %1 изображения длиннее %2 байт. "
+                                                         "Файл не записан.")
                                  .arg(r + 1)
                                  .arg(kMaxTextImageRowBytes));
         for (uint8_t b : row) {
@@ -153,8 +161,9 @@ void TxtBytesToImgTab(TImgTabBGR& tab, const QString& sep, const QByteArray& byt
         while (j < size && data[j] != '\r' && data[j] != '\n') ++j;
         lines.push_back({i, j});
         if (lines.size() > kMaxTextImageLines)
-            throw TFileError(QString::fromUtf8("TxtFileToImgTab : В файле больше %1 строк, такое изображение "
-                                               "прочитать нельзя. Импорт отменен.")
+            throw TFileError(QCoreApplication::translate("TextImage",
+                                                         "TxtFileToImgTab : В файле больше %1 строк, такое изображение "
+                                                         "прочитать нельзя. Импорт отменен.")
                                  .arg(kMaxTextImageLines));
         if (j < size && data[j] == '\r') ++j;
         if (j < size && data[j] == '\n') ++j;
@@ -196,9 +205,10 @@ void TxtBytesToImgTab(TImgTabBGR& tab, const QString& sep, const QByteArray& byt
             // Only a line ending in a separator after one-digit values gets here
             // with a full buffer; refused rather than guessed at.
             if (values.size() >= capacity)
-                throw TFileError(QString::fromUtf8("TxtFileToImgTab : Строка %1 файла кончается лишним "
-                                                   "разделителем после однозначных чисел; такую строку "
-                                                   "прочитать нельзя. Импорт отменен.")
+                throw TFileError(QCoreApplication::translate("TextImage",
+                                                             "TxtFileToImgTab : Строка %1 файла кончается лишним "
+                                                             "разделителем после однозначных чисел; такую строку "
+                                                             "прочитать нельзя. Импорт отменен.")
                                      .arg(j + 1));
             uint8_t v = 0;
             if (FieldToByte(p, p + at, v)) values.push_back(v);

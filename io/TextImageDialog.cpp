@@ -15,8 +15,11 @@
 
 namespace lumivex {
 
-const char* const kSeparatorGroupCaption = "Выбор разелителя между B,G,R";
-const char* const kSeparatorItems[3] = {"Знак табуляции", "Точка с запятой", "Другой знак"};
+const char* const kSeparatorGroupCaption =
+    QT_TRANSLATE_NOOP("lumivex::TTextImageDialog", "Выбор разелителя между B,G,R");
+const char* const kSeparatorItems[3] = {QT_TRANSLATE_NOOP("lumivex::TTextImageDialog", "Знак табуляции"),
+                                        QT_TRANSLATE_NOOP("lumivex::TTextImageDialog", "Точка с запятой"),
+                                        QT_TRANSLATE_NOOP("lumivex::TTextImageDialog", "Другой знак")};
 
 TTextImageDialog::TTextImageDialog(TWorkspace& workspace, const QString& caption, const QString& explanation,
                                    const QString& title, const QColor& titleColor, QWidget* parent)
@@ -41,12 +44,12 @@ TTextImageDialog::TTextImageDialog(TWorkspace& workspace, const QString& caption
     Bevel1->setFrameShape(QFrame::Box);
     Bevel1->setFrameShadow(QFrame::Sunken);
 
-    RadioGroup1 = new QGroupBox(QString::fromUtf8(kSeparatorGroupCaption), Bevel1);
+    RadioGroup1 = new QGroupBox(tr(kSeparatorGroupCaption), Bevel1);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     items_ = new QButtonGroup(this);
     auto* groupLayout = new QVBoxLayout(RadioGroup1);
     for (int i = 0; i < 3; ++i) {
-        auto* item = new QRadioButton(QString::fromUtf8(kSeparatorItems[i]), RadioGroup1);
+        auto* item = new QRadioButton(tr(kSeparatorItems[i]), RadioGroup1);
         item->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
         items_->addButton(item, i);
         groupLayout->addWidget(item);
