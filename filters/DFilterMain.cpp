@@ -36,20 +36,20 @@
 
 namespace lumivex {
 
-const char* const kMsgSelectFragmentFirst = " ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ НЕБОЛЬШОЙ ФРАГМЕНТ ИЗОБРАЖЕНИЯ";
+const char* const kMsgSelectFragmentFirst =
+    QT_TRANSLATE_NOOP("lumivex::TFormDFilter", " ВНАЧЛЕ ВЕДЕЛИТЕ МЫШКОЙ НЕБОЛЬШОЙ ФРАГМЕНТ ИЗОБРАЖЕНИЯ");
 const char* const kMsgFilterHelp =
-    "Все ответы Вы найдете в следующих книгах :\r\n\r\n"
-    "1. Гонсалес Р., Вудс Р. Цифровая обработка изображений. - "
-    "М. : Техносфера, 2005.\r\n\r\n"
-    "2. Прэтт У. Цифровая обработка изображений : в 2 кн. / пер. с англ. - "
-    "М. : Мир, 1982.";
+    QT_TRANSLATE_NOOP("lumivex::TFormDFilter",
+                      "Все ответы Вы найдете в следующих книгах :\r\n\r\n"
+                      "1. Гонсалес Р., Вудс Р. Цифровая обработка изображений. - "
+                      "М. : Техносфера, 2005.\r\n\r\n"
+                      "2. Прэтт У. Цифровая обработка изображений : в 2 кн. / пер. с англ. - "
+                      "М. : Мир, 1982.");
 
 namespace {
 
-const char* const kModeSliders = "Управление регуляторами";
-const char* const kModeManual = "Ручное редактирование фильтра";
-
-QString Tr(const char* text) { return QString::fromUtf8(text); }
+const char* const kModeSliders = QT_TRANSLATE_NOOP("lumivex::TFormDFilter", "Управление регуляторами");
+const char* const kModeManual = QT_TRANSLATE_NOOP("lumivex::TFormDFilter", "Ручное редактирование фильтра");
 
 template <class Table>
 void Empty(Table& table) {
@@ -57,20 +57,20 @@ void Empty(Table& table) {
     table.shrink_to_fit();
 }
 
-QToolButton* MakeToolButton(QWidget* parent, const char* name, const char* hint, const QIcon& icon) {
+QToolButton* MakeToolButton(QWidget* parent, const char* name, const QString& hint, const QIcon& icon) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(Tr(hint));
+    button->setToolTip(hint);
     button->setIcon(icon);
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
     return button;
 }
 
-QSlider* MakeSlider(QWidget* parent, const char* name, const char* hint) {
+QSlider* MakeSlider(QWidget* parent, const char* name, const QString& hint) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
     slider->setObjectName(QString::fromLatin1(name));
-    slider->setToolTip(Tr(hint));
+    slider->setToolTip(hint);
     slider->setRange(kSliderMin, kSliderMax);
     slider->setValue(0);
     slider->setTickPosition(QSlider::TicksBelow);
@@ -79,8 +79,8 @@ QSlider* MakeSlider(QWidget* parent, const char* name, const char* hint) {
     return slider;
 }
 
-QAction* MakeAction(QMenu* menu, const char* name, const char* text) {
-    QAction* action = menu->addAction(Tr(text));
+QAction* MakeAction(QMenu* menu, const char* name, const QString& text) {
+    QAction* action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
@@ -99,7 +99,7 @@ public:
 
 TFormDFilter::TFormDFilter(TWorkspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setObjectName(QStringLiteral("FormDFilter"));
-    setWindowTitle(Tr(" Заказной цифровой фильтр"));
+    setWindowTitle(tr(" Заказной цифровой фильтр"));
     BuildMenu();
     BuildLayout();
     resize(963, 482);
@@ -117,26 +117,26 @@ IProgress* TFormDFilter::Bar() { return &progress_; }
 void TFormDFilter::BuildMenu() {
     MainMenu = new QMenuBar(this);
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
-    QMenu* files = MainMenu->addMenu(Tr("&Файлы"));
-    MMExit = MakeAction(files, "MMExit", "&Выход");
+    QMenu* files = MainMenu->addMenu(tr("&Файлы"));
+    MMExit = MakeAction(files, "MMExit", tr("&Выход"));
 
-    QMenu* filters = MainMenu->addMenu(Tr("Ф&ильтры"));
-    QMenu* sharp = filters->addMenu(Tr("Обостряющий"));
-    MMPopFilterH1 = MakeAction(sharp, "MMPopFilterH1", "Широкий");
-    MMPopFilterH2 = MakeAction(sharp, "MMPopFilterH2", "Нормальный");
-    MMPopFilterH3 = MakeAction(sharp, "MMPopFilterH3", "Узкий");
-    QMenu* smooth = filters->addMenu(Tr("Сглаживающий"));
-    MMPopFilterL1 = MakeAction(smooth, "MMPopFilterL1", "Широкий");
-    MMPopFilterL2 = MakeAction(smooth, "MMPopFilterL2", "Нормальный");
-    MMPopFilterL3 = MakeAction(smooth, "MMPopFilterL3", "Узкий");
+    QMenu* filters = MainMenu->addMenu(tr("Ф&ильтры"));
+    QMenu* sharp = filters->addMenu(tr("Обостряющий"));
+    MMPopFilterH1 = MakeAction(sharp, "MMPopFilterH1", tr("Широкий"));
+    MMPopFilterH2 = MakeAction(sharp, "MMPopFilterH2", tr("Нормальный"));
+    MMPopFilterH3 = MakeAction(sharp, "MMPopFilterH3", tr("Узкий"));
+    QMenu* smooth = filters->addMenu(tr("Сглаживающий"));
+    MMPopFilterL1 = MakeAction(smooth, "MMPopFilterL1", tr("Широкий"));
+    MMPopFilterL2 = MakeAction(smooth, "MMPopFilterL2", tr("Нормальный"));
+    MMPopFilterL3 = MakeAction(smooth, "MMPopFilterL3", tr("Узкий"));
     filters->addSeparator();
-    MMGoToDB = MakeAction(filters, "MMGoToDB", "База фильтров");
+    MMGoToDB = MakeAction(filters, "MMGoToDB", tr("База фильтров"));
 
-    QMenu* operations = MainMenu->addMenu(Tr("&Операции"));
-    MMRunFrag = MakeAction(operations, "MMRunFrag", "Применить фильтр к фрагменту");
-    MMRunDest = MakeAction(operations, "MMRunDest", "Применить фильтр к изображению");
+    QMenu* operations = MainMenu->addMenu(tr("&Операции"));
+    MMRunFrag = MakeAction(operations, "MMRunFrag", tr("Применить фильтр к фрагменту"));
+    MMRunDest = MakeAction(operations, "MMRunDest", tr("Применить фильтр к изображению"));
 
-    MMHelp = MainMenu->addAction(Tr("&Помощь"));
+    MMHelp = MainMenu->addAction(tr("&Помощь"));
     MMHelp->setObjectName(QStringLiteral("MMHelp"));
     MMHelp->setShortcuts(QKeySequence::HelpContents);
 }
@@ -165,7 +165,7 @@ void TFormDFilter::BuildLayout() {
     panelLayout->setContentsMargins(6, 6, 6, 6);
     panelLayout->setSpacing(5);
 
-    auto* caption = new QLabel(Tr("Обработка изображения фильтром "), panel);
+    auto* caption = new QLabel(tr("Обработка изображения фильтром "), panel);
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
@@ -174,7 +174,7 @@ void TFormDFilter::BuildLayout() {
     panelLayout->addWidget(caption);
     panelLayout->addWidget(BuildToolBar(panel), 0, Qt::AlignHCenter);
 
-    auto* gridCaption = new QLabel(Tr("Текущий цифровой фильтр"), panel);
+    auto* gridCaption = new QLabel(tr("Текущий цифровой фильтр"), panel);
     gridCaption->setAlignment(Qt::AlignCenter);
     panelLayout->addWidget(gridCaption);
     SGridFilter = new QTableWidget(panel);
@@ -207,12 +207,12 @@ QToolBar* TFormDFilter::BuildToolBar(QWidget* panel) {
     ToolBar1 = new QToolBar(panel);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setIconSize(QSize(24, 24));
-    TB1RunDB = MakeToolButton(ToolBar1, "TB1RunDB", "Вызвать базу данных цифровых фильтров", pictures::FilterBase());
-    TB1FPlus = MakeToolButton(ToolBar1, "TB1FPlus", "Загрузить популярный обостряющий фильтр", pictures::SharpenPreset());
-    TB1FMinus = MakeToolButton(ToolBar1, "TB1FMinus", "Загрузить популярный сглаживающий фильтр", pictures::SmoothPreset());
-    TB1RunFrag = MakeToolButton(ToolBar1, "TB1RunFrag", "Применить фильтр к скопированному фрагменту",
+    TB1RunDB = MakeToolButton(ToolBar1, "TB1RunDB", tr("Вызвать базу данных цифровых фильтров"), pictures::FilterBase());
+    TB1FPlus = MakeToolButton(ToolBar1, "TB1FPlus", tr("Загрузить популярный обостряющий фильтр"), pictures::SharpenPreset());
+    TB1FMinus = MakeToolButton(ToolBar1, "TB1FMinus", tr("Загрузить популярный сглаживающий фильтр"), pictures::SmoothPreset());
+    TB1RunFrag = MakeToolButton(ToolBar1, "TB1RunFrag", tr("Применить фильтр к скопированному фрагменту"),
                                 pictures::RunOnFragment());
-    TB1RunDest = MakeToolButton(ToolBar1, "TB1RunDest", "Фильтровать ИСХОДНОЕ изображение. Результат в ФИНИШНОМ.",
+    TB1RunDest = MakeToolButton(ToolBar1, "TB1RunDest", tr("Фильтровать ИСХОДНОЕ изображение. Результат в ФИНИШНОМ."),
                                 pictures::RunOnImage());
     ToolBar1->addWidget(TB1RunDB);
     ToolBar1->addSeparator();
@@ -226,7 +226,7 @@ QToolBar* TFormDFilter::BuildToolBar(QWidget* panel) {
 
 QBoxLayout* TFormDFilter::BuildScaleRow(QWidget* panel) {
     auto* row = new QHBoxLayout;
-    auto* caption = new QLabel(Tr("Масштаб"), panel);
+    auto* caption = new QLabel(tr("Масштаб"), panel);
     EdFScale = new QLineEdit(panel);
     EdFScale->setObjectName(QStringLiteral("EdFScale"));
     EdFScale->setFixedWidth(90);
@@ -239,9 +239,9 @@ QBoxLayout* TFormDFilter::BuildScaleRow(QWidget* panel) {
 
 QBoxLayout* TFormDFilter::BuildModeRow(QWidget* panel) {
     auto* row = new QHBoxLayout;
-    SpBttAuto = MakeToolButton(panel, "SpBttAuto", "Управление цифровым фильтром с помощью регуляторов",
+    SpBttAuto = MakeToolButton(panel, "SpBttAuto", tr("Управление цифровым фильтром с помощью регуляторов"),
                                pictures::SliderMode());
-    SpBttNotAuto = MakeToolButton(panel, "SpBttNotAuto", "Прямое управление цифровым фильтром ", pictures::ManualMode());
+    SpBttNotAuto = MakeToolButton(panel, "SpBttNotAuto", tr("Прямое управление цифровым фильтром "), pictures::ManualMode());
     auto* modes = new QButtonGroup(this);
     modes->setExclusive(true);
     for (QToolButton* b : {SpBttAuto, SpBttNotAuto}) {
@@ -258,9 +258,9 @@ QBoxLayout* TFormDFilter::BuildModeRow(QWidget* panel) {
 }
 
 void TFormDFilter::BuildSliders(QWidget* panel, QBoxLayout* into) {
-    TrackBarLight = MakeSlider(panel, "TrackBarLight", "Изменить масштаб фильтра (управление яркостью)");
+    TrackBarLight = MakeSlider(panel, "TrackBarLight", tr("Изменить масштаб фильтра (управление яркостью)"));
     TrackBarContrast = MakeSlider(panel, "TrackBarContrast",
-                                  "Изменить фокус фильтра (управление деталировкой - контрастностью)");
+                                  tr("Изменить фокус фильтра (управление деталировкой - контрастностью)"));
     const std::pair<QSlider*, QPixmap> sliders[] = {{TrackBarLight, pictures::Brightness()},
                                                      {TrackBarContrast, pictures::Focus()}};
     for (const auto& [slider, pixmap] : sliders) {
@@ -360,7 +360,7 @@ void TFormDFilter::UpdateControls() {
     MMRunDest->setEnabled(sliders);
     TB1RunDB->setEnabled(base);
     MMGoToDB->setEnabled(base);
-    StTxtMessage->setText(Tr(sliders ? kModeSliders : kModeManual));
+    StTxtMessage->setText(tr(sliders ? kModeSliders : kModeManual));
 }
 
 void TFormDFilter::ShowScale() { EdFScale->setText(QString::number(ws_.ScaleCurr)); }
@@ -370,7 +370,7 @@ void TFormDFilter::ShowInsight() { InsightPane->SetFilter(ws_.KernelCurr, ws_.Sc
 bool TFormDFilter::LoadKernel(const TKernelMatrix& kernel) {
     const TKernelMatrix k = kernel;  // the database hands over KernelCurr itself
     if (!KernelInRange(k)) {
-        Warn(Rep(), Tr(kMsgKernelTooLarge));
+        Warn(Rep(), KernelText(kMsgKernelTooLarge));
         return false;
     }
     // A cell left open would otherwise be committed over the new kernel.
@@ -429,15 +429,15 @@ void TFormDFilter::CommitOpenCell() {
 bool TFormDFilter::ReadyToRun(const TImgTabBGR& table, const char* tooSmall) {
     CommitOpenCell();
     if (ws_.ScaleCurr <= 0) {
-        Warn(Rep(), Tr(kMsgRunScaleBelowOne));
+        Warn(Rep(), FilterEngineText(kMsgRunScaleBelowOne));
         return false;
     }
     if (!KernelInRange(ws_.KernelCurr)) {
-        Warn(Rep(), Tr(kMsgKernelTooLarge));
+        Warn(Rep(), KernelText(kMsgKernelTooLarge));
         return false;
     }
     if (!TableFitsFilter(table)) {
-        Warn(Rep(), Tr(tooSmall));
+        Warn(Rep(), FilterEngineText(tooSmall));
         return false;
     }
     return true;
@@ -542,7 +542,7 @@ void TFormDFilter::MMPopFilterL3Click() { LoadKernel(PopFilterL3); }
 void TFormDFilter::MMExitClick() { close(); }
 
 void TFormDFilter::MMHelpClick() {
-    if (Rep()) Rep()->Information(Tr(kMsgFilterHelp));
+    if (Rep()) Rep()->Information(tr(kMsgFilterHelp));
 }
 
 void TFormDFilter::SetFragment(TImgTabBGR fragment, IProgress* bar) {

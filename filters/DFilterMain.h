@@ -34,6 +34,7 @@ class TKernelInsightPane;
 class TFilterInspector;
 class TZoomImage;
 
+// Russian source texts of the translation context "lumivex::TFormDFilter" (TFormDFilter::tr).
 extern const char* const kMsgSelectFragmentFirst;
 extern const char* const kMsgFilterHelp;
 

@@ -1,5 +1,6 @@
 #include "DFilterService01.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -21,14 +22,18 @@
 
 namespace lumivex {
 
-const char* const kMsgRunScaleBelowOne =
-    "Масштаб цифрового фильтра меньше единицы.\r\nПерезагрузите или отредактируйте фильтр.";
+const char* const kMsgRunScaleBelowOne = QT_TRANSLATE_NOOP(
+    "FilterEngine", "Масштаб цифрового фильтра меньше единицы.\r\nПерезагрузите или отредактируйте фильтр.");
 const char* const kMsgFragmentTooSmall =
-    "Фрагмент меньше 4 x 4 пикселей: фильтр 7 x 7 к нему не применить.\r\n"
-    "Выделите мышкой фрагмент побольше.";
+    QT_TRANSLATE_NOOP("FilterEngine",
+                      "Фрагмент меньше 4 x 4 пикселей: фильтр 7 x 7 к нему не применить.\r\n"
+                      "Выделите мышкой фрагмент побольше.");
 const char* const kMsgImageTooSmall =
-    "Основное изображение должно иметь не меньше 4 x 4 пикселей\r\n"
-    "и строки одинаковой длины: фильтр 7 x 7 к нему не применить.";
+    QT_TRANSLATE_NOOP("FilterEngine",
+                      "Основное изображение должно иметь не меньше 4 x 4 пикселей\r\n"
+                      "и строки одинаковой длины: фильтр 7 x 7 к нему не применить.");
+
+QString FilterEngineText(const char* message) { return QCoreApplication::translate("FilterEngine", message); }
 
 namespace {
 

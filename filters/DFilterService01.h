@@ -2,6 +2,8 @@
 // The convolution engine: a 7 x 7 kernel with an integer scale applied to a colour
 // table. Channel results outside 0..255 are corrected together so that their
 // proportions survive; pixels closer than 3 to an edge are scaled, not convolved.
+#include <QString>
+
 #include "Reporter.h"
 #include "Tables.h"
 
@@ -11,9 +13,12 @@ namespace lumivex {
 constexpr int kMinFilterSide = 4;
 
 // What a run refuses: a scale below 1, a fragment or an image the engine cannot take.
+// Russian source texts of the translation context "FilterEngine"; FilterEngineText
+// shows one in the program's language.
 extern const char* const kMsgRunScaleBelowOne;
 extern const char* const kMsgFragmentTooSmall;
 extern const char* const kMsgImageTooSmall;
+QString FilterEngineText(const char* message);
 
 // A table the engine can filter: at least 4 rows, every row of the same length of at
 // least 4 pixels. The byte form is judged as TabBRGtoTabColor would convert it.

@@ -29,8 +29,6 @@ const QColor kAboveColour(255, 60, 0);
 const QColor kBothColour(255, 0, 255);
 const QColor kDimming(0, 0, 0, 170);
 
-QString Tr(const char* text) { return QString::fromUtf8(text); }
-
 QString Triple(const TChannelValues& v) {
     return QStringLiteral("%1  %2  %3").arg(DecimalText(v[0]), DecimalText(v[1]), DecimalText(v[2]));
 }
@@ -46,12 +44,17 @@ QString Grid(const TTapGrid& g) {
 
 const char* CorrectionName(TCorrection c) {
     switch (c) {
-    case TCorrection::Below: return "ниже нуля: диапазон от наименьшего значения до 255 растянут на 0..255";
-    case TCorrection::Above: return "выше 255: все три умножены так, чтобы наибольшее стало 255";
-    case TCorrection::Both: return "обе: сначала растяжение от наименьшего, затем деление на наибольшее";
+    case TCorrection::Below:
+        return QT_TRANSLATE_NOOP("lumivex::TFilterInspector",
+                                 "ниже нуля: диапазон от наименьшего значения до 255 растянут на 0..255");
+    case TCorrection::Above:
+        return QT_TRANSLATE_NOOP("lumivex::TFilterInspector", "выше 255: все три умножены так, чтобы наибольшее стало 255");
+    case TCorrection::Both:
+        return QT_TRANSLATE_NOOP("lumivex::TFilterInspector",
+                                 "обе: сначала растяжение от наименьшего, затем деление на наибольшее");
     case TCorrection::None: break;
     }
-    return "нет: все три значения в пределах 0..255";
+    return QT_TRANSLATE_NOOP("lumivex::TFilterInspector", "нет: все три значения в пределах 0..255");
 }
 
 }  // namespace
@@ -123,19 +126,19 @@ void TFilterInspector::BuildLayout() {
     column->setSpacing(4);
 
     auto* zoomRow = new QHBoxLayout;
-    auto* zoomCaption = new QLabel(Tr("Увеличение ×"), this);
+    auto* zoomCaption = new QLabel(tr("Увеличение ×"), this);
     SpinZoom = new QSpinBox(this);
     SpinZoom->setObjectName(QStringLiteral("SpinZoom"));
     SpinZoom->setRange(1, kMaxZoom);
-    SpinZoom->setToolTip(Tr("Увеличение фрагментов: щелчок по пикселю объясняет его"));
+    SpinZoom->setToolTip(tr("Увеличение фрагментов: щелчок по пикселю объясняет его"));
     zoomRow->addWidget(zoomCaption);
     zoomRow->addWidget(SpinZoom);
     zoomRow->addStretch(1);
     column->addLayout(zoomRow);
 
-    ChkRangeMap = new QCheckBox(Tr("Карта выхода за 0..255"), this);
+    ChkRangeMap = new QCheckBox(tr("Карта выхода за 0..255"), this);
     ChkRangeMap->setObjectName(QStringLiteral("ChkRangeMap"));
-    ChkRangeMap->setToolTip(Tr("Синий: сумма ниже нуля; красный: выше 255; фиолетовый: и то, и другое"));
+    ChkRangeMap->setToolTip(tr("Синий: сумма ниже нуля; красный: выше 255; фиолетовый: и то, и другое"));
     column->addWidget(ChkRangeMap);
 
     LblRangeStatus = new QLabel(this);
@@ -149,7 +152,7 @@ void TFilterInspector::BuildLayout() {
     TxtExplain->setReadOnly(true);
     TxtExplain->setLineWrapMode(QTextEdit::NoWrap);
     TxtExplain->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    TxtExplain->setPlaceholderText(Tr("Щёлкните по пикселю фрагмента, чтобы увидеть, как фильтр его получил."));
+    TxtExplain->setPlaceholderText(tr("Щёлкните по пикселю фрагмента, чтобы увидеть, как фильтр его получил."));
     column->addWidget(TxtExplain, 1);
     setMinimumWidth(380);
 }
@@ -163,11 +166,12 @@ void TFilterInspector::UpdateControls() {
         return;
     }
     if (!ChkRangeMap->isChecked() || map_.empty()) {
-        LblRangeStatus->setText(map_.empty() ? Tr("Нет фрагмента для карты.") : Tr("Карта выключена."));
+        LblRangeStatus->setText(map_.empty() ? tr("Нет фрагмента для карты.") : tr("Карта выключена."));
         return;
     }
     const TCorrectionCounts n = CountCorrections(map_);
-    LblRangeStatus->setText(Tr("Ниже нуля: %1, выше 255: %2, и то, и другое: %3").arg(n.Below).arg(n.Above).arg(n.Both));
+    LblRangeStatus->setText(
+        tr("Ниже нуля: %1, выше 255: %2, и то, и другое: %3").arg(n.Below).arg(n.Above).arg(n.Both));
 }
 
 void TFilterInspector::SetRun(const TKernelMatrix& kernel, int32_t scale, const TImgTabBGR& source) {
@@ -196,7 +200,7 @@ void TFilterInspector::RangeMapChange() { UpdateControls(); }
 void TFilterInspector::Explain(int row, int col) {
     TPixelExplanation e;
     if (!ExplainFilterPixel(kernel_, scale_, table_, row, col, e)) {
-        TxtExplain->setPlainText(Tr("Пиксель (%1, %2): фильтр к этому фрагменту не применить.").arg(row).arg(col));
+        TxtExplain->setPlainText(tr("Пиксель (%1, %2): фильтр к этому фрагменту не применить.").arg(row).arg(col));
         return;
     }
     TxtExplain->setPlainText(ExplanationText(e));
@@ -222,31 +226,39 @@ QString DecimalText(double x) {
 }
 
 QString ExplanationText(const TPixelExplanation& e) {
-    QString t = Tr("Пиксель (%1, %2): строка %1, столбец %3\n").arg(e.Row).arg(e.Col).arg(e.Col);
-    const QString result = Tr("Результат (B G R): %1  %2  %3\n").arg(e.Result.B).arg(e.Result.G).arg(e.Result.R);
+    QString t = TFilterInspector::tr("Пиксель (%1, %2): строка %1, столбец %3\n").arg(e.Row).arg(e.Col).arg(e.Col);
+    const QString result =
+        TFilterInspector::tr("Результат (B G R): %1  %2  %3\n").arg(e.Result.B).arg(e.Result.G).arg(e.Result.R);
     if (e.Rule == TExplainRule::BlackBorder)
-        return t + Tr("Рамка 3 пикселя, сумма ядра %1 меньше 1: пиксель чёрный.\n").arg(e.KernelSum) + result;
+        return t + TFilterInspector::tr("Рамка 3 пикселя, сумма ядра %1 меньше 1: пиксель чёрный.\n").arg(e.KernelSum) +
+               result;
     if (e.Rule == TExplainRule::Border) {
-        t += Tr("Рамка 3 пикселя: источник × сумма / масштаб = источник × %1 / %2 = источник × %3\n")
+        t += TFilterInspector::tr("Рамка 3 пикселя: источник × сумма / масштаб = источник × %1 / %2 = источник × %3\n")
                  .arg(e.KernelSum).arg(e.Scale).arg(DecimalText(e.Factor));
-        t += Tr("Источник (B G R): %1  %2  %3\n").arg(e.SourcePixel.B).arg(e.SourcePixel.G).arg(e.SourcePixel.R);
+        t += TFilterInspector::tr("Источник (B G R): %1  %2  %3\n")
+                 .arg(e.SourcePixel.B).arg(e.SourcePixel.G).arg(e.SourcePixel.R);
     } else {
-        const char* names[] = {"синий (B)", "зелёный (G)", "красный (R)"};
+        const char* names[] = {QT_TRANSLATE_NOOP("lumivex::TFilterInspector", "синий (B)"),
+                               QT_TRANSLATE_NOOP("lumivex::TFilterInspector", "зелёный (G)"),
+                               QT_TRANSLATE_NOOP("lumivex::TFilterInspector", "красный (R)")};
         TTapGrid kernel{};
         for (int i = 0; i < 7; ++i)
             for (int j = 0; j < 7; ++j) kernel[size_t(i)][size_t(j)] = e.Kernel[size_t(i)][size_t(j)];
-        t += Tr("\nЯдро, масштаб %1:\n").arg(e.Scale) + Grid(kernel);
+        t += TFilterInspector::tr("\nЯдро, масштаб %1:\n").arg(e.Scale) + Grid(kernel);
         for (int k = 0; k < 3; ++k) {
-            t += Tr("\nИсточник, %1:\n").arg(Tr(names[k])) + Grid(e.Source[size_t(k)]);
-            t += Tr("Произведения, %1:\n").arg(Tr(names[k])) + Grid(e.Products[size_t(k)]);
+            const QString channel = TFilterInspector::tr(names[k]);
+            t += TFilterInspector::tr("\nИсточник, %1:\n").arg(channel) + Grid(e.Source[size_t(k)]);
+            t += TFilterInspector::tr("Произведения, %1:\n").arg(channel) + Grid(e.Products[size_t(k)]);
         }
-        t += Tr("\nСуммы (B G R): %1  %2  %3\n").arg(e.Sums[0]).arg(e.Sums[1]).arg(e.Sums[2]);
+        t += TFilterInspector::tr("\nСуммы (B G R): %1  %2  %3\n").arg(e.Sums[0]).arg(e.Sums[1]).arg(e.Sums[2]);
     }
-    t += Tr("Делённые на масштаб (B G R): %1\n").arg(Triple(e.Divided));
-    t += Tr("Коррекция: %1\n").arg(Tr(CorrectionName(e.Correction)));
-    if (e.Correction == TCorrection::Both) t += Tr("  после растяжения: %1\n").arg(Triple(e.AfterBelow));
-    if (e.Correction != TCorrection::None) t += Tr("  после коррекции: %1\n").arg(Triple(e.Corrected));
-    t += Tr("Отброшена дробная часть.\n");
+    t += TFilterInspector::tr("Делённые на масштаб (B G R): %1\n").arg(Triple(e.Divided));
+    t += TFilterInspector::tr("Коррекция: %1\n").arg(TFilterInspector::tr(CorrectionName(e.Correction)));
+    if (e.Correction == TCorrection::Both)
+        t += TFilterInspector::tr("  после растяжения: %1\n").arg(Triple(e.AfterBelow));
+    if (e.Correction != TCorrection::None)
+        t += TFilterInspector::tr("  после коррекции: %1\n").arg(Triple(e.Corrected));
+    t += TFilterInspector::tr("Отброшена дробная часть.\n");
     return t + result;
 }
 

@@ -16,26 +16,24 @@ namespace {
 constexpr int kMagnify = 2;
 constexpr int kLegendWidth = 12;
 
-QString Tr(const char* text) { return QString::fromUtf8(text); }
-
-QLabel* MakeValue(QWidget* parent, const char* name, const char* hint) {
+QLabel* MakeValue(QWidget* parent, const char* name, const QString& hint) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setToolTip(Tr(hint));
+    label->setToolTip(hint);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
 
-QString GainText(const std::optional<double>& gain) { return gain ? DecimalText(*gain) : Tr("—"); }
+QString GainText(const std::optional<double>& gain) { return gain ? DecimalText(*gain) : QStringLiteral("—"); }
 
 }  // namespace
 
 TKernelInsightPane::TKernelInsightPane(std::function<IReporter*()> rep, QWidget* parent)
-    : QGroupBox(Tr("Разбор ядра фильтра"), parent) {
+    : QGroupBox(tr("Разбор ядра фильтра"), parent) {
     setObjectName(QStringLiteral("GrpKernelInsight"));
     setCheckable(true);
     setChecked(true);
-    setToolTip(Tr("Что ядро делает с деталями разного размера; снимите флажок, чтобы свернуть"));
+    setToolTip(tr("Что ядро делает с деталями разного размера; снимите флажок, чтобы свернуть"));
     BuildLayout();
     ConnectGuarded(this, &QGroupBox::toggled, this, rep, nullptr, [this](bool) { GrpKernelInsightToggle(); });
     UpdateControls();
@@ -53,17 +51,18 @@ void TKernelInsightPane::BuildLayout() {
 
     auto* numbers = new QFormLayout;
     numbers->setVerticalSpacing(1);
-    LblKernelSum = MakeValue(Content, "LblKernelSum", "Сумма всех 49 коэффициентов");
-    LblScale = MakeValue(Content, "LblScale", "Делитель взвешенной суммы");
-    LblFlatGain = MakeValue(Content, "LblFlatGain", "Во сколько раз фильтр меняет яркость ровной области: сумма / масштаб; "
-                              "на столько же умножается рамка в 3 пикселя");
+    LblKernelSum = MakeValue(Content, "LblKernelSum", tr("Сумма всех 49 коэффициентов"));
+    LblScale = MakeValue(Content, "LblScale", tr("Делитель взвешенной суммы"));
+    LblFlatGain = MakeValue(Content, "LblFlatGain",
+                            tr("Во сколько раз фильтр меняет яркость ровной области: сумма / масштаб; "
+                               "на столько же умножается рамка в 3 пикселя"));
     LblCheckerGain = MakeValue(Content, "LblCheckerGain",
-                               "Во сколько раз фильтр меняет размах шахматки из пикселей через один; "
-                               "минус: узор переворачивается");
-    numbers->addRow(Tr("Сумма ядра"), LblKernelSum);
-    numbers->addRow(Tr("Масштаб"), LblScale);
-    numbers->addRow(Tr("Усиление на ровном поле"), LblFlatGain);
-    numbers->addRow(Tr("Усиление на шахматке"), LblCheckerGain);
+                               tr("Во сколько раз фильтр меняет размах шахматки из пикселей через один; "
+                                  "минус: узор переворачивается"));
+    numbers->addRow(tr("Сумма ядра"), LblKernelSum);
+    numbers->addRow(tr("Масштаб"), LblScale);
+    numbers->addRow(tr("Усиление на ровном поле"), LblFlatGain);
+    numbers->addRow(tr("Усиление на шахматке"), LblCheckerGain);
     // Beside the numbers, what the filter does with a scale or a sum below 1.
     auto* top = new QHBoxLayout;
     top->addLayout(numbers);
@@ -82,7 +81,7 @@ void TKernelInsightPane::BuildLayout() {
     ImgKernelResponse = new QLabel(Content);
     ImgKernelResponse->setObjectName(QStringLiteral("ImgKernelResponse"));
     ImgKernelResponse->setFixedSize(kResponseSize * kMagnify, kResponseSize * kMagnify);
-    ImgKernelResponse->setToolTip(Tr("Светлее: частота проходит сильнее"));
+    ImgKernelResponse->setToolTip(tr("Светлее: частота проходит сильнее"));
     row->addWidget(ImgKernelResponse, 0, Qt::AlignTop);
 
     auto* legend = new QGridLayout;
@@ -93,9 +92,9 @@ void TKernelInsightPane::BuildLayout() {
     ImgResponseLegend->setPixmap(QPixmap::fromImage(ResponseLegend(kLegendWidth, kResponseSize * kMagnify)));
     ImgResponseLegend->setFixedSize(kLegendWidth, kResponseSize * kMagnify);
     legend->addWidget(ImgResponseLegend, 0, 0, 3, 1);
-    LblLegendMax = MakeValue(Content, "LblLegendMax", "Наибольшее усиление на картинке");
-    LblLegendMid = MakeValue(Content, "LblLegendMid", "");
-    LblLegendZero = MakeValue(Content, "LblLegendZero", "");
+    LblLegendMax = MakeValue(Content, "LblLegendMax", tr("Наибольшее усиление на картинке"));
+    LblLegendMid = MakeValue(Content, "LblLegendMid", QString());
+    LblLegendZero = MakeValue(Content, "LblLegendZero", QString());
     LblLegendZero->setText(DecimalText(0));
     legend->addWidget(LblLegendMax, 0, 1, Qt::AlignTop);
     legend->addWidget(LblLegendMid, 1, 1, Qt::AlignVCenter);
@@ -106,7 +105,7 @@ void TKernelInsightPane::BuildLayout() {
     legend->setContentsMargins(0, 0, 0, 0);
     row->addWidget(legendBox, 0, Qt::AlignTop);
 
-    auto* caption = new QLabel(Tr("Частотная характеристика ядра: центр — нулевая частота, "
+    auto* caption = new QLabel(tr("Частотная характеристика ядра: центр — нулевая частота, "
                                   "по горизонтали — частоты вдоль строки, по вертикали — вдоль столбца, "
                                   "края — шахматка из пикселей через один. Числа — усиление."),
                                Content);
@@ -134,9 +133,9 @@ void TKernelInsightPane::ShowInsight() {
     // What the filter itself does with such a filter.
     QString note;
     if (!insight_.ScaleUsable)
-        note = Tr("Масштаб меньше единицы: фильтр не применить. Картинка — ядро без деления на масштаб.");
+        note = tr("Масштаб меньше единицы: фильтр не применить. Картинка — ядро без деления на масштаб.");
     else if (insight_.Sum < 1)
-        note = Tr("Сумма ядра меньше 1: рамка в 3 пикселя станет чёрной.");
+        note = tr("Сумма ядра меньше 1: рамка в 3 пикселя станет чёрной.");
     LblInsightNote->setText(note);
     ImgKernelResponse->setPixmap(QPixmap::fromImage(ResponsePicture(insight_, kMagnify)));
     LblLegendMax->setText(DecimalText(insight_.MaxResponse));

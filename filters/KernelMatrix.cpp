@@ -1,5 +1,6 @@
 #include "KernelMatrix.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 #include "EngineImgService01.h"
@@ -8,26 +9,30 @@
 
 namespace lumivex {
 
-const char* const kMsgNotNatural = " Не является натуральным числом.";
-const char* const kMsgScaleBelowOne =
-    "Масштаб фильтра становится меньше единицы.\r\nПрежнее значение будет восстановлено.";
+const char* const kMsgNotNatural = QT_TRANSLATE_NOOP("KernelMatrix", " Не является натуральным числом.");
+const char* const kMsgScaleBelowOne = QT_TRANSLATE_NOOP(
+    "KernelMatrix", "Масштаб фильтра становится меньше единицы.\r\nПрежнее значение будет восстановлено.");
 const char* const kMsgCoefTooLarge =
-    "Коэффициент фильтра не может быть по модулю больше 8421504:\r\n"
-    "его произведение на яркость 255 не поместится в 32-разрядное целое.\r\n"
-    "Прежнее значение будет восстановлено.";
+    QT_TRANSLATE_NOOP("KernelMatrix",
+                      "Коэффициент фильтра не может быть по модулю больше 8421504:\r\n"
+                      "его произведение на яркость 255 не поместится в 32-разрядное целое.\r\n"
+                      "Прежнее значение будет восстановлено.");
 const char* const kMsgKernelTooLarge =
-    "Коэффициенты цифрового фильтра по модулю больше 8421504:\r\n"
-    "такой фильтр нельзя применить.";
+    QT_TRANSLATE_NOOP("KernelMatrix",
+                      "Коэффициенты цифрового фильтра по модулю больше 8421504:\r\n"
+                      "такой фильтр нельзя применить.");
+
+QString KernelText(const char* message) { return QCoreApplication::translate("KernelMatrix", message); }
 
 std::optional<int32_t> ReadTypedScale(const QString& text, IReporter* rep) {
     int32_t value = 0;
     if (!TextToInt(text, value)) {
-        Warn(rep, TypedTextRefusal(text, QString::fromUtf8(kMsgNotNatural) + QStringLiteral("\r\n") +
-                                             QString::fromUtf8(kMsgValueRestored)));
+        Warn(rep, TypedTextRefusal(text, KernelText(kMsgNotNatural) + QStringLiteral("\r\n") +
+                                             QCoreApplication::translate("TypedText", kMsgValueRestored)));
         return std::nullopt;
     }
     if (value < 1) {
-        Warn(rep, QString::fromUtf8(kMsgScaleBelowOne));
+        Warn(rep, KernelText(kMsgScaleBelowOne));
         return std::nullopt;
     }
     return value;

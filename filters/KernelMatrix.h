@@ -18,10 +18,13 @@ constexpr int kKernelCentre = 3;
 // integer; 49 such products then sum exactly in 64 bits and in a double.
 constexpr int32_t kMaxKernelCoef = INT32_MAX / 255;  // 8421504
 
+// Russian source texts of the translation context "KernelMatrix"; KernelText shows
+// one in the program's language.
 extern const char* const kMsgNotNatural;  // " Не является натуральным числом."
 extern const char* const kMsgScaleBelowOne;
 extern const char* const kMsgCoefTooLarge;
 extern const char* const kMsgKernelTooLarge;
+QString KernelText(const char* message);
 
 // Reads a typed filter scale: a whole number (trimmed, empty counting as 0) of at
 // least 1. A refused text is warned about through rep and gives nothing; the caller

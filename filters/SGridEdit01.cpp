@@ -99,7 +99,7 @@ bool ParseKernelCell(QObject* grid, const QString& text, int32_t& value, IReport
         value = v;
         return true;
     }
-    Warn(rep, TypedTextRefusal(text, QString::fromUtf8(kMsgNotNatural)));
+    Warn(rep, TypedTextRefusal(text, KernelText(kMsgNotNatural)));
     return false;
 }
 
@@ -111,7 +111,7 @@ bool CommitCell(TKernelEditTarget& target, QTableWidget* grid, TSGEdCB& cb, IRep
     cb.Text = item ? item->text() : QString();
     cb.OldValue = coef;
     const auto refuse = [&](const char* message) {
-        if (message) Warn(rep, QString::fromUtf8(message));
+        if (message) Warn(rep, KernelText(message));
         coef = cb.OldValue;
         SetCellText(grid, cb.Row, cb.Col, CoefText(cb.OldValue));
         return false;

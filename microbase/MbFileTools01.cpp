@@ -1,5 +1,6 @@
 #include "MbFileTools01.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,20 +21,20 @@ const char* const kBaseDirName = "Filters";
 const char* const kDefaultBaseFile = "FilterBase.fdb";
 const char* const kSaveDialogFilter = "Microbase files (*.fdb)";
 const char* const kOpenDialogFilter = "Microbase files (*.FDb)";
-const char* const kMsgSaveIntoCurrent = "Сохранение в текущую базу данных ЗАПРЕЩЕНО";
-const char* const kMsgCannotCreateBase = "MicroBase : НЕ могу СОЗДАТЬ ФАЙЛ новой базы : \r\n";
+const char* const kMsgSaveIntoCurrent = QT_TRANSLATE_NOOP("BaseFiles", "Сохранение в текущую базу данных ЗАПРЕЩЕНО");
+const char* const kMsgCannotCreateBase = QT_TRANSLATE_NOOP("BaseFiles", "MicroBase : НЕ могу СОЗДАТЬ ФАЙЛ новой базы : \r\n");
+
+QString BaseFilesText(const char* message) { return QCoreApplication::translate("BaseFiles", message); }
 
 namespace {
 
-const char* const kMsgCannotCreateDir = "MicroBase : НЕ могу СОЗДАТЬ ДИРЕКТОРИЮ для файлов *.fdb : \r\n";
-const char* const kMsgRecreateCurrent = "Пересоздание текущей базы ЗАПРЕЩЕНО\r\nВыберите другое имя для новой базы";
-const char* const kMsgSaveIntoCurrentHint = "\r\nВыберите другое имя для сохраняемой базы";
-const char* const kMsgCopyFailed = "Не могу записать копию базы : \r\n";
-const char* const kAskBaseExists = "База с именем : ";
-const char* const kAskRecreate = "\r\n уже существует! ПЕРЕСОЗДАТЬ?";
-const char* const kAskOverwrite = "\r\n уже существует! ПЕРЕЗАПИСАТЬ?";
-
-QString U(const char* text) { return QString::fromUtf8(text); }
+const char* const kMsgCannotCreateDir = QT_TRANSLATE_NOOP("BaseFiles", "MicroBase : НЕ могу СОЗДАТЬ ДИРЕКТОРИЮ для файлов *.fdb : \r\n");
+const char* const kMsgRecreateCurrent = QT_TRANSLATE_NOOP("BaseFiles", "Пересоздание текущей базы ЗАПРЕЩЕНО\r\nВыберите другое имя для новой базы");
+const char* const kMsgSaveIntoCurrentHint = QT_TRANSLATE_NOOP("BaseFiles", "\r\nВыберите другое имя для сохраняемой базы");
+const char* const kMsgCopyFailed = QT_TRANSLATE_NOOP("BaseFiles", "Не могу записать копию базы : \r\n");
+const char* const kAskBaseExists = QT_TRANSLATE_NOOP("BaseFiles", "База с именем : ");
+const char* const kAskRecreate = QT_TRANSLATE_NOOP("BaseFiles", "\r\n уже существует! ПЕРЕСОЗДАТЬ?");
+const char* const kAskOverwrite = QT_TRANSLATE_NOOP("BaseFiles", "\r\n уже существует! ПЕРЕЗАПИСАТЬ?");
 
 std::filesystem::path FsPath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
 
@@ -41,7 +42,7 @@ std::filesystem::path FsPath(const QString& path) { return std::filesystem::path
 QString AskBaseName(IFileDialogs& dialog, const QString& programDir, const char* filter, bool save) {
     TFileRequest request;
     request.InitialDir = BaseDirOf(programDir);
-    request.Filters = QStringList{U(filter)};
+    request.Filters = QStringList{QString::fromUtf8(filter)};
     request.FilterIndex = 1;
     const bool chosen = save ? dialog.AskSaveFile(request) : dialog.AskOpenFile(request);
     return chosen ? request.FileName : QString();
@@ -49,12 +50,12 @@ QString AskBaseName(IFileDialogs& dialog, const QString& programDir, const char*
 
 }  // namespace
 
-QString BaseDirOf(const QString& programDir) { return QDir(programDir).filePath(U(kBaseDirName)); }
+QString BaseDirOf(const QString& programDir) { return QDir(programDir).filePath(QString::fromUtf8(kBaseDirName)); }
 
 bool ForceBaseDir(const QString& dir, IReporter* rep) {
     if (QFileInfo(dir).isDir()) return true;
     if (QDir().mkpath(dir) && QFileInfo(dir).isDir()) return true;
-    if (rep) rep->Error(U(kMsgCannotCreateDir) + dir);
+    if (rep) rep->Error(BaseFilesText(kMsgCannotCreateDir) + dir);
     return false;
 }
 
@@ -63,7 +64,7 @@ bool CreateEmptyBase(const QString& file, IReporter* rep) {
     QFile f(file);
     // NewOnly: never truncates a file that appeared meanwhile.
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (rep) rep->Error(U(kMsgCannotCreateBase) + file);
+        if (rep) rep->Error(BaseFilesText(kMsgCannotCreateBase) + file);
         return false;
     }
     f.close();
@@ -74,7 +75,7 @@ bool FindDefaultBase(const QString& programDir, TBaseNames& names, IReporter* re
     names.DefaultBaseName.clear();
     const QString dir = BaseDirOf(programDir);
     if (ForceBaseDir(dir, rep)) {
-        const QString file = QDir(dir).filePath(U(kDefaultBaseFile));
+        const QString file = QDir(dir).filePath(QString::fromUtf8(kDefaultBaseFile));
         if (QFileInfo::exists(file) || CreateEmptyBase(file, rep)) names.DefaultBaseName = file;
     }
     names.CurrentBaseName = names.DefaultBaseName;
@@ -103,7 +104,7 @@ void WriteWorkingCopy(TMicroBase& store, const QString& target) {
     // Each step clears errno first, and a failure reads it before anything else runs.
     const auto fail = [&] {
         const int code = errno;
-        throw TFileError(U(kMsgCopyFailed) + target + QStringLiteral("\r\n") + FileFailureReason(out, code));
+        throw TFileError(BaseFilesText(kMsgCopyFailed) + target + QStringLiteral("\r\n") + FileFailureReason(out, code));
     };
     errno = 0;
     if (!out.open(QIODevice::WriteOnly)) fail();
@@ -130,11 +131,11 @@ QString SaveBaseAs(TMicroBase* store, IFileDialogs& dialog, const QString& progr
     // The open base counts as the current one even when the names differ.
     const bool current = SameFile(file, currentBaseName) || SameFile(file, store->BaseName());
     if (QFileInfo::exists(file) && !current) {
-        if (!rep || !rep->Question(U(kAskBaseExists) + QFileInfo(file).fileName() + U(kAskOverwrite)))
+        if (!rep || !rep->Question(BaseFilesText(kAskBaseExists) + QFileInfo(file).fileName() + BaseFilesText(kAskOverwrite)))
             return QString();
     }
     if (current) {
-        if (rep) rep->Error(U(kMsgSaveIntoCurrent) + U(kMsgSaveIntoCurrentHint));
+        if (rep) rep->Error(BaseFilesText(kMsgSaveIntoCurrent) + BaseFilesText(kMsgSaveIntoCurrentHint));
         return QString();
     }
     WriteWorkingCopy(*store, file);
@@ -148,12 +149,12 @@ QString NewBaseFile(IFileDialogs& dialog, const QString& programDir, const QStri
     const QString file = FixBaseExt(chosen);
     const bool current = SameFile(file, currentBaseName);
     if (QFileInfo::exists(file) && !current) {
-        if (!rep || !rep->Question(U(kAskBaseExists) + QFileInfo(file).fileName() + U(kAskRecreate)))
+        if (!rep || !rep->Question(BaseFilesText(kAskBaseExists) + QFileInfo(file).fileName() + BaseFilesText(kAskRecreate)))
             return QString();
         if (!QFile::remove(file)) return QString();
     }
     if (current) {
-        if (rep) rep->Error(U(kMsgRecreateCurrent));
+        if (rep) rep->Error(BaseFilesText(kMsgRecreateCurrent));
         return QString();
     }
     return CreateEmptyBase(file, rep) ? file : QString();

@@ -13,6 +13,9 @@ extern const char* const kBaseDirName;         // "Filters"
 extern const char* const kDefaultBaseFile;     // "FilterBase.fdb"
 extern const char* const kSaveDialogFilter;    // "Microbase files (*.fdb)"
 extern const char* const kOpenDialogFilter;    // "Microbase files (*.FDb)"
+// The messages are Russian source texts of the translation context "BaseFiles";
+// BaseFilesText shows one in the program's language. The names above are data.
+QString BaseFilesText(const char* message);
 extern const char* const kMsgSaveIntoCurrent;  // "Сохранение в текущую базу данных ЗАПРЕЩЕНО"
 extern const char* const kMsgCannotCreateBase; // "MicroBase : НЕ могу СОЗДАТЬ ФАЙЛ новой базы : \r\n"
 

@@ -1,5 +1,6 @@
 #include "MbFilterRec01.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <chrono>
@@ -10,13 +11,17 @@
 
 namespace lumivex {
 
-const char* const kFilterTypeNames[kFilterTypeCount] = {"Неопределенный", "Сглаживающий", "Обостряющий",
-                                                       "Специальный"};
-const char* const kEmptyTemplateName = "Пустой шаблон фильтра";
-const char* const kImportedName = "Импортированный фильтр";
-const char* const kRandomNamePrefix = "Случайный М";
-const char* const kMsgUnstorableText = "Запись не сохранена: в кодировке базы (Windows-1251) нет таких символов.";
-const char* const kMsgChangeTheText = "Замените или удалите их и повторите команду.";
+const char* const kFilterTypeNames[kFilterTypeCount] = {
+    QT_TRANSLATE_NOOP("FilterRecord", "Неопределенный"), QT_TRANSLATE_NOOP("FilterRecord", "Сглаживающий"),
+    QT_TRANSLATE_NOOP("FilterRecord", "Обостряющий"), QT_TRANSLATE_NOOP("FilterRecord", "Специальный")};
+const char* const kEmptyTemplateName = QT_TRANSLATE_NOOP("FilterRecord", "Пустой шаблон фильтра");
+const char* const kImportedName = QT_TRANSLATE_NOOP("FilterRecord", "Импортированный фильтр");
+const char* const kRandomNamePrefix = QT_TRANSLATE_NOOP("FilterRecord", "Случайный М");
+const char* const kMsgUnstorableText = QT_TRANSLATE_NOOP(
+    "FilterRecord", "Запись не сохранена: в кодировке базы (Windows-1251) нет таких символов.");
+const char* const kMsgChangeTheText = QT_TRANSLATE_NOOP("FilterRecord", "Замените или удалите их и повторите команду.");
+
+QString FilterRecordText(const char* text) { return QCoreApplication::translate(kFilterRecordContext, text); }
 
 namespace {
 
@@ -78,19 +83,19 @@ QStringList CharsOutside1251(const QString& text) {
 
 QString UnstorableTextRefusal(const TFilterRec& rec) {
     const std::pair<const char*, const QString*> fields[] = {
-        {"В наименовании фильтра", &rec.FilterName},
-        {"В первой строке комментария", &rec.Comment[0]},
-        {"Во второй строке комментария", &rec.Comment[1]},
+        {QT_TRANSLATE_NOOP("FilterRecord", "В наименовании фильтра"), &rec.FilterName},
+        {QT_TRANSLATE_NOOP("FilterRecord", "В первой строке комментария"), &rec.Comment[0]},
+        {QT_TRANSLATE_NOOP("FilterRecord", "Во второй строке комментария"), &rec.Comment[1]},
     };
     QStringList lines;
     for (const auto& [where, text] : fields) {
         const QStringList lacking = CharsOutside1251(CutFilterText(*text));
         if (!lacking.isEmpty())
-            lines << QString::fromUtf8(where) + QStringLiteral(" : ") + lacking.join(QLatin1Char(' '));
+            lines << FilterRecordText(where) + QStringLiteral(" : ") + lacking.join(QLatin1Char(' '));
     }
     if (lines.isEmpty()) return {};
-    return QString::fromUtf8(kMsgUnstorableText) + QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")) +
-           QStringLiteral("\r\n") + QString::fromUtf8(kMsgChangeTheText);
+    return FilterRecordText(kMsgUnstorableText) + QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n") + FilterRecordText(kMsgChangeTheText);
 }
 
 TFilterRecBytes EncodeFilterRec(const TFilterRec& rec) {

@@ -27,10 +27,17 @@ constexpr int kOffType = 281;
 constexpr int kOffComment1 = 285;
 constexpr int kOffComment2 = 366;
 
+// The texts below are Russian source texts of the translation context "FilterRecord";
+// FilterRecordText shows one in the program's language. A record keeps the type's
+// code, never its name.
+inline constexpr char kFilterRecordContext[] = "FilterRecord";
+QString FilterRecordText(const char* text);
+
 // Filter type codes, and the items that name them.
 constexpr int kFilterTypeCount = 4;
 extern const char* const kFilterTypeNames[kFilterTypeCount];
 
+// The names the window gives a new record; the command line writes them untranslated.
 extern const char* const kEmptyTemplateName;  // "Пустой шаблон фильтра"
 extern const char* const kImportedName;       // "Импортированный фильтр"
 extern const char* const kRandomNamePrefix;   // "Случайный М"

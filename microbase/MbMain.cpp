@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -34,26 +35,26 @@ namespace lumivex {
 
 namespace {
 
-const char* const kCaptionDesigned = "  Микробаза фильтров для обработки изображений";
-const char* const kCaptionNoBase = "  НЕОБХОДИМО ОТКРЫТЬ БАЗУ ДАННЫХ!";
-const char* const kCaptionCurrent = "  Текущая база : ";
-const char* const kCaptionClosed = "  Текущая база : (Closed)";
-const char* const kStatWorking = "Выборка рабочих записей";
-const char* const kStatDeleted = "Выборка удаленных записей";
-const char* const kOpenDesigned = "База (Open/Close)";
-const char* const kOpenOpen = "База (Open)";
-const char* const kOpenClosed = "База (Close)";
-const char* const kMsgSelectFirst = "Вначале выберите некоторую запись селектором записей ...";
-const char* const kAskOpenNew = "Открыть созданную базу с именем :\r\n";
-const char* const kAskOpenSaved = "Открыть сохраненную базу с именем :\r\n";
-const char* const kRequestNames[kFilterTypeCount] = {"Все фильтры", "Сглаживающие", "Обостряющие", "Специальные"};
+const char* const kCaptionDesigned = QT_TRANSLATE_NOOP("lumivex::TFormMicroBase", "  Микробаза фильтров для обработки изображений");
+const char* const kCaptionNoBase = QT_TRANSLATE_NOOP("lumivex::TFormMicroBase", "  НЕОБХОДИМО ОТКРЫТЬ БАЗУ ДАННЫХ!");
+const char* const kCaptionCurrent = QT_TRANSLATE_NOOP("lumivex::TFormMicroBase", "  Текущая база : ");
+const char* const kCaptionClosed = QT_TRANSLATE_NOOP("lumivex::TFormMicroBase", "  Текущая база : (Closed)");
+const char* const kStatWorking = QT_TRANSLATE_NOOP("lumivex::TFormMicroBase", "Выборка рабочих записей");
+const char* const kStatDeleted = QT_TRANSLATE_NOOP("lumivex::TFormMicroBase", "Выборка удаленных записей");
+const char* const kOpenDesigned = QT_TRANSLATE_NOOP("lumivex::TFormMicroBase", "База (Open/Close)");
+const char* const kOpenOpen = QT_TRANSLATE_NOOP("lumivex::TFormMicroBase", "База (Open)");
+const char* const kOpenClosed = QT_TRANSLATE_NOOP("lumivex::TFormMicroBase", "База (Close)");
+const char* const kMsgSelectFirst = QT_TRANSLATE_NOOP("lumivex::TFormMicroBase", "Вначале выберите некоторую запись селектором записей ...");
+const char* const kAskOpenNew = QT_TRANSLATE_NOOP("lumivex::TFormMicroBase", "Открыть созданную базу с именем :\r\n");
+const char* const kAskOpenSaved = QT_TRANSLATE_NOOP("lumivex::TFormMicroBase", "Открыть сохраненную базу с именем :\r\n");
+const char* const kRequestNames[kFilterTypeCount] = {
+    QT_TRANSLATE_NOOP("lumivex::TFormMicroBase", "Все фильтры"), QT_TRANSLATE_NOOP("lumivex::TFormMicroBase", "Сглаживающие"),
+    QT_TRANSLATE_NOOP("lumivex::TFormMicroBase", "Обостряющие"), QT_TRANSLATE_NOOP("lumivex::TFormMicroBase", "Специальные")};
 
-QString Tr(const char* text) { return QString::fromUtf8(text); }
-
-QToolButton* MakeButton(QWidget* parent, const char* name, const char* hint, QStyle::StandardPixmap icon) {
+QToolButton* MakeButton(QWidget* parent, const char* name, const QString& hint, QStyle::StandardPixmap icon) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(Tr(hint));
+    button->setToolTip(hint);
     if (icon != QStyle::SP_CustomBase) button->setIcon(parent->style()->standardIcon(icon));
     button->setIconSize(QSize(20, 20));
     button->setAutoRaise(true);
@@ -76,20 +77,27 @@ QIcon DiceIcon() {
     return QIcon(pixmap);
 }
 
-QAction* MakeAction(QMenu* menu, const char* name, const char* text) {
-    QAction* action = menu->addAction(Tr(text));
+QAction* MakeAction(QMenu* menu, const char* name, const QString& text) {
+    QAction* action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
 
-QComboBox* MakeCombo(QWidget* parent, const char* name, const char* const (&items)[kFilterTypeCount]) {
+QStringList ShownNames(const char* context, const char* const (&items)[kFilterTypeCount]) {
+    QStringList shown;
+    for (const char* item : items) shown << QCoreApplication::translate(context, item);
+    return shown;
+}
+
+// The window reads back an item's index, never its text.
+QComboBox* MakeCombo(QWidget* parent, const char* name, const QStringList& items) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    for (const char* item : items) box->addItem(Tr(item));
+    box->addItems(items);
     return box;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* text) { return new QLabel(Tr(text), parent); }
+QLabel* MakeLabel(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
 
 QFrame* MakePanel(QWidget* parent, const char* name) {
     auto* panel = new QFrame(parent);
@@ -99,10 +107,10 @@ QFrame* MakePanel(QWidget* parent, const char* name) {
 }
 
 // A small coloured indicator square.
-QLabel* MakeIndicator(QWidget* parent, const char* name, const char* hint) {
+QLabel* MakeIndicator(QWidget* parent, const char* name, const QString& hint) {
     auto* mark = new QLabel(parent);
     mark->setObjectName(QString::fromLatin1(name));
-    if (hint) mark->setToolTip(Tr(hint));
+    mark->setToolTip(hint);
     mark->setFixedSize(14, 14);
     mark->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     mark->setAutoFillBackground(true);
@@ -115,7 +123,7 @@ void Paint(QLabel* mark, const QColor& color) { SetWidgetColor(mark, QPalette::W
 
 TFormMicroBase::TFormMicroBase(TWorkspace& workspace, QWidget* parent) : QDialog(parent), ws_(workspace) {
     setObjectName(QStringLiteral("FormMicroBase"));
-    setWindowTitle(Tr(kCaptionDesigned));
+    setWindowTitle(tr(kCaptionDesigned));
     setModal(true);
     BuildMenu();
     auto* root = new QHBoxLayout(this);
@@ -142,17 +150,17 @@ void TFormMicroBase::BuildMenu() {
     mainMenu_ = new QMenuBar(this);
     mainMenu_->setObjectName(QStringLiteral("MainMenu1"));
     // Mnemonics and the platform's standard keys, as in the other windows.
-    QMenu* files = mainMenu_->addMenu(Tr("&Файлы"));
-    MMNewDB = MakeAction(files, "MMNewDB", "&Новая база");
+    QMenu* files = mainMenu_->addMenu(tr("&Файлы"));
+    MMNewDB = MakeAction(files, "MMNewDB", tr("&Новая база"));
     MMNewDB->setShortcuts(QKeySequence::New);
-    MMOpenDB = MakeAction(files, "MMOpenDB", "&Открыть базу");
+    MMOpenDB = MakeAction(files, "MMOpenDB", tr("&Открыть базу"));
     MMOpenDB->setShortcuts(QKeySequence::Open);
-    MMSaveDB = MakeAction(files, "MMSaveDB", "&Сохранить базу как ...");
+    MMSaveDB = MakeAction(files, "MMSaveDB", tr("&Сохранить базу как ..."));
     MMSaveDB->setShortcuts(QKeySequence::SaveAs);
     // Some platforms name no key for it; Ctrl+Shift+S is what users of the others know.
     if (MMSaveDB->shortcuts().isEmpty()) MMSaveDB->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     files->addSeparator();
-    MMClose = MakeAction(files, "MMClose", "&Выход");
+    MMClose = MakeAction(files, "MMClose", tr("&Выход"));
     MMClose->setShortcuts(QKeySequence::Close);
 }
 
@@ -160,18 +168,18 @@ void TFormMicroBase::BuildSelectorPanel(QWidget* panel) {
     panel->setFixedWidth(250);
     auto* box = new QVBoxLayout(panel);
     box->setContentsMargins(6, 6, 6, 6);
-    STextStat = MakeLabel(panel, "Режим выборки");
+    STextStat = MakeLabel(panel, tr("Режим выборки"));
     STextStat->setObjectName(QStringLiteral("STextStat"));
     STextStat->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     STextStat->setAlignment(Qt::AlignCenter);
     box->addWidget(STextStat);
 
-    box->addWidget(MakeLabel(panel, "Тип фильтров"));
-    CbBoxRqFilterType = MakeCombo(panel, "CbBoxRqFilterType", kRequestNames);
+    box->addWidget(MakeLabel(panel, tr("Тип фильтров")));
+    CbBoxRqFilterType = MakeCombo(panel, "CbBoxRqFilterType", ShownNames("lumivex::TFormMicroBase", kRequestNames));
     box->addWidget(CbBoxRqFilterType);
 
-    box->addWidget(MakeLabel(panel, "Селектор (Навигатор) записей "));
-    CheckBoxSorted = new QCheckBox(Tr("Сортировать"), panel);
+    box->addWidget(MakeLabel(panel, tr("Селектор (Навигатор) записей ")));
+    CheckBoxSorted = new QCheckBox(tr("Сортировать"), panel);
     CheckBoxSorted->setObjectName(QStringLiteral("CheckBoxSorted"));
     CheckBoxSorted->setChecked(true);
     box->addWidget(CheckBoxSorted, 0, Qt::AlignRight);
@@ -182,7 +190,7 @@ void TFormMicroBase::BuildSelectorPanel(QWidget* panel) {
     box->addWidget(LBoxSelector, 1);
 
     auto* countRow = new QHBoxLayout;
-    countRow->addWidget(MakeLabel(panel, "Число записей в выборке"));
+    countRow->addWidget(MakeLabel(panel, tr("Число записей в выборке")));
     EdNumRec = new QLineEdit(panel);
     EdNumRec->setObjectName(QStringLiteral("EdNumRec"));
     EdNumRec->setReadOnly(true);
@@ -193,15 +201,18 @@ void TFormMicroBase::BuildSelectorPanel(QWidget* panel) {
     PanelCtrlDB = MakePanel(panel, "PanelCtrlDB");
     auto* dbRow = new QHBoxLayout(PanelCtrlDB);
     dbRow->setContentsMargins(4, 2, 4, 2);
-    STextOpenID = MakeIndicator(PanelCtrlDB, "STextOpenID", nullptr);
-    LbOpenID = MakeLabel(PanelCtrlDB, kOpenDesigned);
+    STextOpenID = MakeIndicator(PanelCtrlDB, "STextOpenID", QString());
+    LbOpenID = MakeLabel(PanelCtrlDB, tr(kOpenDesigned));
     LbOpenID->setObjectName(QStringLiteral("LbOpenID"));
+    // A longer translation wraps rather than pushing the file buttons out of sight.
+    LbOpenID->setWordWrap(true);
     ToolBarAcsessDB = new QToolBar(PanelCtrlDB);
     ToolBarAcsessDB->setObjectName(QStringLiteral("ToolBarAcsessDB"));
-    TB1NewDB = MakeButton(ToolBarAcsessDB, "TB1NewDB", "Создать и открыть новую базу данных", QStyle::SP_FileDialogNewFolder);
-    TB1OpenDB = MakeButton(ToolBarAcsessDB, "TB1OpenDB", "Выбрать файл базы данных в диалоге", QStyle::SP_DialogOpenButton);
-    TB1SaveDB = MakeButton(ToolBarAcsessDB, "TB1SaveDB", "Сохранить текущую базу данных как ...", QStyle::SP_DialogSaveButton);
+    TB1NewDB = MakeButton(ToolBarAcsessDB, "TB1NewDB", tr("Создать и открыть новую базу данных"), QStyle::SP_FileDialogNewFolder);
+    TB1OpenDB = MakeButton(ToolBarAcsessDB, "TB1OpenDB", tr("Выбрать файл базы данных в диалоге"), QStyle::SP_DialogOpenButton);
+    TB1SaveDB = MakeButton(ToolBarAcsessDB, "TB1SaveDB", tr("Сохранить текущую базу данных как ..."), QStyle::SP_DialogSaveButton);
     for (QToolButton* b : {TB1NewDB, TB1OpenDB, TB1SaveDB}) ToolBarAcsessDB->addWidget(b);
+    ToolBarAcsessDB->setMinimumWidth(ToolBarAcsessDB->sizeHint().width());
     dbRow->addWidget(STextOpenID);
     dbRow->addWidget(LbOpenID, 1);
     dbRow->addWidget(ToolBarAcsessDB);
@@ -213,7 +224,7 @@ void TFormMicroBase::BuildRecordPanel(QWidget* panel) {
     box->setContentsMargins(6, 6, 6, 6);
 
     auto* indexRow = new QHBoxLayout;
-    indexRow->addWidget(MakeLabel(panel, "Индекс"));
+    indexRow->addWidget(MakeLabel(panel, tr("Индекс")));
     STextRecIndx = new QLabel(panel);
     STextRecIndx->setObjectName(QStringLiteral("STextRecIndx"));
     STextRecIndx->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -222,11 +233,11 @@ void TFormMicroBase::BuildRecordPanel(QWidget* panel) {
     indexRow->addStretch(1);
     box->addLayout(indexRow);
 
-    box->addWidget(MakeLabel(panel, "Наименование фильтра"));
+    box->addWidget(MakeLabel(panel, tr("Наименование фильтра")));
     auto* nameRow = new QHBoxLayout;
     EditFilterName = new QLineEdit(panel);
     EditFilterName->setObjectName(QStringLiteral("EditFilterName"));
-    stxtChangeID = MakeIndicator(panel, "stxtChangeID", "В полях записи присутствуют несохраненные изменения");
+    stxtChangeID = MakeIndicator(panel, "stxtChangeID", tr("В полях записи присутствуют несохраненные изменения"));
     nameRow->addWidget(EditFilterName, 1);
     nameRow->addWidget(stxtChangeID);
     box->addLayout(nameRow);
@@ -239,18 +250,18 @@ void TFormMicroBase::BuildRecordPanel(QWidget* panel) {
     auto* fields = new QVBoxLayout;
     auto* PanelFiedRec = MakePanel(panel, "PanelFiedRec");
     auto* fieldBox = new QVBoxLayout(PanelFiedRec);
-    fieldBox->addWidget(MakeLabel(PanelFiedRec, "Тип фильтра"));
-    CBoxFilterType = MakeCombo(PanelFiedRec, "CBoxFilterType", kFilterTypeNames);
+    fieldBox->addWidget(MakeLabel(PanelFiedRec, tr("Тип фильтра")));
+    CBoxFilterType = MakeCombo(PanelFiedRec, "CBoxFilterType", ShownNames(kFilterRecordContext, kFilterTypeNames));
     fieldBox->addWidget(CBoxFilterType);
-    fieldBox->addWidget(MakeLabel(PanelFiedRec, "Масштаб"));
+    fieldBox->addWidget(MakeLabel(PanelFiedRec, tr("Масштаб")));
     EditScale = new QLineEdit(PanelFiedRec);
     EditScale->setObjectName(QStringLiteral("EditScale"));
     fieldBox->addWidget(EditScale);
     auto* ToolBarFields = new QToolBar(PanelFiedRec);
     ToolBarFields->setObjectName(QStringLiteral("ToolBarFields"));
-    TB3Scale = MakeButton(ToolBarFields, "TB3Scale", "Пересчитать масштаб текущего фильтра", QStyle::SP_BrowserReload);
-    TB3Clean = MakeButton(ToolBarFields, "TB3Clean", "Очистка полей текущего фильтра", QStyle::SP_DialogResetButton);
-    TB3Random = MakeButton(ToolBarFields, "TB3Random", "Сгенерировать случайный фильтр", QStyle::SP_CustomBase);
+    TB3Scale = MakeButton(ToolBarFields, "TB3Scale", tr("Пересчитать масштаб текущего фильтра"), QStyle::SP_BrowserReload);
+    TB3Clean = MakeButton(ToolBarFields, "TB3Clean", tr("Очистка полей текущего фильтра"), QStyle::SP_DialogResetButton);
+    TB3Random = MakeButton(ToolBarFields, "TB3Random", tr("Сгенерировать случайный фильтр"), QStyle::SP_CustomBase);
     TB3Random->setIcon(DiceIcon());
     for (QToolButton* b : {TB3Scale, TB3Clean, TB3Random}) ToolBarFields->addWidget(b);
     fieldBox->addWidget(ToolBarFields);
@@ -260,10 +271,10 @@ void TFormMicroBase::BuildRecordPanel(QWidget* panel) {
     auto* exchange = new QVBoxLayout(PanelExpImp);
     sbtnImport = new QToolButton(PanelExpImp);
     sbtnImport->setObjectName(QStringLiteral("sbtnImport"));
-    sbtnImport->setText(Tr("Импорт фильтра"));
+    sbtnImport->setText(tr("Импорт фильтра"));
     sbtnExport = new QToolButton(PanelExpImp);
     sbtnExport->setObjectName(QStringLiteral("sbtnExport"));
-    sbtnExport->setText(Tr("Экспорт фильтра"));
+    sbtnExport->setText(tr("Экспорт фильтра"));
     for (QToolButton* b : {sbtnImport, sbtnExport}) {
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -274,7 +285,7 @@ void TFormMicroBase::BuildRecordPanel(QWidget* panel) {
     middle->addLayout(fields, 1);
     box->addLayout(middle);
 
-    box->addWidget(MakeLabel(panel, "Комментарий к фильтру "));
+    box->addWidget(MakeLabel(panel, tr("Комментарий к фильтру ")));
     Memo1 = new QPlainTextEdit(panel);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setMinimumHeight(60);
@@ -284,25 +295,25 @@ void TFormMicroBase::BuildRecordPanel(QWidget* panel) {
     PanelCtrlRec = MakePanel(panel, "PanelCtrlRec");
     auto* recRow = new QHBoxLayout(PanelCtrlRec);
     recRow->setContentsMargins(4, 2, 4, 2);
-    recRow->addWidget(MakeLabel(PanelCtrlRec, "Управление записями"));
+    recRow->addWidget(MakeLabel(PanelCtrlRec, tr("Управление записями")));
     ToolBarAccessREC = new QToolBar(PanelCtrlRec);
     ToolBarAccessREC->setObjectName(QStringLiteral("ToolBarAccessREC"));
-    TB2RecAdd = MakeButton(ToolBarAccessREC, "TB2RecAdd", "Добавить запись в базу", QStyle::SP_FileIcon);
-    TB2RecRefresh = MakeButton(ToolBarAccessREC, "TB2RecRefresh", "Обновить текущую запись ", QStyle::SP_DialogApplyButton);
-    TB2RecDelete = MakeButton(ToolBarAccessREC, "TB2RecDelete", "Удалить текущую запись", QStyle::SP_TrashIcon);
+    TB2RecAdd = MakeButton(ToolBarAccessREC, "TB2RecAdd", tr("Добавить запись в базу"), QStyle::SP_FileIcon);
+    TB2RecRefresh = MakeButton(ToolBarAccessREC, "TB2RecRefresh", tr("Обновить текущую запись "), QStyle::SP_DialogApplyButton);
+    TB2RecDelete = MakeButton(ToolBarAccessREC, "TB2RecDelete", tr("Удалить текущую запись"), QStyle::SP_TrashIcon);
     for (QToolButton* b : {TB2RecAdd, TB2RecRefresh, TB2RecDelete}) ToolBarAccessREC->addWidget(b);
     recRow->addWidget(ToolBarAccessREC);
     bottom->addWidget(PanelCtrlRec);
     bottom->addStretch(1);
-    sbtnStatMain = MakeButton(panel, "sbtnStatMain", "Режим работы с основными записями базы", QStyle::SP_FileDialogListView);
-    sbtnStatRestore = MakeButton(panel, "sbtnStatRestore", "Режим восстановления удаленных записей", QStyle::SP_FileDialogDetailedView);
+    sbtnStatMain = MakeButton(panel, "sbtnStatMain", tr("Режим работы с основными записями базы"), QStyle::SP_FileDialogListView);
+    sbtnStatRestore = MakeButton(panel, "sbtnStatRestore", tr("Режим восстановления удаленных записей"), QStyle::SP_FileDialogDetailedView);
     for (QToolButton* b : {sbtnStatMain, sbtnStatRestore}) {
         b->setCheckable(true);
         b->setAutoExclusive(true);
         b->setAutoRaise(false);
     }
     sbtnStatMain->setChecked(true);
-    sbtnRecRestore = MakeButton(panel, "sbtnRecRestore", "Восстановить удаленную запись", QStyle::SP_ArrowBack);
+    sbtnRecRestore = MakeButton(panel, "sbtnRecRestore", tr("Восстановить удаленную запись"), QStyle::SP_ArrowBack);
     bottom->addWidget(sbtnRecRestore);
     bottom->addWidget(sbtnStatMain);
     bottom->addWidget(sbtnStatRestore);
@@ -344,7 +355,7 @@ void TFormMicroBase::FormCreate() {
     RunCommandGuarded(
         [this] {
             if (FindDefaultBase(ws_.DataDir, names_, CommandReporter())) OpenBaseFile(names_.CurrentBaseName);
-            else setWindowTitle(Tr(kCaptionNoBase));
+            else setWindowTitle(tr(kCaptionNoBase));
         },
         CommandReporter(), nullptr);
 }
@@ -354,7 +365,7 @@ void TFormMicroBase::UpdateControls() {
     if (baseState_ != TBaseState::AsDesigned) {
         const bool open = baseState_ == TBaseState::Open;
         Paint(STextOpenID, open ? QColor(Qt::green) : face);
-        LbOpenID->setText(Tr(open ? kOpenOpen : kOpenClosed));
+        LbOpenID->setText(tr(open ? kOpenOpen : kOpenClosed));
         TB1SaveDB->setVisible(open);
     } else {
         Paint(STextOpenID, face);
@@ -395,12 +406,12 @@ void TFormMicroBase::OpenBaseFile(const QString& fileName) {
     ShowBaseState(open, fileName);
     if (open) {
         FillSelector(TListMode::Working, 0);
-        STextStat->setText(Tr(kStatWorking));
+        STextStat->setText(tr(kStatWorking));
     }
 }
 
 void TFormMicroBase::ShowBaseState(bool open, const QString& fileName) {
-    setWindowTitle(open ? Tr(kCaptionCurrent) + QFileInfo(fileName).fileName() : Tr(kCaptionClosed));
+    setWindowTitle(open ? tr(kCaptionCurrent) + QFileInfo(fileName).fileName() : tr(kCaptionClosed));
     baseState_ = open ? TBaseState::Open : TBaseState::Closed;
     UpdateControls();
 }
@@ -408,7 +419,7 @@ void TFormMicroBase::ShowBaseState(bool open, const QString& fileName) {
 void TFormMicroBase::OpenBaseDialog() {
     TFileRequest request;
     request.InitialDir = BaseDirOf(ws_.DataDir);
-    request.Filters = QStringList{Tr(kOpenDialogFilter)};
+    request.Filters = QStringList{QString::fromUtf8(kOpenDialogFilter)};
     if (!ws_.Dialogs || !ws_.Dialogs->AskOpenFile(request)) return;
     names_.CurrentBaseName = request.FileName;
     if (!QFileInfo::exists(names_.CurrentBaseName)) names_.CurrentBaseName = names_.DefaultBaseName;
@@ -427,7 +438,7 @@ void TFormMicroBase::SaveBase() {
 
 void TFormMicroBase::OfferToOpen(const QString& file, const char* question) {
     if (file.isEmpty() || !QFileInfo::exists(file)) return;
-    if (!CommandReporter() || !CommandReporter()->Question(Tr(question) + QFileInfo(file).fileName() + QStringLiteral(" ?"))) return;
+    if (!CommandReporter() || !CommandReporter()->Question(tr(question) + QFileInfo(file).fileName() + QStringLiteral(" ?"))) return;
     OpenBaseFile(file);
     names_.CurrentBaseName = file;
 }
@@ -456,7 +467,7 @@ void TFormMicroBase::FillSelector(TListMode mode, int typeRequest) {
         if (!entries.empty()) LBoxSelector->setCurrentRow(0);
     }
     EdNumRec->setText(QString::number(entries.size()));
-    if (entries.empty()) MakeEmptyRec(editRec_, CbBoxRqFilterType->currentIndex());
+    if (entries.empty()) MakeEmptyEditRec();
     else LoadRec(SelectedRecIndex());
     RecToFields(editRec_);
 }
@@ -488,7 +499,7 @@ bool TFormMicroBase::StoreRec(int32_t n, uint8_t status) {
 
 bool TFormMicroBase::SelectionForCommand() {
     if (LBoxSelector->count() == 0 || SelectedRecIndex() < 0) {
-        Warn(CommandReporter(), Tr(kMsgSelectFirst));
+        Warn(CommandReporter(), tr(kMsgSelectFirst));
         return false;
     }
     return true;
@@ -511,7 +522,7 @@ void TFormMicroBase::EnterMode(TListMode mode) {
         listMode_ = mode;
         toolsMode_ = mode;
         FillSelector(mode, CbBoxRqFilterType->currentIndex());
-        STextStat->setText(Tr(mode == TListMode::Working ? kStatWorking : kStatDeleted));
+        STextStat->setText(tr(mode == TListMode::Working ? kStatWorking : kStatDeleted));
     }
     UpdateControls();
 }

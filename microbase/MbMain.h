@@ -91,6 +91,8 @@ private:
     // The record editor.
     void RecToFields(const TFilterRec& rec);
     void FieldsToRec(TFilterRec& rec) const;
+    // The empty template of the type request into the edit record.
+    void MakeEmptyEditRec();
     void SetupEditor();
 
     // Reactions.

@@ -77,7 +77,7 @@ void TFormMicroBase::EditScaleChange() {
 void TFormMicroBase::TB3ScaleClick() {
     const std::optional<int32_t> scale = RecomputedScale(editRec_.Kernel);
     if (!scale) {
-        Warn(CommandReporter(), QString::fromUtf8(kMsgKernelTooLarge));
+        Warn(CommandReporter(), KernelText(kMsgKernelTooLarge));
         return;
     }
     editRec_.Scale = *scale;
@@ -85,8 +85,14 @@ void TFormMicroBase::TB3ScaleClick() {
     SetChanged(true);
 }
 
-void TFormMicroBase::TB3CleanClick() {
+void TFormMicroBase::MakeEmptyEditRec() {
     MakeEmptyRec(editRec_, CbBoxRqFilterType->currentIndex());
+    // The name of a record yet to be added is shown, so it is in the program's language.
+    editRec_.FilterName = FilterRecordText(kEmptyTemplateName);
+}
+
+void TFormMicroBase::TB3CleanClick() {
+    MakeEmptyEditRec();
     RecToFields(editRec_);
     SetChanged(true);
 }
@@ -97,7 +103,7 @@ void TFormMicroBase::TB3RandomClick() {
     // to sum; such a kernel gets the scale 1 like any other without a usable sum.
     editRec_.Scale = RecomputedScale(editRec_.Kernel).value_or(1);
     RecToFields(editRec_);
-    EditFilterName->setText(QString::fromUtf8(kRandomNamePrefix) + QString::number(editRec_.Scale));
+    EditFilterName->setText(FilterRecordText(kRandomNamePrefix) + QString::number(editRec_.Scale));
     editRec_.FilterType = 0;
     {
         const QSignalBlocker silent(CBoxFilterType);
@@ -110,7 +116,7 @@ void TFormMicroBase::sbtnImportClick() {
     editRec_.Kernel = ws_.KernelCurr;
     editRec_.Scale = ws_.ScaleCurr;
     editRec_.FilterType = ws_.FilterTypeCurr;
-    editRec_.FilterName = QString::fromUtf8(kImportedName);
+    editRec_.FilterName = FilterRecordText(kImportedName);
     editRec_.Comment = {};
     RecToFields(editRec_);
     SetChanged(true);

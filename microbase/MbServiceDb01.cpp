@@ -1,5 +1,6 @@
 #include "MbServiceDb01.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -13,18 +14,20 @@
 
 namespace lumivex {
 
-const char* const kMsgCannotOpen = "Не могу открыть файл : \r\n";
+const char* const kMsgCannotOpen = QT_TRANSLATE_NOOP("MicroBase", "Не могу открыть файл : \r\n");
+
+QString MicroBaseText(const char* message) { return QCoreApplication::translate("MicroBase", message); }
 
 namespace {
 
-const char* const kMsgNoMemory = "Не могу получить память для буфера записей";
-const char* const kMsgNoBuffer = "База недоступна (буфер записи отсутствует): \r\n";
-const char* const kMsgOpenCrash = "Аварийная ситуация при открытии файла : \r\n";
+const char* const kMsgNoMemory = QT_TRANSLATE_NOOP("MicroBase", "Не могу получить память для буфера записей");
+const char* const kMsgNoBuffer = QT_TRANSLATE_NOOP("MicroBase", "База недоступна (буфер записи отсутствует): \r\n");
+const char* const kMsgOpenCrash = QT_TRANSLATE_NOOP("MicroBase", "Аварийная ситуация при открытии файла : \r\n");
 
-const char* const kMsgReadFailed = "Ошибка чтения базы фильтров : \r\n";
-const char* const kMsgWriteFailed = "Ошибка записи в базу фильтров : \r\n";
-const char* const kMsgSeekFailed = "Ошибка позиционирования в базе фильтров : \r\n";
-const char* const kMsgCloseFailed = "Ошибка закрытия базы фильтров : \r\n";
+const char* const kMsgReadFailed = QT_TRANSLATE_NOOP("MicroBase", "Ошибка чтения базы фильтров : \r\n");
+const char* const kMsgWriteFailed = QT_TRANSLATE_NOOP("MicroBase", "Ошибка записи в базу фильтров : \r\n");
+const char* const kMsgSeekFailed = QT_TRANSLATE_NOOP("MicroBase", "Ошибка позиционирования в базе фильтров : \r\n");
+const char* const kMsgCloseFailed = QT_TRANSLATE_NOOP("MicroBase", "Ошибка закрытия базы фильтров : \r\n");
 
 }  // namespace
 
@@ -35,7 +38,7 @@ TRecBuf::TRecBuf(int32_t dataSize, IReporter* rep) : rep_(rep) {
         buf_.assign(size_t(RecSize), 0);
         BufReady = true;
     } catch (const std::bad_alloc&) {
-        ReportError(QString::fromUtf8(kMsgNoMemory), 0);
+        ReportError(MicroBaseText(kMsgNoMemory), 0);
     }
 }
 
@@ -76,7 +79,7 @@ int32_t TMicroBase::RecIndex() const { return BufReady ? GetLE32(buf_.data() + 2
 bool TMicroBase::OpenBase(const QString& fileName) {
     if (fileName.isEmpty() || !QFileInfo::exists(fileName)) return false;
     if (!BufReady) {
-        ReportError(QString::fromUtf8(kMsgNoBuffer) + fileName, 0);
+        ReportError(MicroBaseText(kMsgNoBuffer) + fileName, 0);
         return false;
     }
     if (BaseOpen()) return false;
@@ -87,14 +90,14 @@ bool TMicroBase::OpenBase(const QString& fileName) {
         // the command that caused it.
         if (!file->open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
             const int code = errno;
-            ReportError(QString::fromUtf8(kMsgCannotOpen) + fileName, code > 0 ? code : 0);
+            ReportError(MicroBaseText(kMsgCannotOpen) + fileName, code > 0 ? code : 0);
             return false;
         }
         return OpenBaseDevice(std::move(file), fileName);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (...) {
-        ReportError(QString::fromUtf8(kMsgOpenCrash) + fileName, 0);
+        ReportError(MicroBaseText(kMsgOpenCrash) + fileName, 0);
         return false;
     }
 }
@@ -102,12 +105,12 @@ bool TMicroBase::OpenBase(const QString& fileName) {
 bool TMicroBase::OpenBaseDevice(std::unique_ptr<QIODevice> device, const QString& name) {
     if (!device) return false;
     if (!BufReady) {
-        ReportError(QString::fromUtf8(kMsgNoBuffer) + name, 0);
+        ReportError(MicroBaseText(kMsgNoBuffer) + name, 0);
         return false;
     }
     if (BaseOpen()) return false;
     if (!device->isOpen() && !device->open(QIODevice::ReadWrite)) {
-        ReportError(QString::fromUtf8(kMsgCannotOpen) + name, 0);
+        ReportError(MicroBaseText(kMsgCannotOpen) + name, 0);
         return false;
     }
     if (!device->isReadable() || !device->isWritable() || device->isSequential()) {
@@ -127,7 +130,7 @@ void TMicroBase::CloseBase() {
     file->close();
     const int code = errno;
     if (const auto* f = qobject_cast<const QFileDevice*>(file.get()); f && f->error() != QFileDevice::NoError)
-        throw TFileError(QString::fromUtf8(kMsgCloseFailed) + name_ + QStringLiteral("\r\n") + FileFailureReason(*f, code));
+        throw TFileError(MicroBaseText(kMsgCloseFailed) + name_ + QStringLiteral("\r\n") + FileFailureReason(*f, code));
 }
 
 int32_t TMicroBase::RecCount() const {
@@ -139,7 +142,7 @@ int32_t TMicroBase::RecCount() const {
 void TMicroBase::Fail(const char* what) const {
     // First, before anything can change the system's error of the failed call.
     const int code = errno;
-    throw TFileError(QString::fromUtf8(what) + name_ + QStringLiteral("\r\n") + FileFailureReason(*file_, code));
+    throw TFileError(MicroBaseText(what) + name_ + QStringLiteral("\r\n") + FileFailureReason(*file_, code));
 }
 
 bool TMicroBase::SeekRec(int32_t n) {

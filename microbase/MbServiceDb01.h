@@ -18,7 +18,10 @@ constexpr uint8_t kRecMarker = 82;  // 'R'
 constexpr uint8_t kRecDeleted = 0;
 constexpr uint8_t kRecWorking = 1;
 
+// A Russian source text of the translation context "MicroBase"; MicroBaseText shows
+// one in the program's language.
 extern const char* const kMsgCannotOpen;  // "Не могу открыть файл : \r\n"
+QString MicroBaseText(const char* message);
 
 // A one-record buffer: header, then a data part of a size fixed at construction.
 class TRecBuf {
