@@ -17,7 +17,7 @@ with_env() {
   ERR="$(cat "$WORK/err")"
 }
 scale_ru="Масштаб фильтра становится меньше единицы."
-scale_en="The filter scale becomes less than one."
+scale_en="The filter scale becomes less than 1."
 "$CLI" base create mine >/dev/null
 cp mine.fdb before.fdb
 
@@ -44,7 +44,7 @@ TABLE
 
 # Messages of pieces keep the user's words as they are, in either language.
 with_env LANG=en_GB.UTF-8 -- base add mine.fdb "Тест ✓ 日本" 1 5 H2
-[ "$ERR" = "The text cannot be written in the Windows-1251 code page: Тест ✓ 日本 (missing characters: ✓ 日 本)" ] \
+[ "$ERR" = "The text cannot be written in the Windows-1251 encoding: Тест ✓ 日本 (missing characters: ✓ 日 本)" ] \
   && ok || bad "code page message in English: $ERR"
 with_env LANG=ru_RU.UTF-8 -- base add mine.fdb "Тест ✓ 日本" 1 5 H2
 [ "$ERR" = "Текст не может быть записан в кодировке Windows-1251: Тест ✓ 日本 (нет символов: ✓ 日 本)" ] \
@@ -60,6 +60,26 @@ with_env -- base create mine
 with_env LANG=en_GB.UTF-8 -- base show mine.fdb 0
 [ "$ERR" = "The database has no record number 0 (records: 0)" ] && ok || bad "no record in English: $ERR"
 cmp -s mine.fdb before.fdb && ok || bad "a refused command changed the base"
+
+# The other parts' messages the CLI passes on: English with no Cyrillic letter, Russian
+# as before, the same exit status.
+has_cyrillic() { printf '%s' "$1" | grep -qP '[\x{0400}-\x{04FF}]'; }
+IMG="$DATA/bmpsuite/g/rgb24.bmp"
+while IFS='|' read -r why args; do
+  # shellcheck disable=SC2086
+  with_env LANG=ru_RU.UTF-8 -- $args; ru_rc=$RC; ru_err=$ERR
+  # shellcheck disable=SC2086
+  with_env LANG=en_GB.UTF-8 -- $args
+  [ "$RC" = "$ru_rc" ] && [ "$RC" != 0 ] && ok || bad "$why: exit $RC in English, $ru_rc in Russian"
+  has_cyrillic "$ru_err" && ok || bad "$why: the Russian message is '$ru_err'"
+  [ -n "$ERR" ] && ! has_cyrillic "$ERR" && ok || bad "$why: the English message is '$ERR'"
+  [ ! -e out.bmp ] && ok || bad "$why: output left behind"
+done <<TABLE
+crop of no rectangle|crop 1 1 1 1 $IMG out.bmp
+filter scale below one|filter H1 0 $IMG out.bmp
+base saved into itself|base save-as mine.fdb mine.fdb
+missing base|base show missing.fdb 0
+TABLE
 
 # What succeeds prints the same in both languages.
 with_env LANG=en_GB.UTF-8 -- base add mine.fdb x 1 recompute L3; en_out=$(cat "$WORK/out")

@@ -6,7 +6,7 @@
     <message>
         <location filename="../../cli/CmdBase.cpp" line="+43"/>
         <source>Текст не может быть записан в кодировке Windows-1251: </source>
-        <translation>The text cannot be written in the Windows-1251 code page: </translation>
+        <translation>The text cannot be written in the Windows-1251 encoding: </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -37,7 +37,7 @@
     <message>
         <location line="+4"/>
         <source>Масштаб фильтра становится меньше единицы.</source>
-        <translation>The filter scale becomes less than one.</translation>
+        <translation>The filter scale becomes less than 1.</translation>
     </message>
     <message>
         <location line="+12"/>
