@@ -12,14 +12,11 @@
 #include <optional>
 
 #include "AboutMain.h"
-#include "DFilterMain.h"
 #include "EngineImgLoadSave01.h"
-#include "EngineImgService01.h"
 #include "Language.h"
 #include "LumivexApp.h"
 #include "MainLumivex.h"
 #include "MainWindowTest.h"
-#include "TestTables.h"
 #include "Translation.h"
 #include "Version.h"
 
@@ -28,7 +25,6 @@ using lumivex::test::CyrillicTexts;
 using lumivex::test::HasCyrillic;
 using lumivex::test::MainWindowChild;
 using lumivex::test::Parts;
-using lumivex::test::Ramp;
 using lumivex::test::TMainWindowTest;
 using lumivex::test::TScopedLanguage;
 
@@ -40,10 +36,10 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 }  // namespace
 
 // Fails with the texts found, one a line.
-#define VERIFY_NONE(texts)                                               \
-    do {                                                                 \
-        const QStringList found_ = (texts);                              \
-        QVERIFY2(found_.isEmpty(), qPrintable(found_.join(u'\n')));      \
+#define VERIFY_NONE(texts)                                          \
+    do {                                                            \
+        const QStringList found_ = (texts);                         \
+        QVERIFY2(found_.isEmpty(), qPrintable(found_.join(u'\n'))); \
     } while (false)
 
 class TestEnglish : public TMainWindowTest {
@@ -61,10 +57,7 @@ class TestEnglish : public TMainWindowTest {
     }
     QString Status(int panel) { return W()->StatusPanel(panel)->text(); }
     QString ZoomPanel() { return W()->findChild<QLabel*>(QStringLiteral("StatusZoom"))->text(); }
-    void Click(const char* button) {
-        MainWindowChild<QToolButton>(W(), button)->click();
-    }
-    using TMainWindowTest::Action;
+    void Click(const char* button) { MainWindowChild<QToolButton>(W(), button)->click(); }
 
 private slots:
     void initTestCase() {
@@ -137,7 +130,8 @@ private slots:
                  QStringLiteral(" The rotation angle in degrees must \r\n lie within (-89,9 .. 89,9)\r\n"
                                 " The rotation is cancelled ... "));
         W()->close();
-        QCOMPARE(dlg_.Questions, QStringList{QStringLiteral(" The finish image is not saved.\r\n Save it before exiting?")});
+        QCOMPARE(dlg_.Questions,
+                 QStringList{QStringLiteral(" The finish image is not saved.\r\n Save it before exiting?")});
         for (const QString& text : rep_.Texts()) QVERIFY2(!HasCyrillic(text), qPrintable(text));
     }
 
