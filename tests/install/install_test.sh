@@ -24,7 +24,8 @@ for f in bin/lumivex bin/lumivex-cli \
          share/icons/hicolor/scalable/apps/lumivex.svg share/icons/hicolor/16x16/apps/lumivex.png \
          share/icons/hicolor/48x48/apps/lumivex.png share/icons/hicolor/256x256/apps/lumivex.png \
          share/man/man1/lumivex.1.gz share/man/man1/lumivex-cli.1.gz \
-         "share/lumivex/Filters/$starter" share/doc/lumivex/copyright share/doc/lumivex/changelog.gz; do
+         "share/lumivex/Filters/$starter" share/lumivex/translations/lumivex_en.qm \
+         share/doc/lumivex/copyright share/doc/lumivex/changelog.gz; do
   [ -s "$prefix/$f" ] || fail "not installed: $f"
 done
 check "PNG icon of 48x48" bash -c "file '$prefix/share/icons/hicolor/48x48/apps/lumivex.png' | grep -q '48 x 48'"
@@ -46,6 +47,14 @@ for opt in --help -h; do
 done
 "$prefix/bin/lumivex" --no-such-option >/dev/null 2>&1
 check "lumivex: an unknown option is bad usage" test $? -eq 2
+
+# The installed CLI finds the installed translation: a missing file in both languages.
+has_cyrillic() { printf '%s' "$1" | LC_ALL=C.UTF-8 grep -qP '[\x{0400}-\x{04FF}]'; }
+missing="$tmp/no-such-picture.bmp"
+ru=$(LC_ALL=C.UTF-8 "$prefix/bin/lumivex-cli" info "$missing" 2>&1 >/dev/null)
+en=$(LC_ALL=en_GB.UTF-8 "$prefix/bin/lumivex-cli" info "$missing" 2>&1 >/dev/null)
+check "installed CLI: Russian by default" has_cyrillic "$ru"
+check "installed CLI: English when LC_ALL names it" test "$en" = "File not found: $missing"
 
 # The starter base holds the classic kernels, written by the program's own rules.
 records=$("$prefix/bin/lumivex-cli" base list "$prefix/share/lumivex/Filters/$starter" working)
