@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 
 #include "Version.h"
 
@@ -10,6 +11,7 @@ namespace lumivex {
 
 const char* const kAppName = "lumivex";
 const char* const kStarterBaseFile = "Классические фильтры.fdb";
+const char* const kStarterBaseFileEn = "Classic filters.fdb";
 
 QString SharedDataDir(const QString& programDir) {
     if (programDir.isEmpty()) return {};
@@ -24,11 +26,15 @@ QString DataDir(const QString& programDir) {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-QString StarterBaseSource(const QString& programDir) {
+QString StarterBaseSource(const QString& programDir, const QString& language) {
+    if (programDir.isEmpty()) return {};
     const QString shared = SharedDataDir(programDir);
     const QString dir = shared.isEmpty() ? programDir + QLatin1Char('/') + QLatin1String(kBuildDataRelative) : shared;
-    const QString file = dir + QStringLiteral("/Filters/") + QString::fromUtf8(kStarterBaseFile);
-    return programDir.isEmpty() || !QFileInfo(file).isFile() ? QString() : QFileInfo(file).absoluteFilePath();
+    QStringList names{QString::fromUtf8(kStarterBaseFile)};
+    if (language == QLatin1String("en")) names.prepend(QString::fromLatin1(kStarterBaseFileEn));
+    for (const QString& name : names)
+        if (const QFileInfo file(dir + QStringLiteral("/Filters/") + name); file.isFile()) return file.absoluteFilePath();
+    return {};
 }
 
 }  // namespace lumivex

@@ -8,7 +8,8 @@ namespace lumivex {
 
 // The application name that places the user's data folder (~/.local/share/lumivex).
 extern const char* const kAppName;           // "lumivex"
-extern const char* const kStarterBaseFile;   // "Классические фильтры.fdb"
+extern const char* const kStarterBaseFile;     // "Классические фильтры.fdb"
+extern const char* const kStarterBaseFileEn;   // "Classic filters.fdb", the English one
 
 // The folder of the shared files of an installed program, ../share/lumivex beside
 // programDir; empty when there is none (a build tree, a copied folder).
@@ -18,8 +19,9 @@ QString SharedDataDir(const QString& programDir);
 // (QStandardPaths::AppDataLocation) for an installed program, else programDir.
 QString DataDir(const QString& programDir);
 
-// The starter base that comes with the program: from the shared files when installed,
-// else from where the build put it; empty when neither has it.
-QString StarterBaseSource(const QString& programDir);
+// The starter base that comes with the program in language ("en" the English base,
+// anything else the Russian one): from the shared files when installed, else from where
+// the build put it. Without the English base, the Russian one; empty when neither is there.
+QString StarterBaseSource(const QString& programDir, const QString& language);
 
 }  // namespace lumivex

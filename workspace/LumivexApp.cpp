@@ -11,6 +11,7 @@
 #include "EngineExportDlg01.h"
 #include "EngineImportDlg01.h"
 #include "GistogramMain.h"
+#include "Language.h"
 #include "MainLumivex.h"
 #include "MbFileTools01.h"
 #include "MbMain.h"
@@ -28,11 +29,13 @@ QString PrepareDataFolders(const QString& programDir, IReporter* rep) {
     // A folder that cannot be made is reported by the window that needs it.
     QDir().mkpath(dataDir);
     const QString filters = BaseDirOf(dataDir);
-    const QString starter = StarterBaseSource(programDir);
-    // Only the first start: a starter base the user deleted later stays deleted.
+    // The base of the language the program starts in, under its own name.
+    const QString starter = StarterBaseSource(programDir, CurrentLanguage());
+    // Only the first start: a starter base the user deleted later stays deleted, and a
+    // language chosen later brings no second one.
     if (starter.isEmpty() || QFileInfo::exists(QDir(filters).filePath(QString::fromUtf8(kDefaultBaseFile))))
         return dataDir;
-    const QString target = QDir(filters).filePath(QString::fromUtf8(kStarterBaseFile));
+    const QString target = QDir(filters).filePath(QFileInfo(starter).fileName());
     if (QFileInfo::exists(target) || !ForceBaseDir(filters, rep)) return dataDir;
     QFile copy(starter);
     if (!copy.copy(target)) {

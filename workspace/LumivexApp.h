@@ -19,7 +19,8 @@ class TMessageBoxReporter;
 class TQtFileDialogs;
 
 // Makes the folder of the user's files (DataDir) and, on the first start (no default
-// base yet), copies the starter base into its Filters folder. Returns the folder.
+// base yet), copies the starter base of the current language into its Filters folder.
+// Returns the folder.
 QString PrepareDataFolders(const QString& programDir, IReporter* rep);
 extern const char* const kMsgStarterBaseCopy;  // "PrepareDataFolders : Не могу скопировать ..."
 

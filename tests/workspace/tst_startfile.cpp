@@ -10,6 +10,7 @@
 #include "AboutMain.h"
 #include "DataFolders.h"
 #include "MainWindowTest.h"
+#include "Translation.h"
 #include "Version.h"
 
 using namespace lumivex;
@@ -19,6 +20,7 @@ namespace {
 
 const QString kData = QStringLiteral(LUMIVEX_TESTDATA);
 const QString kStarter = QString::fromUtf8(kStarterBaseFile);
+const QString kStarterEn = QString::fromLatin1(kStarterBaseFileEn);
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
@@ -111,36 +113,60 @@ private slots:
         QVERIFY(root_.isValid());
         qputenv("XDG_DATA_HOME", Path("home").toUtf8());
         QCoreApplication::setApplicationName(QString::fromLatin1(kAppName));
-        // An installed program: bin/ beside share/lumivex/ with the starter base.
+        // An installed program: bin/ beside share/lumivex/ with the starter bases.
         QDir().mkpath(Path("usr/bin"));
         WriteFile(Path("usr/share/lumivex/Filters/") + kStarter, "starter records");
-        // A build tree: the program's folder, and the starter base where the build puts it.
+        WriteFile(Path("usr/share/lumivex/Filters/") + kStarterEn, "English starter records");
+        // An installed program whose shared files have the Russian base only.
+        QDir().mkpath(Path("ru-only/bin"));
+        WriteFile(Path("ru-only/share/lumivex/Filters/") + kStarter, "Russian only");
+        // A build tree: the program's folder, and the starter bases where the build puts them.
         QDir().mkpath(Path("build/workspace"));
         WriteFile(Path("build/workspace/") + QString::fromUtf8(kBuildDataRelative) + "/Filters/" + kStarter,
                   "built records");
+        WriteFile(Path("build/workspace/") + QString::fromUtf8(kBuildDataRelative) + "/Filters/" + kStarterEn,
+                  "built English records");
         // A copied folder: the program alone.
         QDir().mkpath(Path("copy"));
     }
     void init() { rep_.Clear(); }
 
+    // The first start in each language: the starter base of that language (the Russian
+    // one where the English is missing), and no other.
     void dataFolderByLayout_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("starter");
-        QTest::newRow("installed") << "usr/bin" << "home/lumivex" << QByteArray("starter records");
-        QTest::newRow("build tree") << "build/workspace" << "build/workspace" << QByteArray("built records");
-        QTest::newRow("copied folder") << "copy" << "copy" << QByteArray();
+        QTest::newRow("installed") << "usr/bin" << "home/lumivex" << "ru" << kStarter << QByteArray("starter records");
+        QTest::newRow("build tree") << "build/workspace" << "build/workspace" << "ru" << kStarter
+                                    << QByteArray("built records");
+        QTest::newRow("copied folder") << "copy" << "copy" << "ru" << kStarter << QByteArray();
+        QTest::newRow("installed, English") << "usr/bin" << "home/lumivex" << "en" << kStarterEn
+                                            << QByteArray("English starter records");
+        QTest::newRow("build tree, English") << "build/workspace" << "build/workspace" << "en" << kStarterEn
+                                             << QByteArray("built English records");
+        QTest::newRow("copied folder, English") << "copy" << "copy" << "en" << kStarterEn << QByteArray();
+        QTest::newRow("English base missing") << "ru-only/bin" << "home/lumivex" << "en" << kStarter
+                                              << QByteArray("Russian only");
     }
     void dataFolderByLayout() {
         QFETCH(QString, program);
         QFETCH(QString, data);
+        QFETCH(QString, language);
+        QFETCH(QString, name);
         QFETCH(QByteArray, starter);
+        QDir(Path(data) + "/Filters").removeRecursively();
+        TScopedLanguage shown(language);
         QCOMPARE(DataDir(Path(program)), Path(data));
         QCOMPARE(PrepareDataFolders(Path(program), &rep_), Path(data));
         QVERIFY2(rep_.Entries.empty(), qPrintable(rep_.Last()));
-        const QString copied = Path(data) + "/Filters/" + kStarter;
+        const QString copied = Path(data) + "/Filters/" + name;
         QCOMPARE(ReadFile(copied), starter);
         QCOMPARE(QFileInfo::exists(copied), !starter.isEmpty());
+        QCOMPARE(QDir(Path(data) + "/Filters").entryList(QDir::Files),
+                 starter.isEmpty() ? QStringList() : QStringList{name});
         if (data != program) QVERIFY(!QFileInfo::exists(Path(program) + "/Filters"));
     }
 
@@ -158,6 +184,20 @@ private slots:
         QFile::remove(filters + kStarter);
         PrepareDataFolders(Path("usr/bin"), &rep_);
         QVERIFY(!QFileInfo::exists(filters + kStarter));
+        QVERIFY(rep_.Entries.empty());
+    }
+
+    // A language chosen after the first start brings no second starter base.
+    void laterLanguageBringsNoSecondBase() {
+        const QString filters = UserDir() + "/Filters/";
+        QDir(UserDir()).removeRecursively();
+        {
+            TScopedLanguage shown(QStringLiteral("en"));
+            PrepareDataFolders(Path("usr/bin"), &rep_);
+        }
+        WriteFile(filters + "FilterBase.fdb", QByteArray());
+        PrepareDataFolders(Path("usr/bin"), &rep_);
+        QCOMPARE(QDir(filters).entryList(QDir::Files), (QStringList{kStarterEn, "FilterBase.fdb"}));
         QVERIFY(rep_.Entries.empty());
     }
 
