@@ -15,6 +15,7 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 check() { local what=$1; shift; "$@" || fail "$what"; }
 starter="Классические фильтры.fdb"
+starter_en="Classic filters.fdb"
 
 prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log"; fail "cmake --install"; exit 1; }
@@ -24,7 +25,7 @@ for f in bin/lumivex bin/lumivex-cli \
          share/icons/hicolor/scalable/apps/lumivex.svg share/icons/hicolor/16x16/apps/lumivex.png \
          share/icons/hicolor/48x48/apps/lumivex.png share/icons/hicolor/256x256/apps/lumivex.png \
          share/man/man1/lumivex.1.gz share/man/man1/lumivex-cli.1.gz \
-         "share/lumivex/Filters/$starter" share/lumivex/translations/lumivex_en.qm \
+         "share/lumivex/Filters/$starter" "share/lumivex/Filters/$starter_en" share/lumivex/translations/lumivex_en.qm \
          share/doc/lumivex/copyright share/doc/lumivex/changelog.gz; do
   [ -s "$prefix/$f" ] || fail "not installed: $f"
 done
@@ -63,12 +64,31 @@ for name in "Усреднение 3x3" "Гауссово размытие 5x5" "
             "Тиснение" "Лапласиан (4 соседа)" "Сглаживающий узкий (L3)"; do
   printf '%s\n' "$records" | grep -qF "$name" || fail "starter base: no '$name'"
 done
+# The English one: the same kernels, scales and types record by record, its names and
+# comments in English.
+records_en=$("$prefix/bin/lumivex-cli" base list "$prefix/share/lumivex/Filters/$starter_en" working)
+check "English starter base: 19 working records" test "$(printf '%s\n' "$records_en" | wc -l)" -eq 19
+for name in "Box blur 3x3" "Gaussian blur 5x5" "Sobel: vertical edges" "Prewitt: horizontal edges" \
+            "Emboss" "Laplacian (4 neighbours)" "Smoothing, narrow (L3)"; do
+  printf '%s\n' "$records_en" | grep -qF "$name" || fail "English starter base: no '$name'"
+done
+for n in $(seq 0 18); do
+  shown=$("$prefix/bin/lumivex-cli" base show "$prefix/share/lumivex/Filters/$starter_en" "$n")
+  ! has_cyrillic "$shown" || fail "English starter base: record $n has Russian text"
+  grep -q "^COMMENT1	." <<<"$shown" || fail "English starter base: record $n has no comment"
+  kernel() { "$prefix/bin/lumivex-cli" base show "$1" "$n" | grep -E '^(KERNEL|SCALE|TYPE)	'; }
+  [ "$(kernel "$prefix/share/lumivex/Filters/$starter")" = "$(kernel "$prefix/share/lumivex/Filters/$starter_en")" ] \
+    || fail "English starter base: record $n differs from the Russian one in its kernel, scale or type"
+done
 
-# Starts a program offscreen with an empty home; it quits once its windows are up.
+# Starts a program offscreen with an empty home; it quits once its windows are up. It
+# speaks the language of START_LANG (C.UTF-8, Russian, unless set), whatever the caller's
+# locale and settings: no saved choice, the home's empty configuration.
 start() {
   local home=$1; shift
   mkdir -p "$home"
-  HOME=$home XDG_DATA_HOME=${XDG:-$home/.local/share} QT_QPA_PLATFORM=offscreen \
+  env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="${START_LANG:-C.UTF-8}" XDG_CONFIG_HOME="$home/.config" \
+    HOME="$home" XDG_DATA_HOME="${XDG:-$home/.local/share}" QT_QPA_PLATFORM=offscreen \
     timeout 120 "$@" --quit-after-start >"$tmp/start.log" 2>&1 || { cat "$tmp/start.log" >&2; fail "start: $*"; }
 }
 
@@ -82,6 +102,13 @@ check "installed: starter base copied" cmp -s "$prefix/share/lumivex/Filters/$st
 check "installed: Functions in the user's folder" test -d "$user/Functions"
 check "installed: nothing new beside the program" test "$before" = "$(cd "$prefix" && find . | sort)"
 check "installed: nothing in HOME but XDG_DATA_HOME" test -z "$(ls -A "$tmp/home1")"
+# Started in English (the system's language, no saved choice): the English starter base
+# only.
+START_LANG=en_GB.UTF-8 XDG=$tmp/xdg6 start "$tmp/home6" "$prefix/bin/lumivex"
+check "installed, English: empty FilterBase.fdb" test -f "$tmp/xdg6/lumivex/Filters/FilterBase.fdb"
+check "installed, English: Classic filters.fdb copied" \
+  cmp -s "$prefix/share/lumivex/Filters/$starter_en" "$tmp/xdg6/lumivex/Filters/$starter_en"
+check "installed, English: no Russian starter base" test ! -e "$tmp/xdg6/lumivex/Filters/$starter"
 # Without XDG_DATA_HOME the folder is under HOME.
 rm -rf "$tmp/home2"; mkdir -p "$tmp/home2"
 HOME=$tmp/home2 QT_QPA_PLATFORM=offscreen env -u XDG_DATA_HOME timeout 120 "$prefix/bin/lumivex" --quit-after-start >/dev/null 2>&1 \
