@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
 
 #include "ControlByName.h"
+#include "DataFolders.h"
 #include "FileError.h"
 #include "KernelMatrix.h"
 #include "MbFileTools01.h"
@@ -98,6 +100,7 @@ private slots:
     void messagesOfTheStoreAndTheFilesAreEnglish();
     void messageConstantsHaveTheirEnglish();
     void russianComesBackAfterEnglish();
+    void englishStarterBaseReadsInEnglish();
 };
 
 void TestMbEnglish::everyStateOfTheWindowIsEnglish() {
@@ -278,6 +281,30 @@ void TestMbEnglish::russianComesBackAfterEnglish() {
     emit request->activated(3);
     QCOMPARE(f.Name(), QString::fromUtf8(kEmptyTemplateName));
     QCOMPARE(f.W<QComboBox>("CBoxFilterType")->itemText(1), QString::fromUtf8("Сглаживающий"));
+}
+
+// The English starter base the build makes, opened as a teacher who chose English
+// opens it: every record's name, comment and type in English.
+void TestMbEnglish::englishStarterBaseReadsInEnglish() {
+    const TScopedLanguage english(QStringLiteral("en"));
+    TFixture f;
+    const QString starter = f.InFilters(kStarterBaseFileEn);
+    QVERIFY(QFile::copy(QStringLiteral(LUMIVEX_BUILD_DATA_DIR "/Filters/") + QLatin1String(kStarterBaseFileEn), starter));
+    f.Make();
+    f.Form->resize(760, 520);
+    f.Form->OpenBaseFile(starter);
+    QCOMPARE(f.Form->windowTitle(), QStringLiteral("  Current database : Classic filters.fdb"));
+    auto* list = f.W<QListWidget>("LBoxSelector");
+    QCOMPARE(list->count(), 19);
+    for (int row = 0; row < list->count(); ++row) {
+        list->setCurrentRow(row);
+        QCOMPARE(f.Name(), list->item(row)->text());
+        QVERIFY2(!f.W<QPlainTextEdit>("Memo1")->toPlainText().isEmpty(), qPrintable(f.Name()));
+        QCOMPARE(f.Russian(), QStringList{});
+    }
+    list->setCurrentRow(2);
+    Shoot(f.Form.get(), "database-window-starter-en.png");
+    QCOMPARE(f.Rep.Texts(), QStringList{});
 }
 
 QTEST_MAIN(TestMbEnglish)
