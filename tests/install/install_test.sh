@@ -57,27 +57,29 @@ en=$(LC_ALL=en_GB.UTF-8 "$prefix/bin/lumivex-cli" info "$missing" 2>&1 >/dev/nul
 check "installed CLI: Russian by default" has_cyrillic "$ru"
 check "installed CLI: English when LC_ALL names it" test "$en" = "File not found: $missing"
 
-# The starter base holds the classic kernels, written by the program's own rules.
-records=$("$prefix/bin/lumivex-cli" base list "$prefix/share/lumivex/Filters/$starter" working)
-check "starter base: 19 working records" test "$(printf '%s\n' "$records" | wc -l)" -eq 19
-for name in "Усреднение 3x3" "Гауссово размытие 5x5" "Собел: вертикальные границы" "Превитт: горизонтальные границы" \
-            "Тиснение" "Лапласиан (4 соседа)" "Сглаживающий узкий (L3)"; do
-  printf '%s\n' "$records" | grep -qF "$name" || fail "starter base: no '$name'"
-done
+# The starter bases hold the classic kernels, written by the program's own rules:
+# starter_records WHAT FILE NAME... checks 19 working records, among them each NAME.
+starter_records() {
+  local what=$1 file=$2; shift 2
+  local records
+  records=$("$prefix/bin/lumivex-cli" base list "$prefix/share/lumivex/Filters/$file" working)
+  check "$what: 19 working records" test "$(printf '%s\n' "$records" | wc -l)" -eq 19
+  for name in "$@"; do
+    printf '%s\n' "$records" | grep -qF "$name" || fail "$what: no '$name'"
+  done
+}
+starter_records "starter base" "$starter" "Усреднение 3x3" "Гауссово размытие 5x5" "Собел: вертикальные границы" \
+  "Превитт: горизонтальные границы" "Тиснение" "Лапласиан (4 соседа)" "Сглаживающий узкий (L3)"
 # The English one: the same kernels, scales and types record by record, its names and
 # comments in English.
-records_en=$("$prefix/bin/lumivex-cli" base list "$prefix/share/lumivex/Filters/$starter_en" working)
-check "English starter base: 19 working records" test "$(printf '%s\n' "$records_en" | wc -l)" -eq 19
-for name in "Box blur 3x3" "Gaussian blur 5x5" "Sobel: vertical edges" "Prewitt: horizontal edges" \
-            "Emboss" "Laplacian (4 neighbours)" "Smoothing, narrow (L3)"; do
-  printf '%s\n' "$records_en" | grep -qF "$name" || fail "English starter base: no '$name'"
-done
+starter_records "English starter base" "$starter_en" "Box blur 3x3" "Gaussian blur 5x5" "Sobel: vertical edges" \
+  "Prewitt: horizontal edges" "Emboss" "Laplacian (4 neighbours)" "Smoothing, narrow (L3)"
+kernel() { "$prefix/bin/lumivex-cli" base show "$prefix/share/lumivex/Filters/$1" "$2" | grep -E '^(KERNEL|SCALE|TYPE)	'; }
 for n in $(seq 0 18); do
   shown=$("$prefix/bin/lumivex-cli" base show "$prefix/share/lumivex/Filters/$starter_en" "$n")
   ! has_cyrillic "$shown" || fail "English starter base: record $n has Russian text"
   grep -q "^COMMENT1	." <<<"$shown" || fail "English starter base: record $n has no comment"
-  kernel() { "$prefix/bin/lumivex-cli" base show "$1" "$n" | grep -E '^(KERNEL|SCALE|TYPE)	'; }
-  [ "$(kernel "$prefix/share/lumivex/Filters/$starter")" = "$(kernel "$prefix/share/lumivex/Filters/$starter_en")" ] \
+  [ "$(kernel "$starter" "$n")" = "$(kernel "$starter_en" "$n")" ] \
     || fail "English starter base: record $n differs from the Russian one in its kernel, scale or type"
 done
 
