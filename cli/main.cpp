@@ -31,9 +31,11 @@ void PrintErr(const QString& text) {
 int main(int argc, char** argv) {
     // No display is needed or touched: only QtCore and QtGui's image classes are used.
     QCoreApplication app(argc, argv);
-    // Russian as the program speaks, English where the environment names it.
+    // Russian as the program speaks, English where the environment names it; the
+    // toolkit's own texts never reach the command line.
     lumivex::UseLanguage(lumivex::EnvironmentLanguage(),
-                         lumivex::TranslationsDir(QCoreApplication::applicationDirPath()));
+                         lumivex::TranslationsDir(QCoreApplication::applicationDirPath()),
+                         lumivex::TToolkitTexts::Untouched);
     QStringList args = app.arguments();
     args.removeFirst();
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {

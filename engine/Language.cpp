@@ -81,7 +81,7 @@ QString StartLanguage(const QString& translationsDir) {
     return QString::fromLatin1(kSourceLanguage);
 }
 
-bool UseLanguage(const QString& language, const QString& translationsDir) {
+bool UseLanguage(const QString& language, const QString& translationsDir, TToolkitTexts toolkitTexts) {
     // Owned by the application, so that none outlives it.
     static QPointer<QTranslator> own;
     static QPointer<QTranslator> toolkit;
@@ -102,7 +102,8 @@ bool UseLanguage(const QString& language, const QString& translationsDir) {
         }
     }
     // The toolkit's texts are English in its sources; other languages have files.
-    if (toolkit->load(QStringLiteral("qtbase_") + shown, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (toolkitTexts == TToolkitTexts::Translated &&
+        toolkit->load(QStringLiteral("qtbase_") + shown, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(toolkit);
     Current = shown;
     return found;

@@ -24,10 +24,15 @@ void SaveLanguage(const QString& language);
 // system's languages that has a translation, else Russian.
 QString StartLanguage(const QString& translationsDir);
 
-// Installs the program's translation and the toolkit's own (its dialogs and buttons)
-// for language. Russian needs no translation file; a language whose file is missing
-// falls back to Russian and gives false.
-bool UseLanguage(const QString& language, const QString& translationsDir);
+// Whether the toolkit's own texts (its dialogs and buttons) follow the language too:
+// the windows show them, the command line never does.
+enum class TToolkitTexts { Translated, Untouched };
+
+// Installs the program's translation for language, and the toolkit's unless told not
+// to. Russian needs no translation file; a language whose file is missing falls back
+// to Russian and gives false.
+bool UseLanguage(const QString& language, const QString& translationsDir,
+                 TToolkitTexts toolkit = TToolkitTexts::Translated);
 
 // The language the texts are shown in now.
 QString CurrentLanguage();

@@ -94,6 +94,21 @@ TEST(Language, UseLanguageSwitchesTheTextsAndFallsBackToRussian) {
     EXPECT_EQ(Shown(), QString::fromUtf8(kSource));
 }
 
+TEST(Language, TheToolkitsTextsFollowOnlyWhenAsked) {
+    TApp app;
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    // The windows' buttons speak Russian with the program (qtbase_ru, from the Qt
+    // translations package); the command line leaves them alone.
+    UseLanguage(QStringLiteral("ru"), QString());
+    EXPECT_EQ(cancel(), QStringLiteral("Отмена"));
+    UseLanguage(QStringLiteral("ru"), QString(), lumivex::TToolkitTexts::Untouched);
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+    EXPECT_EQ(CurrentLanguage(), QStringLiteral("ru"));
+    EXPECT_TRUE(UseLanguage(QStringLiteral("en"), QStringLiteral(LANGUAGE_FIXTURE_DIR), lumivex::TToolkitTexts::Untouched));
+    EXPECT_EQ(Shown(), QStringLiteral("Main image"));
+    UseLanguage(QStringLiteral("ru"), QString());
+}
+
 TEST(Language, SavedChoiceDecidesTheStartLanguageAndIsForgottenForTheSystems) {
     TApp app;
     QStandardPaths::setTestModeEnabled(true);
