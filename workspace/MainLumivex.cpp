@@ -31,7 +31,6 @@
 namespace lumivex {
 
 const char* const kCaptionBase = "  Lumivex Ver " LUMIVEX_VERSION ".";
-const char* const kCaptionStart = "  Lumivex Ver " LUMIVEX_VERSION ". (ДЛЯ УЧЕБНОГО ПРОЦЕССА)";
 const char* const kCaptionMainFile = "  Lumivex Ver " LUMIVEX_VERSION ". Файл основного изображения : ";
 const char* const kCaptionFinishFile = "  Lumivex Ver " LUMIVEX_VERSION ". Файл финишного изображения : ";
 const char* const kStatusLoading = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Операция по загрузке файла");
@@ -43,9 +42,7 @@ namespace {
 const char* const kCaptionStartNote = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", " (ДЛЯ УЧЕБНОГО ПРОЦЕССА)");
 const char* const kCaptionMainFileNote = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", " Файл основного изображения : ");
 const char* const kCaptionFinishFileNote = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", " Файл финишного изображения : ");
-}  // namespace
 
-namespace {
 constexpr int kStartPanelLeast = 60;
 }  // namespace
 

@@ -31,7 +31,8 @@ class TFormSpectrum;
 namespace lumivex {
 
 extern const char* const kCaptionBase;     // "  Lumivex Ver 3.3.1.1."
-extern const char* const kCaptionStart;
+// A page's caption in Russian, before the file's name: kCaptionBase and the page's
+// words, which the window translates on their own.
 extern const char* const kCaptionMainFile;
 extern const char* const kCaptionFinishFile;
 extern const char* const kStatusLoading;
