@@ -17,9 +17,11 @@
 #include "MainLumivex.h"
 #include "MainWindowParts.h"
 #include "Recorders.h"
+#include "Screenshot.h"
 #include "ScriptedDialogs.h"
 
 using namespace lumivex;
+using lumivex::test::Shoot;
 using lumivex::test::Cli;
 using lumivex::test::SavedBmp;
 using lumivex::test::TRecordingReporter;
@@ -53,11 +55,6 @@ QStringList Numbers(const QWidget* form) {
         out << QString::fromLatin1(name) + QLatin1Char('\t') +
                    form->findChild<QLabel*>(QString::fromLatin1(label))->text();
     return out;
-}
-
-void Shoot(QWidget* w, const char* name) {
-    const QByteArray dir = qgetenv("LUMIVEX_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(name));
 }
 
 }  // namespace

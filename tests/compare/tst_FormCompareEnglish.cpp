@@ -11,12 +11,14 @@
 #include "FormCompare.h"
 #include "ImageCompare.h"
 #include "Recorders.h"
+#include "Screenshot.h"
 #include "TestTables.h"
 #include "ScriptedDialogs.h"
 #include "Translation.h"
 #include "Workspace.h"
 
 using namespace lumivex;
+using lumivex::test::Shoot;
 using lumivex::test::CyrillicTexts;
 using lumivex::test::HasCyrillic;
 using lumivex::test::TRecordingReporter;
@@ -43,11 +45,6 @@ QString SavedBmp(const QTemporaryDir& dir, const char* name, const TImgTabBGR& t
 
 QString Label(const QWidget& form, const char* name) {
     return form.findChild<QLabel*>(QString::fromLatin1(name))->text();
-}
-
-void Shoot(QWidget* w, const char* name) {
-    const QByteArray dir = qgetenv("LUMIVEX_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(name));
 }
 
 }  // namespace

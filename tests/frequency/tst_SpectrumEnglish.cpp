@@ -15,12 +15,14 @@
 #include "ImageControl.h"
 #include "KernelMatrix.h"
 #include "Recorders.h"
+#include "Screenshot.h"
 #include "SpectrumMain.h"
 #include "TestTables.h"
 #include "Translation.h"
 #include "Workspace.h"
 
 using namespace lumivex;
+using lumivex::test::Shoot;
 using lumivex::test::CyrillicTexts;
 using lumivex::test::GreyTable;
 using lumivex::test::HasCyrillic;
@@ -34,11 +36,6 @@ TImgTabBGR Stripes() {
 }
 
 bool Settle(TFormSpectrum* form) { return QTest::qWaitFor([form] { return !form->Busy(); }, 60000); }
-
-void Shoot(QWidget* w, const char* name) {
-    const QByteArray dir = qgetenv("LUMIVEX_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(name));
-}
 
 struct TFixture {
     TWorkspace Ws;

@@ -24,6 +24,7 @@
 #include "ImageZoom.h"
 #include "KernelMatrix.h"
 #include "MainWindowTest.h"
+#include "Screenshot.h"
 #include "SpectrumMain.h"
 #include "TestTables.h"
 #include "Workspace.h"
@@ -39,11 +40,6 @@ TImgTabBGR Stripes() {
 }
 
 TImgTabBGR Photo() { return PictureTable(QStringLiteral(LUMIVEX_TESTDATA "/jpeg/testorig.ppm")); }
-
-void Shoot(QWidget* w, const char* name) {
-    const QByteArray dir = qgetenv("LUMIVEX_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(name));
-}
 
 template <class T>
 T* Child(QWidget* w, const char* name) {

@@ -23,6 +23,7 @@
 #include "PointEditorModel.h"
 #include "Queue2L.h"
 #include "Recorders.h"
+#include "Screenshot.h"
 #include "TestTables.h"
 #include "ScriptedDialogs.h"
 #include "Translation.h"
@@ -30,6 +31,7 @@
 #include "Workspace.h"
 
 using namespace lumivex;
+using lumivex::test::Shoot;
 using lumivex::test::CyrillicTexts;
 using lumivex::test::HasCyrillic;
 using lumivex::test::TRecordingReporter;
@@ -48,11 +50,6 @@ void DoubleClick(QWidget* w, QPoint pos) {
     QTest::mouseClick(w, Qt::LeftButton, {}, pos);
     QTest::mouseDClick(w, Qt::LeftButton, {}, pos);
     QTest::mouseRelease(w, Qt::LeftButton, {}, pos);
-}
-
-void Shoot(QWidget* w, const char* name) {
-    const QByteArray dir = qgetenv("LUMIVEX_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(name));
 }
 
 struct TFixture {

@@ -31,6 +31,7 @@
 #include "MainLumivex.h"
 #include "MainWindowParts.h"
 #include "Recorders.h"
+#include "Screenshot.h"
 #include "ScriptedDialogs.h"
 #include "TransformCases.h"
 #include "VisualPointEditor01.h"
@@ -38,6 +39,7 @@
 #include "Workspace.h"
 
 using namespace lumivex;
+using lumivex::test::Shoot;
 using lumivex::test::Cli;
 using lumivex::test::CliPoints;
 using lumivex::test::Parts;
@@ -92,12 +94,6 @@ TImgTabBGR Photo() {
 }
 
 // Screenshots for the documentation, when a folder is named.
-void Shoot(QWidget* w, const char* name) {
-    const QByteArray dir = qgetenv("LUMIVEX_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(name));
-}
-
 struct TFixture {
     QTemporaryDir Dir;
     TWorkspace Ws;

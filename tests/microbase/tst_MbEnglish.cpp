@@ -25,22 +25,18 @@
 #include "MbServiceDb01.h"
 #include "MbTestFiles.h"
 #include "Recorders.h"
+#include "Screenshot.h"
 #include "ScriptedDialogs.h"
 #include "Translation.h"
 #include "Workspace.h"
 
 using namespace lumivex;
+using lumivex::test::Shoot;
 using lumivex::test::CyrillicTexts;
 using lumivex::test::HasCyrillic;
 using lumivex::test::TScopedLanguage;
 
 namespace {
-
-// Saves a screenshot of the widget when LUMIVEX_SCREENSHOT_DIR names a folder.
-void Shoot(QWidget* w, const char* name) {
-    const QByteArray dir = qgetenv("LUMIVEX_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) QVERIFY(w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name)));
-}
 
 TFilterRec Named(const char* name, int type) {
     TFilterRec r;
