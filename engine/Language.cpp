@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
 
@@ -57,7 +58,10 @@ QString EnvironmentLanguage() {
 }
 
 QString SavedLanguage() {
-    return UserSettings().value(QLatin1String(kLanguageKey)).toString();
+    const QString saved = UserSettings().value(QLatin1String(kLanguageKey)).toString();
+    // A hand-edited file may hold anything; only a language code names a file to load.
+    static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}$"));
+    return code.match(saved).hasMatch() ? saved : QString();
 }
 
 void SaveLanguage(const QString& language) {

@@ -16,7 +16,8 @@ QString TranslationsDir(const QString& programDir);
 // first set of LC_ALL, LC_MESSAGES and LANG; "en" when it names English, else Russian.
 QString EnvironmentLanguage();
 
-// The user's choice in the windows, kept between starts: "" for the system's language.
+// The user's choice in the windows, kept between starts: "" for the system's language
+// (also when the settings hold something that is no language code).
 QString SavedLanguage();
 void SaveLanguage(const QString& language);
 

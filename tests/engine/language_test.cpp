@@ -129,6 +129,12 @@ TEST(Language, SavedChoiceDecidesTheStartLanguageAndIsForgottenForTheSystems) {
     const QString start = lumivex::StartLanguage(dir);
     EXPECT_TRUE(start == QStringLiteral("ru") || start == QStringLiteral("en")) << start.toStdString();
     EXPECT_EQ(lumivex::StartLanguage(QDir::tempPath() + QStringLiteral("/no-such-folder")), QStringLiteral("ru"));
+
+    // A settings file edited by hand: what is no language code counts as no choice.
+    for (const char* text : {"../../lumivex_en", "en_GB/x", "EN", "", "english"}) {
+        lumivex::SaveLanguage(QString::fromLatin1(text));
+        EXPECT_EQ(lumivex::SavedLanguage(), QString()) << text;
+    }
 }
 
 TEST(Language, TranslationsLiveBesideTheOtherSharedFiles) {
