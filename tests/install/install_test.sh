@@ -36,6 +36,8 @@ for page in lumivex lumivex-cli; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man page $page: $warnings"
 done
+check "installed manual page of lumivex-cli against its --help" \
+  bash "$(dirname "$0")/cli_manual_test.sh" "$prefix/bin/lumivex-cli" "$prefix/share/man/man1/lumivex-cli.1.gz"
 
 # Versions and usage, with no display.
 check "lumivex-cli --version" test "$("$prefix/bin/lumivex-cli" --version)" = "lumivex-cli $version"
