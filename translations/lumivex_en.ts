@@ -1298,8 +1298,8 @@ Sums (B G R): %1  %2  %3
     </message>
     <message>
         <location line="+1"/>
-        <source>Программа для обучения основным методам цифровой обработки изображений: геометрические преобразования, цифровые фильтры, гистограммы и преобразование яркости.</source>
-        <translation>A program for learning the main methods of digital image processing: geometric transforms, digital filters, histograms and brightness transformation.</translation>
+        <source>Программа для обучения основным методам цифровой обработки изображений: геометрические преобразования, цифровые фильтры, гистограммы и их статистика, преобразование яркости, сравнение изображений, спектр и частотные фильтры.</source>
+        <translation>A program for learning the main methods of digital image processing: geometric transforms, digital filters, histograms and their statistics, brightness transformation, image comparison, the spectrum and frequency filters.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -30,8 +30,9 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     add("LbProductName", QStringLiteral("Lumivex"), 20, true);
     add("LbVersion", tr("Версия %1").arg(QStringLiteral(LUMIVEX_VERSION)), 0, false);
     add("LbPurpose", tr("Программа для обучения основным методам цифровой обработки изображений: "
-                            "геометрические преобразования, цифровые фильтры, гистограммы и "
-                            "преобразование яркости."),
+                            "геометрические преобразования, цифровые фильтры, гистограммы и их "
+                            "статистика, преобразование яркости, сравнение изображений, спектр и "
+                            "частотные фильтры."),
         0, false);
     add("LbMaker", tr("Разработка: команда проекта Lumivex"), 0, false);
     add("LbPurposeNote", tr("ДЛЯ УЧЕБНОГО ПРОЦЕССА"), 0, true);

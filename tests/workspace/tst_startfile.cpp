@@ -89,13 +89,15 @@ private slots:
         QVERIFY(version && licence);
         QCOMPARE(version->text(), QString::fromUtf8("Версия 3.3.1.1"));
         QVERIFY(licence->text().contains(QStringLiteral("GPL-3.0-or-later")));
+        app_->FormAbout->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app_->FormAbout));
+        // The Russian texts, the longer ones, fit the fixed box with their lines wrapped.
+        for (const QLabel* label : app_->FormAbout->findChildren<QLabel*>())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
         // docs/about-box.png is made here: LUMIVEX_SCREENSHOT_DIR=folder.
-        if (const QString dir = qEnvironmentVariable("LUMIVEX_SCREENSHOT_DIR"); !dir.isEmpty()) {
-            app_->FormAbout->show();
-            QVERIFY(QTest::qWaitForWindowExposed(app_->FormAbout));
+        if (const QString dir = qEnvironmentVariable("LUMIVEX_SCREENSHOT_DIR"); !dir.isEmpty())
             QVERIFY(app_->FormAbout->grab().save(dir + "/about-box.png"));
-            app_->FormAbout->hide();
-        }
+        app_->FormAbout->hide();
     }
 };
 
