@@ -16,7 +16,7 @@
 #include "KernelMatrix.h"
 #include "Threads.h"
 #include "EngineMainData01.h"
-#include "ImageFormats.h"
+#include "ImageFile.h"
 
 namespace lumivex::cli {
 
@@ -24,15 +24,6 @@ namespace {
 std::vector<TCliCommand>& Registry() {
     static std::vector<TCliCommand> commands;
     return commands;
-}
-
-enum class TKind { Bmp, Jpeg, Png, Unknown };
-TKind KindOf(const QString& path) {
-    const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext == QLatin1String("bmp")) return TKind::Bmp;
-    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) return TKind::Jpeg;
-    if (ext == QLatin1String("png")) return TKind::Png;
-    return TKind::Unknown;
 }
 
 // A kernel file holds 49 numbers; anything much bigger is not one.
@@ -75,64 +66,16 @@ void TCliReporter::Check() const {
 }
 
 TImgTabBGR LoadTable(const QString& path) {
-    const TKind kind = KindOf(path);
-    if (kind == TKind::Unknown)
-        throw TCliUsage{QString::fromUtf8("unsupported image extension: %1 (expected .bmp, .jpg, .jpeg or .png)").arg(path)};
-    TImgTabBGR table;
-    if (kind == TKind::Bmp) {
-        // Streamed, not mapped: a file cut short by another program while it is read
-        // gives a message, not a bus error; nothing of the file's size is held twice.
-        QFile file(path);
-        OpenFileForReading(file, path);
-        const TBmpInfo info = ReadBmpInfo(file);
-        if (!IsAcceptedPixelFormat(info.PixelFormat))
-            throw TCliFailure{RefusedFormatStatus(info.PixelFormat, false)};
-        if (!BitmapFitsTable(info.Width, info.Height)) {
-            // Through the bitmap, which fails with the conversion's own message.
-            TCliReporter rep;
-            ImageToImgTab(DecodeBmp(ReadWholeFile(path)), table, nullptr, &rep);
-            rep.Check();
-            return table;
-        }
-        // Room for the picture's table, a result and the filter's working tables.
-        ReserveTableMemory(size_t(info.Width) * size_t(info.Height) * 3 * 5);
-        return ReadBmpToTable(file);
-    }
-    const QByteArray bytes = ReadWholeFile(path);
-    if (kind == TKind::Png) {
-        // Compressed bytes say little of the picture's size; the header does.
-        const TPngInfo info = ReadPngInfo(bytes);
-        ReserveTableMemory(size_t(info.Width) * size_t(info.Height) * 3 * 5);
-        return DecodePngToTable(bytes);
-    }
-    ReserveTableMemory(size_t(bytes.size()) * 5);
-    table = DecodeJpegToTable(bytes);
-    if (!BitmapFitsTable(TableWidth(table), TableHeight(table)))
-        throw TCliFailure{QCoreApplication::translate("TableRoutines", kMsgBitMapToImgTab)};
-    return table;
+    // Room for the picture's table, a result and the filter's working tables.
+    return ReadImageFile(path, TImageKind::Any, nullptr, 5).Table;
 }
 
 void SaveTable(const TImgTabBGR& table, const QString& path) {
-    const TKind kind = KindOf(path);
-    if (kind == TKind::Unknown)
+    const TImageKind kind = ImageKindOfName(path);
+    if (kind == TImageKind::Any)
         throw TCliUsage{QString::fromUtf8("unsupported output extension: %1 (expected .bmp, .jpg, .jpeg or .png)").arg(path)};
-    if (table.empty()) throw TCliFailure{QString::fromUtf8("the result is empty: nothing to write")};
-    if (!TableFitsBitmap(table)) {
-        // The bitmap conversion says why it cannot draw the table.
-        QImage bitmap;
-        TCliReporter rep;
-        ImgTabToImage(table, bitmap, nullptr, &rep);
-        rep.Check();
-        throw TCliFailure{QString::fromUtf8("the result is empty: nothing to write")};
-    }
-    // The encoded rows go straight into the temporary file.
-    WriteFileThrough(path, [&](QIODevice& out) {
-        switch (kind) {
-        case TKind::Bmp: return WriteBmpOfTable(table, out);
-        case TKind::Png: return WritePngOfTable(table, out);
-        default: return WriteJpegOfTable(table, 100, false, out);
-        }
-    });
+    if (table.empty() || TableWidth(table) == 0) throw TCliFailure{QString::fromUtf8("the result is empty: nothing to write")};
+    WriteImageFile(table, path, kind);
 }
 
 TKernelMatrix KernelFromArg(const QString& arg) {

@@ -38,12 +38,12 @@ void ExpectArgs(const QStringList& args, int n);
 
 // A file that cannot be read or written escapes as TFileError; main turns it into exit 1.
 
-// Loads IN (BMP, JPEG or PNG by extension and content; BMP of accepted formats only) into a
-// table, exactly as the program fills the main image's table. Throws TCliFailure.
+// Loads IN through the program's one reader (ReadImageFile: the kind told by the first
+// bytes, whatever the name), exactly as the program fills the main image's table.
 TImgTabBGR LoadTable(const QString& path);
-// Writes the table as the program would save the finish image: by OUT's extension,
-// .bmp as 24-bit BMP, .jpg/.jpeg baseline quality 100, .png 8-bit RGB. The file appears whole or
-// not at all. An empty table is a failure. Throws TCliFailure or TCliUsage.
+// Writes the table through the program's one writer: by OUT's extension, .bmp as 24-bit
+// BMP, .jpg/.jpeg baseline quality 100, .png 8-bit RGB. The file appears whole or not at
+// all. An empty table is a failure; another extension a usage error (TCliUsage).
 void SaveTable(const TImgTabBGR& table, const QString& path);
 
 // Collects what a routine would show in its boxes; Check() throws the first

@@ -1,7 +1,8 @@
-// info and convert: the readers and writers alone.
+// info and convert: the reader and the writer alone.
 #include <cstdio>
 
 #include "CliCommon.h"
+#include "ImageFile.h"
 #include "ImageFormats.h"
 
 namespace lumivex::cli {
@@ -13,12 +14,14 @@ int Info(const QStringList& args) {
     uint8_t format = pfCustom;
     int width = 0, height = 0;
     const QByteArray bytes = ReadWholeFile(path);
-    if (LooksLikeJpeg(bytes)) {
+    const TImageKind kind = ImageKindOfContent(bytes);
+    if (kind == TImageKind::Any) throw TFileError(NotAPictureText(path));
+    if (kind == TImageKind::Jpeg) {
         const QImage img = DecodeJpeg(bytes);
         width = img.width();
         height = img.height();
         format = pf24bit;  // JPEG files always enter the program as 24-bit
-    } else if (LooksLikePng(bytes)) {
+    } else if (kind == TImageKind::Png) {
         TPngInfo info;
         DecodePng(bytes, &info);  // a damaged body is an error too
         width = info.Width;

@@ -85,8 +85,6 @@ void TFormCompare::BuildLayout() {
     side->addWidget(SpBttWithFile);
     side->addWidget(SpBttChooseFile);
     side->addWidget(stTextCompareFile);
-    ImageFileHolder = new TImageControl(this);
-    ImageFileHolder->hide();
 
     auto* numbers = new QFormLayout;
     stTextDiffPixels = Value(this, "stTextDiffPixels");
@@ -171,13 +169,13 @@ void TFormCompare::SpBttWithFileClick() {
 }
 
 void TFormCompare::SpBttChooseFileClick() {
-    if (!loader_->LoadImage(ImageFileHolder)) return;
-    TImgTabBGR table;
-    ImageToImgTab(ImageFileHolder->Picture(), table, nullptr, ws_.Reporter);
-    file_ = std::move(table);
-    fileName_ = ImageFileHolder->Desc() ? ImageFileHolder->Desc()->FileName : QStringLiteral("?");
+    TLoadedImage loaded;
+    QString name;
+    if (!loader_->LoadTable(TLoadSaveImage::FilterOfOrigin(fileOrigin_), loaded, name)) return;
+    file_ = std::move(loaded.Table);
+    fileOrigin_ = loaded.Origin;
+    fileName_ = name;
     stTextCompareFile->setText(QFileInfo(fileName_).fileName());
-    ShrinkGraphic(&ImageFileHolder->Picture());
     Compare();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ImageCompare.h"
+#include "ImageDesc.h"
 #include "Reporter.h"
 #include "Workspace.h"
 
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<TLoadSaveImage> loader_;
     TImgTabBGR file_;        // the chosen file's table
     QString fileName_;
+    uint8_t fileOrigin_ = kOriginNothing;  // the open dialog starts on the chosen file's kind
     TImgTabBGR diff_;
     TCompareResult result_;
     bool compared_ = false;
@@ -68,7 +70,6 @@ private:
     QLabel* stTextCompareFile = nullptr;
     QScrollArea* ScrollBoxDiff = nullptr;
     TImageControl* ImageDiff = nullptr;
-    TImageControl* ImageFileHolder = nullptr;  // the loader's picture of the chosen file
     QLabel* stTextDiffPixels = nullptr;
     QLabel* stTextDiffMax = nullptr;
     QLabel* stTextMse = nullptr;

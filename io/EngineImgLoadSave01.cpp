@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 
+#include "EngineImgService01.h"
 #include "ImageDesc.h"
 
 namespace lumivex {
@@ -84,13 +85,7 @@ TFileRequest TLoadSaveImage::Request(const QString& title, const QStringList& fi
 }
 
 int TLoadSaveImage::FilterOfFile(const TImageControl* image) {
-    if (!image || !image->Desc()) return 0;
-    switch (image->Desc()->Origin) {
-    case kOriginJpeg: return kFilterJpeg;
-    case kOriginBmp: return kFilterBmp;
-    case kOriginPng: return kFilterPng;
-    default: return 0;
-    }
+    return image && image->Desc() ? FilterOfOrigin(image->Desc()->Origin) : 0;
 }
 
 int TLoadSaveImage::FilterOfName(const QString& fileName) {
@@ -101,104 +96,125 @@ int TLoadSaveImage::FilterOfName(const QString& fileName) {
     return 0;
 }
 
-bool TLoadSaveImage::LoadImage(TImageControl* image) {
-    const int start = FilterOfFile(image);
+int TLoadSaveImage::FilterOfOrigin(uint8_t origin) {
+    switch (origin) {
+    case kOriginJpeg: return kFilterJpeg;
+    case kOriginBmp: return kFilterBmp;
+    case kOriginPng: return kFilterPng;
+    default: return 0;
+    }
+}
+
+bool TLoadSaveImage::AskOpenFile(int startFilter, QString& fileName, int& filterIndex) {
     TFileRequest req =
-        Request(tr("Загрузка изображения"), OpenFilters(), start ? start : kFilterAllImages, LastOpenName);
+        Request(tr("Загрузка изображения"), OpenFilters(), startFilter ? startFilter : kFilterAllImages, LastOpenName);
     if (!dialogs_ || !dialogs_->AskOpenFile(req)) return false;
-    return LoadWithFilter(req.FileName, req.FilterIndex, image);
+    fileName = req.FileName;
+    filterIndex = req.FilterIndex;
+    NoteOpened(fileName);
+    return true;
 }
 
-bool TLoadSaveImage::LoadImageFile(const QString& fileName, TImageControl* image) {
-    return LoadWithFilter(fileName, kFilterAllImages, image);
-}
-
-bool TLoadSaveImage::LoadWithFilter(const QString& fileName, int filterIndex, TImageControl* image) {
+void TLoadSaveImage::NoteOpened(const QString& fileName) {
     LastOpenName = QFileInfo(fileName).fileName();
-    THourglass hourglass(OwnerForm);
     LastDir = QFileInfo(fileName).absolutePath();
+}
+
+std::optional<TLoadedImage> TLoadSaveImage::ReadFile(const QString& fileName, int filterIndex, IProgress* progress) {
+    if (fileName.isEmpty()) return std::nullopt;
     // The filter entry picks the reader, not the file's extension.
     switch (filterIndex) {
-    case kFilterJpeg: return LoadJPEG(fileName, image);
-    case kFilterBmp: return LoadBMP(fileName, image);
-    case kFilterPng: return LoadPNG(fileName, image);
-    case kFilterAllImages: return LoadFile(fileName, image);
-    default: return false;
+    case kFilterJpeg: {
+        // The JPEG entry's picture object chooses its reader by extension: a known
+        // non-JPEG graphic is silently not loaded, an unknown extension is an error.
+        const QString ext = QFileInfo(fileName).suffix().toLower();
+        static const QStringList jpeg{"jpg", "jpeg", "jpe", "jfif"};
+        static const QStringList otherGraphics{"bmp", "dib", "ico", "emf", "wmf"};
+        if (otherGraphics.contains(ext)) {
+            ReadWholeFile(fileName);  // an unreadable file is still an error
+            return std::nullopt;
+        }
+        // PNG has a reader now, so a .png under this entry is read as PNG.
+        if (ext == QLatin1String("png")) return ReadImageFile(fileName, TImageKind::Png, progress);
+        if (!jpeg.contains(ext)) throw TFileError(tr("Неизвестное расширение файла изображения (.%1)").arg(ext));
+        return ReadImageFile(fileName, TImageKind::Jpeg, progress);
     }
+    case kFilterBmp: return ReadImageFile(fileName, TImageKind::Bmp, progress);
+    case kFilterPng: return ReadImageFile(fileName, TImageKind::Png, progress);
+    case kFilterAllImages: return ReadImageFile(fileName, TImageKind::Any, progress);
+    default: return std::nullopt;
+    }
+}
+
+void TLoadSaveImage::ShowLoaded(const QString& fileName, const TLoadedImage& loaded, const QImage& picture,
+                                TImageControl* image) {
+    image->SetPicture(picture);
+    SetImageDesc(image, fileName, loaded.Origin, loaded.SrcPixelFormat);
+    Status(tr(kStatusLoaded));
+}
+
+void TLoadSaveImage::ShowRefusal(const TRefusedPicture& refusal) { Status(refusal.Message()); }
+
+bool TLoadSaveImage::LoadImage(TImageControl* image, TImgTabBGR* table) {
+    QString fileName;
+    int filter = 0;
+    if (!AskOpenFile(FilterOfFile(image), fileName, filter)) return false;
+    return LoadWithFilter(fileName, filter, image, table);
+}
+
+bool TLoadSaveImage::LoadImageFile(const QString& fileName, TImageControl* image, TImgTabBGR* table) {
+    NoteOpened(fileName);
+    return LoadWithFilter(fileName, kFilterAllImages, image, table);
+}
+
+bool TLoadSaveImage::LoadTable(int startFilter, TLoadedImage& loaded, QString& fileName) {
+    int filter = 0;
+    if (!AskOpenFile(startFilter, fileName, filter)) return false;
+    THourglass hourglass(OwnerForm);
+    try {
+        std::optional<TLoadedImage> read = ReadFile(fileName, filter, ProgressBar);
+        if (!read) return false;
+        loaded = std::move(*read);
+    } catch (const TRefusedPicture& refusal) {
+        ShowRefusal(refusal);
+        return false;
+    }
+    Status(tr(kStatusLoaded));
+    return true;
+}
+
+bool TLoadSaveImage::LoadWithFilter(const QString& fileName, int filterIndex, TImageControl* image, TImgTabBGR* table) {
+    if (fileName.isEmpty() || !image) return false;
+    THourglass hourglass(OwnerForm);
+    std::optional<TLoadedImage> loaded;
+    try {
+        loaded = ReadFile(fileName, filterIndex, ProgressBar);
+    } catch (const TRefusedPicture& refusal) {
+        ShowRefusal(refusal);
+        return false;
+    }
+    if (!loaded) return false;
+    QImage picture;
+    ImgTabToImage(loaded->Table, picture, ProgressBar, reporter_);
+    ShowLoaded(fileName, *loaded, picture, image);
+    if (table) *table = std::move(loaded->Table);
+    return true;
 }
 
 bool TLoadSaveImage::LoadFile(const QString& fileName, TImageControl* image) {
-    if (fileName.isEmpty() || !image) return false;
-    const QByteArray bytes = ReadWholeFile(fileName);
-    if (LooksLikeJpeg(bytes)) return LoadJpegBytes(fileName, bytes, image);
-    if (LooksLikePng(bytes)) return LoadPngBytes(fileName, bytes, image);
-    if (bytes.startsWith("BM")) return LoadBmpBytes(fileName, bytes, image);
-    throw TFileError(tr("Файл %1 не является изображением JPEG, BMP или PNG.").arg(fileName));
+    return LoadWithFilter(fileName, kFilterAllImages, image);
 }
-
 bool TLoadSaveImage::LoadJPEG(const QString& fileName, TImageControl* image) {
-    if (fileName.isEmpty() || !image) return false;
-    // The picture object chooses its reader by extension; a known non-JPEG graphic
-    // is silently not loaded, an unknown extension is an error.
-    const QString ext = QFileInfo(fileName).suffix().toLower();
-    static const QStringList jpeg{"jpg", "jpeg", "jpe", "jfif"};
-    static const QStringList otherGraphics{"bmp", "dib", "ico", "emf", "wmf"};
-    if (otherGraphics.contains(ext)) {
-        ReadWholeFile(fileName);  // an unreadable file is still an error
-        return false;
-    }
-    // PNG has a reader now, so a .png under this entry is read as PNG.
-    if (ext == QLatin1String("png")) return LoadPNG(fileName, image);
-    if (!jpeg.contains(ext))
-        throw TFileError(tr("Неизвестное расширение файла изображения (.%1)").arg(ext));
-    return LoadJpegBytes(fileName, ReadWholeFile(fileName), image);
+    return LoadWithFilter(fileName, kFilterJpeg, image);
 }
-
-bool TLoadSaveImage::LoadJpegBytes(const QString& fileName, const QByteArray& bytes, TImageControl* image) {
-    QImage decoded = DecodeJpeg(bytes, ProgressBar);
-    image->SetPicture(decoded);
-    SetImageDesc(image, fileName, kOriginJpeg, pf24bit);
-    Status(tr(kStatusLoaded));
-    return true;
-}
-
 bool TLoadSaveImage::LoadBMP(const QString& fileName, TImageControl* image) {
-    if (fileName.isEmpty() || !image) return false;
-    return LoadBmpBytes(fileName, ReadWholeFile(fileName), image);
+    return LoadWithFilter(fileName, kFilterBmp, image);
 }
-
-bool TLoadSaveImage::LoadBmpBytes(const QString& fileName, const QByteArray& bytes, TImageControl* image) {
-    const TBmpInfo info = ReadBmpInfo(bytes);
-    if (!IsAcceptedPixelFormat(info.PixelFormat)) {
-        Status(RefusedFormatStatus(info.PixelFormat, false));
-        return false;
-    }
-    QImage bitmap = DecodeBmp(bytes);
-    if (bitmap.format() != QImage::Format_BGR888) {
-        Status(tr(kStatusNot24));
-        return false;
-    }
-    SetImageDesc(image, fileName, kOriginBmp, info.PixelFormat);
-    image->SetPicture(bitmap);
-    Status(tr(kStatusLoaded));
-    return true;
-}
-
 bool TLoadSaveImage::LoadPNG(const QString& fileName, TImageControl* image) {
-    if (fileName.isEmpty() || !image) return false;
-    return LoadPngBytes(fileName, ReadWholeFile(fileName), image);
+    return LoadWithFilter(fileName, kFilterPng, image);
 }
 
-bool TLoadSaveImage::LoadPngBytes(const QString& fileName, const QByteArray& bytes, TImageControl* image) {
-    TPngInfo info;
-    QImage decoded = DecodePng(bytes, &info);
-    image->SetPicture(decoded);
-    SetImageDesc(image, fileName, kOriginPng, info.PixelFormat);
-    Status(tr(kStatusLoaded));
-    return true;
-}
-
-bool TLoadSaveImage::SaveImage(TImageControl* image) {
+bool TLoadSaveImage::SaveImage(TImageControl* image, const TImgTabBGR* table) {
     // A lossless BMP unless the picture came from a file of another kind.
     const int start = FilterOfFile(image);
     TFileRequest req = Request(tr("Сохранение изображения"), SaveFilters(), start ? start : kFilterBmp, LastSaveName);
@@ -220,34 +236,49 @@ bool TLoadSaveImage::SaveImage(TImageControl* image) {
     LastSaveName = QFileInfo(name).fileName();
     if (QFileInfo::exists(name) && !(reporter_ && reporter_->Question(tr(kAskReplace)))) return false;
     switch (filter) {
-    case kFilterJpeg: return SaveJPEG(name, image);
-    case kFilterPng: return SavePNG(name, image);
-    default: return SaveBMP(name, image);
+    case kFilterJpeg: return SaveJPEG(name, image, table);
+    case kFilterPng: return SavePNG(name, image, table);
+    default: return SaveBMP(name, image, table);
     }
 }
 
-bool TLoadSaveImage::SavePNG(const QString& fileName, TImageControl* image) {
+namespace {
+
+// The table a save writes: the slot's own, or for a picture without one (the blank
+// rectangle of an empty slot) the picture's.
+const TImgTabBGR& TableToSave(const TImageControl* image, const TImgTabBGR* table, TImgTabBGR& scratch) {
+    if (table && !table->empty()) return *table;
+    ImageToImgTab(image->Picture(), scratch, nullptr, nullptr);
+    return scratch;
+}
+
+}  // namespace
+
+bool TLoadSaveImage::SavePNG(const QString& fileName, TImageControl* image, const TImgTabBGR* table) {
     if (fileName.isEmpty() || !image) return false;
-    WriteWholeFile(fileName, EncodePng(image->Picture()));
+    TImgTabBGR scratch;
+    WriteImageFile(TableToSave(image, table, scratch), fileName, TImageKind::Png);
     SetImageDesc(image, fileName, kOriginPng, pf24bit);
     Status(tr(kStatusSaved));
     return true;
 }
 
-bool TLoadSaveImage::SaveJPEG(const QString& fileName, TImageControl* image) {
+bool TLoadSaveImage::SaveJPEG(const QString& fileName, TImageControl* image, const TImgTabBGR* table) {
     if (fileName.isEmpty() || !image) return false;
     const int quality = std::min<int>(JpegQuality, 100);
-    const QByteArray bytes = EncodeJpeg(image->Picture(), quality, JpegProgressive, ProgressBar);
-    WriteWholeFile(fileName, bytes);
+    TImgTabBGR scratch;
+    WriteImageFile(TableToSave(image, table, scratch), fileName, TImageKind::Jpeg, quality, JpegProgressive,
+                   ProgressBar);
     SetImageDesc(image, fileName, kOriginJpeg, pf24bit);
     Status(tr(kStatusSaved));
     return true;
 }
 
-bool TLoadSaveImage::SaveBMP(const QString& fileName, TImageControl* image) {
+bool TLoadSaveImage::SaveBMP(const QString& fileName, TImageControl* image, const TImgTabBGR* table) {
     if (fileName.isEmpty() || !image) return false;
     try {
-        WriteWholeFile(fileName, EncodeBmp(image->Picture()));
+        TImgTabBGR scratch;
+        WriteImageFile(TableToSave(image, table, scratch), fileName, TImageKind::Bmp);
     } catch (const TFileError&) {
         Status(tr(kStatusSaveFailed));
         return false;

@@ -1,14 +1,17 @@
 #pragma once
-// The image loader of the main window: file dialogs, BMP/JPEG/PNG readers and writers,
-// the clipboard, and the description attached to each picture control.
+// The windows' side of loading and saving: file dialogs, the status texts, the
+// clipboard, and the description attached to each picture control. Files are read and
+// written by the one reader and writer (ImageFile.h).
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "Dialogs.h"
 #include "ImageControl.h"
+#include "ImageFile.h"
 #include "ImageFormats.h"
 #include "Reporter.h"
 
@@ -37,11 +40,32 @@ public:
 
     TLoadSaveImage(IProgress* progressBar, QLabel* statusPanel, IFileDialogs* dialogs, IReporter* reporter);
 
-    bool LoadImage(TImageControl* image);
+    // The open dialog, then the file read (ReadFile) and shown in the image; Table, when
+    // given, receives the picture's table. A refused pixel format is said in the status.
+    bool LoadImage(TImageControl* image, TImgTabBGR* table = nullptr);
     // Loads a named file (one dropped on the window) as the open dialog's "all images"
     // entry does: the file's kind told by its first bytes, the folder remembered.
-    bool LoadImageFile(const QString& fileName, TImageControl* image);
-    bool SaveImage(TImageControl* image);
+    bool LoadImageFile(const QString& fileName, TImageControl* image, TImgTabBGR* table = nullptr);
+    // The open dialog and the read, for a window that wants the table and no picture.
+    bool LoadTable(int startFilter, TLoadedImage& loaded, QString& fileName);
+
+    // The steps of a load, for a window that reads off its own thread. The open dialog
+    // starting at StartFilter (0: "all images"); the folder and name are remembered.
+    bool AskOpenFile(int startFilter, QString& fileName, int& filterIndex);
+    // A file about to be read without the dialog: its folder and name are remembered.
+    void NoteOpened(const QString& fileName);
+    // The reader the dialog's entry stands for: JPEG, BMP and PNG use theirs whatever
+    // the bytes (under the JPEG entry the extension decides first, as the picture object
+    // did), "all images" reads by the first bytes. Nothing where the entry silently loads
+    // nothing. Throws TFileError or TRefusedPicture; safe on any thread.
+    static std::optional<TLoadedImage> ReadFile(const QString& fileName, int filterIndex, IProgress* progress);
+    // Puts a read picture (drawn from its table) into the image, with its description
+    // and the status text.
+    void ShowLoaded(const QString& fileName, const TLoadedImage& loaded, const QImage& picture, TImageControl* image);
+    void ShowRefusal(const TRefusedPicture& refusal);
+    // The save dialog, then the slot's table (or, without one, the picture) written by
+    // the one writer in the kind the typed extension or the entry names.
+    bool SaveImage(TImageControl* image, const TImgTabBGR* table = nullptr);
     bool CopyToClipboard(TImageControl* image);
     bool PasteFromClipboard(TImageControl* image);
     void SetImageDesc(TImageControl* image, const QString& name, uint8_t origin, uint8_t pixelFormat);
@@ -52,12 +76,13 @@ public:
     bool LoadJPEG(const QString& fileName, TImageControl* image);
     bool LoadBMP(const QString& fileName, TImageControl* image);
     bool LoadPNG(const QString& fileName, TImageControl* image);
-    bool SaveJPEG(const QString& fileName, TImageControl* image);
-    bool SaveBMP(const QString& fileName, TImageControl* image);
-    bool SavePNG(const QString& fileName, TImageControl* image);
+    bool SaveJPEG(const QString& fileName, TImageControl* image, const TImgTabBGR* table = nullptr);
+    bool SaveBMP(const QString& fileName, TImageControl* image, const TImgTabBGR* table = nullptr);
+    bool SavePNG(const QString& fileName, TImageControl* image, const TImgTabBGR* table = nullptr);
 
     // The dialog entry of the picture's own file; 0 when it came from no file.
     static int FilterOfFile(const TImageControl* image);
+    static int FilterOfOrigin(uint8_t origin);
     // The entry a name's extension (.jpg .jpeg .bmp .png, any case) names; 0 for none.
     static int FilterOfName(const QString& fileName);
 
@@ -76,11 +101,8 @@ public:
 
 private:
     void Status(const QString& text);
-    bool LoadWithFilter(const QString& fileName, int filterIndex, TImageControl* image);
+    bool LoadWithFilter(const QString& fileName, int filterIndex, TImageControl* image, TImgTabBGR* table = nullptr);
     TFileRequest Request(const QString& title, const QStringList& filters, int filterIndex, const QString& fileName) const;
-    bool LoadBmpBytes(const QString& fileName, const QByteArray& bytes, TImageControl* image);
-    bool LoadJpegBytes(const QString& fileName, const QByteArray& bytes, TImageControl* image);
-    bool LoadPngBytes(const QString& fileName, const QByteArray& bytes, TImageControl* image);
     IFileDialogs* dialogs_;
     IReporter* reporter_;
 };

@@ -71,8 +71,6 @@ void OpenFileForReading(QFile& file, const QString& path) {
         throw TFileError(QCoreApplication::translate("ImageFormats", "Файл слишком велик: %1").arg(path));
 }
 
-namespace {
-
 QByteArray ReadOpenFile(QFile& file, const QString& path) {
     errno = 0;
     QByteArray bytes = file.readAll();
@@ -81,8 +79,6 @@ QByteArray ReadOpenFile(QFile& file, const QString& path) {
                              .arg(path, FileFailureReason(file, errno)));
     return bytes;
 }
-
-}  // namespace
 
 QByteArray ReadWholeFile(const QString& path) {
     QFile file(path);

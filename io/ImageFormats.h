@@ -86,17 +86,20 @@ constexpr qint64 kBmpChunkBytes = 256 << 10;
 TImgTabBGR ReadBmpToTable(QIODevice& in, qint64 chunkBytes = kBmpChunkBytes);
 // ReadBmpInfo of the file at In's position, which is left where it was.
 TBmpInfo ReadBmpInfo(QIODevice& in);
-TImgTabBGR DecodeJpegToTable(const QByteArray& bytes);
+TImgTabBGR DecodeJpegToTable(const QByteArray& bytes, IProgress* progress = nullptr);
 
 // The bytes EncodeBmp or EncodeJpeg would make of the bitmap ImgTabToBitMap draws from
 // the table, written to Out as they are encoded. The table must pass TableFitsBitmap.
 // False when Out refuses the bytes; a failure of the encoder throws TFileError.
 bool WriteBmpOfTable(const TImgTabBGR& tab, QIODevice& out);
-bool WriteJpegOfTable(const TImgTabBGR& tab, int quality, bool progressive, QIODevice& out);
+bool WriteJpegOfTable(const TImgTabBGR& tab, int quality, bool progressive, QIODevice& out,
+                      IProgress* progress = nullptr);
 
 QByteArray ReadWholeFile(const QString& path);
 // Opens Path for reading with the messages ReadWholeFile gives; throws TFileError.
 void OpenFileForReading(QFile& file, const QString& path);
+// The rest of a file OpenFileForReading opened, with ReadWholeFile's messages.
+QByteArray ReadOpenFile(QFile& file, const QString& path);
 
 // Writes through a temporary file, so an existing file is replaced only by a whole one.
 void WriteWholeFile(const QString& path, const QByteArray& bytes);

@@ -350,9 +350,9 @@ QImage DecodeJpeg(const QByteArray& bytes, IProgress* progress) {
     return lines.Image;
 }
 
-TImgTabBGR DecodeJpegToTable(const QByteArray& bytes) {
+TImgTabBGR DecodeJpegToTable(const QByteArray& bytes, IProgress* progress) {
     TTableLines lines;
-    Decompress(bytes, nullptr, lines);
+    Decompress(bytes, progress, lines);
     return std::move(lines.Table);
 }
 
@@ -366,7 +366,7 @@ QByteArray EncodeJpeg(const QImage& source, int quality, bool progressive, IProg
     return out;
 }
 
-bool WriteJpegOfTable(const TImgTabBGR& tab, int quality, bool progressive, QIODevice& out) {
+bool WriteJpegOfTable(const TImgTabBGR& tab, int quality, bool progressive, QIODevice& out, IProgress* progress) {
     const size_t rowBytes = tab[0].size() / 3 * 3;
     // An empty row is drawn white.
     const std::vector<uchar> white(rowBytes, 0xFF);
@@ -374,7 +374,7 @@ bool WriteJpegOfTable(const TImgTabBGR& tab, int quality, bool progressive, QIOD
     dest.Device = &out;
     return Compress(int(rowBytes / 3), int(tab.size()),
                     [&](int y) { return tab[size_t(y)].empty() ? white.data() : tab[size_t(y)].data(); }, quality,
-                    progressive, nullptr, nullptr, &dest);
+                    progressive, progress, nullptr, &dest);
 }
 
 }  // namespace lumivex

@@ -571,6 +571,14 @@ FILE LOADING CANCELLED<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>ImageFile</name>
+    <message>
+        <location filename="../io/ImageFile.cpp" line="+19"/>
+        <source>Файл %1 не является изображением JPEG, BMP или PNG.</source>
+        <translation>The file %1 is not a JPEG, BMP or PNG image.</translation>
+    </message>
+</context>
+<context>
     <name>ImageFormats</name>
     <message>
         <location filename="../io/ImageFormats.cpp" line="+20"/>
@@ -892,11 +900,6 @@ such a filter cannot be applied.</translation>
         <location line="+56"/>
         <source>Загрузка изображения</source>
         <translation>Load image</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Файл %1 не является изображением JPEG, BMP или PNG.</source>
-        <translation>The file %1 is not a JPEG, BMP or PNG image.</translation>
     </message>
     <message>
         <location line="+17"/>

@@ -85,7 +85,10 @@ void TFormLumivex::FitToScreen() {
     }
 }
 
-TFormLumivex::~TFormLumivex() { ws_.ShowResult = nullptr; }
+TFormLumivex::~TFormLumivex() {
+    DropLoad();
+    ws_.ShowResult = nullptr;
+}
 
 void TFormLumivex::BuildLayout() {
     auto* central = new QWidget(this);
@@ -342,6 +345,7 @@ void TFormLumivex::FormCreate() {
 }
 
 void TFormLumivex::FormClose() {
+    DropLoad();
     loader_.reset();
     if (selector_) {
         selector_->Release();
@@ -399,36 +403,14 @@ void TFormLumivex::MarkUnnamed(TImageControl* picture) {
     picture->Desc()->SrcPixelFormat = pf24bit;
 }
 
-void TFormLumivex::LoadInto(TImageControl* image, TImgTabBGR& table, int slot, const QString& fileName) {
-    if (!loader_) return;
-    panels_[2]->setText(tr(kStatusLoading));
-    // Refresh the caption whatever happens to the load.
-    struct Refresh {
-        TFormLumivex* self;
-        int slot;
-        ~Refresh() { self->ShowSlot(slot); }
-    } refresh{this, slot};
-    const bool loaded = fileName.isEmpty() ? loader_->LoadImage(image) : loader_->LoadImageFile(fileName, image);
-    if (!loaded) return;
-    ImageToImgTab(image->Picture(), table, &progress_, ws_.Reporter);
-    // A new picture starts at 1:1, from its top-left corner.
-    SetSlotZoom(slot, 1, QPoint());
-    SlotBox(slot)->horizontalScrollBar()->setValue(0);
-    SlotBox(slot)->verticalScrollBar()->setValue(0);
-}
-
-void TFormLumivex::MMLoadToSrcClick() {
-    Undoable(tr(kUndoLoad), kSlotMain, [this] { LoadInto(ImageMain, ws_.SrcImgTab, kSlotMain); });
-}
-void TFormLumivex::MMLoadToDestClick() {
-    Undoable(tr(kUndoLoad), kSlotFinish, [this] { LoadInto(TargetImage, ws_.TrgImgTab, kSlotFinish); });
-}
+void TFormLumivex::MMLoadToSrcClick() { LoadInto(kSlotMain); }
+void TFormLumivex::MMLoadToDestClick() { LoadInto(kSlotFinish); }
 
 void TFormLumivex::SaveFrom(TImageControl* image, int slot) {
     ClearStatus();
     if (!loader_) return;
     loader_->JpegQuality = 100;
-    loader_->SaveImage(image);
+    loader_->SaveImage(image, &SlotTable(slot));
     ShowSlot(slot);
 }
 

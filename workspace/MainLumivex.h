@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "Workspace.h"
 
 class QLineEdit;
+class QTimer;
 class QToolBar;
 
 namespace lumivex {
@@ -97,6 +99,8 @@ public:
     void SetTranslationsDir(const QString& dir) { translationsDir_ = dir; }
 
     QLabel* StatusPanel(int index) const { return panels_[index]; }
+    // True while a picture is read off the UI thread; LoadFinished follows its end.
+    bool Loading() const { return loadBusy_; }
     QColor BackgroundColor() const;
 
     TWorkspace& Workspace() { return ws_; }
@@ -110,6 +114,10 @@ public:
     int32_t RotationRow() const { return RRow; }
     int32_t RotationCol() const { return RCol; }
     TRegionSelector* Selector() const { return selector_.get(); }
+
+signals:
+    // The latest load has ended: its picture taken, refused or failed.
+    void LoadFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -211,8 +219,16 @@ private:
     // Takes the dotted outline of the selection off the main picture.
     void HideSelectionOutline();
     QAction* AddCommand(QMenu* menu, const char* name, const QString& text, void (TFormLumivex::*handler)());
-    // Loads through the open dialog, or the named file when one is given.
-    void LoadInto(TImageControl* image, TImgTabBGR& table, int slot, const QString& fileName = QString());
+    // Loads through the open dialog, or the named file when one is given: the file is
+    // read off the UI thread (StartLoad) and the picture taken as one undo step (LoadDone).
+    void LoadInto(int slot, const QString& fileName = QString());
+    void StartLoad(int slot, const QString& fileName, int filterIndex);
+    void LoadDone(int slot, const QString& fileName, quint64 generation, std::shared_ptr<TLoadedImage> loaded,
+                  QImage picture, std::exception_ptr failure);
+    void ShowLoadProgress();
+    void EndLoad();
+    // Forgets a load still running: its result is dropped when it ends.
+    void DropLoad();
     void SaveFrom(TImageControl* image, int slot);
     void CopySlot(const TImgTabBGR& from, TImgTabBGR& to, TImageControl* toImage, int slot);
     void ClearSlot(TImageControl* image, TImgTabBGR& table, int slot);
@@ -266,6 +282,10 @@ private:
     QString translationsDir_;
     TProgressBarSink progress_{nullptr};
     std::unique_ptr<TLoadSaveImage> loader_;
+    quint64 loadGeneration_ = 0;
+    bool loadBusy_ = false;
+    std::shared_ptr<struct TLoadProgressState> loadProgress_;
+    QTimer* loadTimer_ = nullptr;
     QLabel* panels_[3] = {nullptr, nullptr, nullptr};
     void SetUpSelector();
     QDialog* aboutBox_ = nullptr;

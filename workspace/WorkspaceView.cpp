@@ -263,7 +263,7 @@ void TFormLumivex::ImageDragDrop(int slot, const QString& file) {
         StatusPanel(2)->setText(tr(kStatusDropOneFile));
         return;
     }
-    Undoable(tr(kUndoLoad), slot, [&] { LoadInto(SlotImage(slot), SlotTable(slot), slot, file); });
+    LoadInto(slot, file);
 }
 
 void TFormLumivex::ZoomByWheel(int slot, int delta, QPoint viewportPos) {

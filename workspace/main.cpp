@@ -83,9 +83,12 @@ int main(int argc, char** argv) {
     form->show();
     // After the window is up, so that a message about a bad file has its window.
     const QString file = args.File ? QFileInfo(QString::fromLocal8Bit(args.File)).absoluteFilePath() : QString();
-    QTimer::singleShot(0, form, [&windows, file, quit = args.QuitAfterStart] {
+    QTimer::singleShot(0, form, [&windows, form, file, quit = args.QuitAfterStart] {
         if (!file.isEmpty()) windows.OpenStartFile(file);
-        if (quit) QApplication::quit();
+        if (!quit) return;
+        // The start file is read off the UI thread: quit once it is shown.
+        if (form->Loading()) QObject::connect(form, &lumivex::TFormLumivex::LoadFinished, qApp, &QApplication::quit);
+        else QApplication::quit();
     });
     return app.exec();
 }

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QtGlobal>
+#include <QtTest>
 
 #include "ColorBox.h"
 #include "ImageControl.h"
@@ -48,5 +49,11 @@ struct TMainWindowParts {
 };
 
 inline TMainWindowParts Parts(TFormLumivex* window) { return TMainWindowParts(window); }
+
+// Lets the window take the picture it reads off its UI thread; false when the load
+// has not ended within the time.
+inline bool LoadEnded(TFormLumivex* window, int ms = 60000) {
+    return QTest::qWaitFor([window] { return !window->Loading(); }, ms);
+}
 
 }  // namespace lumivex::test

@@ -80,6 +80,7 @@ private slots:
         QVERIFY(Parts(W()).PanelRotate->isVisible());
         dlg_.Queue(kPhoto, TLoadSaveImage::kFilterBmp);
         Action("MMLoadToSrc")->trigger();
+        QVERIFY(test::LoadEnded(W()));
         QVERIFY(!Ws().SrcImgTab.empty());
         QCOMPARE(W()->windowTitle(), base + " Main image file : rgb24.bmp");
         QCOMPARE(Action("MMUndo")->text(), QStringLiteral("Undo: Load"));

@@ -28,6 +28,7 @@ class TestPngFiles : public TMainWindowTest {
     void Trigger(const char* name) {
         QVERIFY2(Action(name)->isEnabled(), name);
         Action(name)->trigger();
+        QVERIFY(test::LoadEnded(W()));
     }
     QString Write(const QString& name, const QByteArray& bytes) {
         QFile f(tmp_.filePath(name));

@@ -44,6 +44,7 @@ private slots:
 
     void goodFileLoadsIntoTheMainImage() {
         app_->OpenStartFile(kData + "/jpeg/testorig.jpg");
+        QVERIFY(LoadEnded(W()));
         QVERIFY2(rep_.Entries.empty(), qPrintable(rep_.Last()));
         QCOMPARE(int(Ws().SrcImgTab.size()), 149);
         QCOMPARE(int(Ws().SrcImgTab[0].size()), 227 * 3);
@@ -72,6 +73,7 @@ private slots:
         }
         const QImage blank = Parts(W()).ImageMain->Picture();
         app_->OpenStartFile(path);
+        QVERIFY(LoadEnded(W()));
         QCOMPARE(int(rep_.Entries.size()), 1);
         QCOMPARE(rep_.Entries[0].Kind, QStringLiteral("error"));
         QVERIFY(Ws().SrcImgTab.empty());
@@ -80,6 +82,7 @@ private slots:
         // The program goes on: the menu's load works.
         dlg_.Queue(kData + "/jpeg/testorig.jpg", 1);
         Action("MMLoadToSrc")->trigger();
+        QVERIFY(LoadEnded(W()));
         QCOMPARE(int(Ws().SrcImgTab.size()), 149);
     }
 

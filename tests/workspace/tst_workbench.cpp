@@ -42,6 +42,7 @@ class TestWorkbench : public TMainWindowTest {
     void Trigger(const char* name) {
         QVERIFY2(Action(name)->isEnabled(), name);
         Action(name)->trigger();
+        QVERIFY(test::LoadEnded(W()));
     }
     void Click(const char* name) {
         auto* b = W()->findChild<QToolButton*>(QString::fromLatin1(name));
@@ -92,6 +93,7 @@ private slots:
         // Open: the main image.
         dlg_.Queue(kPhoto, TLoadSaveImage::kFilterBmp);
         QTest::keySequence(W(), QKeySequence::Open);
+        QVERIFY(test::LoadEnded(W()));
         QCOMPARE(dlg_.Requests.size(), 1);
         QVERIFY(!dlg_.Requests[0].Save);
         const TImgTabBGR photo = Ws().SrcImgTab;

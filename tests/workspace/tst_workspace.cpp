@@ -51,6 +51,7 @@ class TestWorkspace : public QObject {
         QVERIFY2(action, name);
         QVERIFY2(action->isEnabled(), name);
         action->trigger();
+        QVERIFY(test::LoadEnded(W()));
     }
     QString Write(const QString& name, const QByteArray& bytes) {
         const QString path = tmp_.filePath(name);

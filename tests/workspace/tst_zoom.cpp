@@ -56,6 +56,7 @@ class TestZoom : public TMainWindowTest {
         QApplication::sendEvent(port, &drop);
         // The load follows the drop.
         QCoreApplication::sendPostedEvents(W(), QEvent::MetaCall);
+        if (!test::LoadEnded(W())) qFatal("the dropped file's load did not end");
         return enter.isAccepted();
     }
     static QMimeData* Files(const QStringList& paths) {
@@ -253,6 +254,7 @@ private slots:
         const int other = 1 - slot;
         dlg_.Queue(kPhoto, TLoadSaveImage::kFilterBmp);
         Action(other == kSlotMain ? "MMLoadToSrc" : "MMLoadToDest")->trigger();
+        QVERIFY(test::LoadEnded(W()));
         TImgTabBGR& table = slot == kSlotMain ? Ws().SrcImgTab : Ws().TrgImgTab;
         const TImgTabBGR& reference = other == kSlotMain ? Ws().SrcImgTab : Ws().TrgImgTab;
         QVERIFY(!reference.empty());
