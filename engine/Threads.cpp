@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -14,8 +16,11 @@
 #include <omp.h>
 #endif
 #ifdef __linux__
+#include <fcntl.h>
 #include <sched.h>
+#include <unistd.h>
 #endif
+#include <chrono>
 
 namespace lumivex {
 
@@ -25,7 +30,11 @@ namespace {
 
 // 0: not set yet; the first ThreadCount() then reads the environment.
 std::atomic<int> gThreads{0};
+// A count the user asked for (--threads, LUMIVEX_THREADS, a test) is kept as it is;
+// the default gives way to other programs (LoopThreads).
+std::atomic<bool> gChosen{false};
 std::once_flag gFromEnvironment;
+
 
 int Clamp(int n) { return n < 1 ? ProcessorCount() : std::min(n, kMaxThreadCount); }
 
@@ -34,7 +43,7 @@ void TakeEnvironment() {
     if (!env.Problem.empty())
         std::fprintf(stderr, "lumivex: %s; using %d threads\n", env.Problem.c_str(), ProcessorCount());
     int expected = 0;
-    gThreads.compare_exchange_strong(expected, Clamp(env.Count.value_or(0)));
+    if (gThreads.compare_exchange_strong(expected, Clamp(env.Count.value_or(0)))) gChosen.store(env.Count.has_value());
 }
 
 }  // namespace
@@ -50,12 +59,67 @@ int ProcessorCount() {
 void SetThreadCount(int n) {
     // A count set before the first loop wins over the environment.
     std::call_once(gFromEnvironment, [] {});
+    gChosen.store(n >= 1);
     gThreads.store(Clamp(n));
 }
 
 int ThreadCount() {
     if (gThreads.load(std::memory_order_relaxed) == 0) std::call_once(gFromEnvironment, TakeEnvironment);
     return gThreads.load(std::memory_order_relaxed);
+}
+
+namespace {
+
+// Tasks ready to run on the whole machine right now, the caller among them (the
+// fourth field of /proc/loadavg, "running/total"); 0 when unknown.
+int RunnableTasks() {
+#ifdef __linux__
+    const int fd = open("/proc/loadavg", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    char text[128];
+    const ssize_t got = read(fd, text, sizeof text - 1);
+    close(fd);
+    if (got <= 0) return 0;
+    text[got] = 0;
+    const char* p = text;
+    for (int field = 0; field < 3 && p; ++field) {
+        p = std::strchr(p, ' ');
+        if (p) ++p;
+    }
+    int running = 0;
+    if (!p || std::from_chars(p, text + got, running).ec != std::errc()) return 0;
+    return running;
+#else
+    return 0;
+#endif
+}
+
+// The last look at the machine, kept for a while: a loop costs no system call when
+// loops come fast.
+constexpr auto kLookAgainAfter = std::chrono::milliseconds(20);
+std::atomic<int64_t> gLookedAt{std::numeric_limits<int64_t>::min()};
+std::atomic<int> gFree{1};
+
+}  // namespace
+
+int FreeProcessors() {
+    const int64_t now = std::chrono::steady_clock::now().time_since_epoch().count();
+    const int64_t then = gLookedAt.load(std::memory_order_relaxed);
+    if (then == std::numeric_limits<int64_t>::min() ||
+        now - then > std::chrono::duration_cast<std::chrono::steady_clock::duration>(kLookAgainAfter).count()) {
+        const int processors = ProcessorCount();
+        const int running = RunnableTasks();
+        gFree.store(running < 1 ? processors : std::clamp(processors - (running - 1), 1, processors),
+                    std::memory_order_relaxed);
+        gLookedAt.store(now, std::memory_order_relaxed);
+    }
+    return gFree.load(std::memory_order_relaxed);
+}
+
+int LoopThreads() {
+    const int threads = ThreadCount();
+    if (threads == 1 || gChosen.load(std::memory_order_relaxed)) return threads;
+    return std::min(threads, FreeProcessors());
 }
 
 std::optional<int> ParseThreadCount(std::string_view text) {
@@ -102,7 +166,8 @@ int LoopWorkers(size_t n, size_t grain) {
 
 void ParallelFor(size_t n, size_t grain, const TSliceBody& body, const TDoneCount& progress) {
     grain = std::max<size_t>(grain, 1);
-    const int workers = LoopWorkers(n, grain);
+    // Never more than LoopWorkers, which callers size their scratch by.
+    const int workers = std::min(LoopWorkers(n, grain), LoopThreads());
 #ifdef _OPENMP
     if (workers > 1) {
         // A few slices per worker, taken as they come: a worker slowed by another

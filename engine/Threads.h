@@ -22,6 +22,16 @@ void SetThreadCount(int n);
 // The current setting: 1 runs every loop on the calling thread alone.
 int ThreadCount();
 
+// How many threads a loop starts now: the count as set when the user chose one
+// (SetThreadCount, LUMIVEX_THREADS); by default no more than the processors that
+// other programs leave free at the moment (looked at every few milliseconds), so
+// that a busy machine never makes every core slower than one.
+int LoopThreads();
+// The processors this process may run on less the other tasks ready to run on the
+// machine, at least 1. The count is the whole machine's: in a container that may
+// use only some of the host's processors it errs towards fewer.
+int FreeProcessors();
+
 // A count as written by a user: decimal 1..kMaxThreadCount, blanks around allowed.
 std::optional<int> ParseThreadCount(std::string_view text);
 
@@ -42,8 +52,8 @@ size_t SliceBytes();
 // Rows per slice for rows of RowBytes whose every byte costs Weight times a copy's.
 size_t RowGrain(size_t rowBytes, size_t weight = 1);
 
-// How many workers ParallelFor(n, grain, ...) runs: the thread count, but no more
-// workers than slices of Grain items.
+// The most workers ParallelFor(n, grain, ...) runs: the thread count, but no more
+// workers than slices of Grain items (a loop may start fewer, see LoopThreads).
 int LoopWorkers(size_t n, size_t grain);
 
 // Body(begin, end, worker) for slices of [0, n) that together cover it once each;

@@ -40,10 +40,20 @@ std::map<TPlanKey, fftw_plan>& Plans() {
 
 fftw_complex* AsFftw(std::complex<double>* p) { return reinterpret_cast<fftw_complex*>(p); }
 
+// FFTW splits each pass evenly between its threads and waits for the slowest, so a
+// transform smaller than this runs on one: its passes are too short for the threads
+// to pay for their start and their wait.
+constexpr size_t kFftThreadsFrom = size_t(1) << 20;
+
+int FftThreads(int w, int h) {
+    if (size_t(w) * size_t(h) < kFftThreadsFrom) return 1;
+    return LoopThreads();
+}
+
 // The plan for this size, made on scratch arrays of the same alignment as every
 // TFftBuffer; FFTW_ESTIMATE leaves them untouched, so planning needs no picture.
 fftw_plan PlanFor(int w, int h, TDirection dir) {
-    const int threads = ThreadCount();
+    const int threads = FftThreads(w, h);
     std::lock_guard lock(PlanLock);
     static const bool threadsReady = fftw_init_threads() != 0;
     const TPlanKey key{w, h, threadsReady ? threads : 1, dir};

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -51,6 +54,34 @@ TEST(ThreadCount, SettingIsClampedAndBelowOneMeansEveryProcessor) {
     SetThreadCount(100000);
     EXPECT_EQ(ThreadCount(), kMaxThreadCount);
     EXPECT_GE(ProcessorCount(), 1);
+}
+
+TEST(ThreadCount, TheDefaultGivesWayWhenEveryProcessorIsTakenAChosenCountDoesNot) {
+    TThreadCountScope keep(1);
+    SetSliceBytes(1);
+    // As many spinning threads as processors: every one is taken, whatever else runs.
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> spinners;
+    for (int i = 0; i < ProcessorCount(); ++i)
+        spinners.emplace_back([&] {
+            while (!stop.load(std::memory_order_relaxed)) {
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // past the last look
+    const auto workersUsed = [] {
+        std::vector<std::atomic<int>> used(kMaxThreadCount);
+        ParallelFor(1000, 1, [&](size_t, size_t, int worker) { used[size_t(worker)] = 1; });
+        return int(std::count_if(used.begin(), used.end(), [](const auto& u) { return u.load() != 0; }));
+    };
+    SetThreadCount(0);
+    EXPECT_EQ(FreeProcessors(), 1);
+    EXPECT_EQ(LoopThreads(), 1);
+    EXPECT_EQ(workersUsed(), 1);
+    SetThreadCount(3);
+    EXPECT_EQ(LoopThreads(), 3);
+    EXPECT_EQ(LoopWorkers(1000, 1), 3);
+    stop = true;
+    for (auto& t : spinners) t.join();
 }
 
 TEST(ThreadCount, EnvironmentVariableIsReadAndBadValuesAreExplained) {

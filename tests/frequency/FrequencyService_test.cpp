@@ -234,6 +234,67 @@ TEST(Transfer, DefiningValuesAtTheCutOff) {
         }
 }
 
+// H(D) away from the cut-off, where the shapes and the orders differ, written out
+// by hand: D0 = 10, so D / D0 is 1/2, 2 or 3.
+struct TTransferCase {
+    TPassKind Pass;
+    TFilterShape Shape;
+    int Order;
+    double D;
+    double Expected;
+};
+const TTransferCase kTransferCases[] = {
+    {TPassKind::Low, TFilterShape::Ideal, 2, 0.0, 1.0},
+    {TPassKind::Low, TFilterShape::Ideal, 2, 5.0, 1.0},
+    {TPassKind::Low, TFilterShape::Ideal, 2, 20.0, 0.0},
+    {TPassKind::High, TFilterShape::Ideal, 2, 5.0, 0.0},
+    {TPassKind::High, TFilterShape::Ideal, 2, 20.0, 1.0},
+    // exp(-D^2 / (2 D0^2)): 25 / 200 and 400 / 200.
+    {TPassKind::Low, TFilterShape::Gauss, 2, 5.0, 0.88249690258459540},
+    {TPassKind::Low, TFilterShape::Gauss, 2, 20.0, 0.13533528323661270},
+    {TPassKind::High, TFilterShape::Gauss, 2, 5.0, 0.11750309741540460},
+    {TPassKind::High, TFilterShape::Gauss, 2, 20.0, 0.86466471676338730},
+    // 1 / (1 + (D / D0)^(2 n)).
+    {TPassKind::Low, TFilterShape::Butterworth, 1, 5.0, 4.0 / 5.0},
+    {TPassKind::Low, TFilterShape::Butterworth, 1, 20.0, 1.0 / 5.0},
+    {TPassKind::Low, TFilterShape::Butterworth, 2, 5.0, 16.0 / 17.0},
+    {TPassKind::Low, TFilterShape::Butterworth, 2, 20.0, 1.0 / 17.0},
+    {TPassKind::Low, TFilterShape::Butterworth, 3, 30.0, 1.0 / 730.0},
+    {TPassKind::Low, TFilterShape::Butterworth, 10, 20.0, 1.0 / 1048577.0},
+    {TPassKind::High, TFilterShape::Butterworth, 1, 20.0, 4.0 / 5.0},
+    {TPassKind::High, TFilterShape::Butterworth, 2, 5.0, 1.0 / 17.0},
+    {TPassKind::High, TFilterShape::Butterworth, 3, 30.0, 729.0 / 730.0},
+};
+
+TEST(Transfer, EachShapeAwayFromTheCutOff) {
+    for (const auto& c : kTransferCases) {
+        SCOPED_TRACE(testing::Message() << "pass " << int(c.Pass) << " shape " << int(c.Shape) << " order " << c.Order
+                                        << " D " << c.D);
+        EXPECT_NEAR(TransferAt({c.Pass, c.Shape, 10.0, c.Order}, c.D), c.Expected, 1e-12);
+    }
+}
+
+TEST(FrequencyFilter, ScalesACosineByTheTransferAtItsFrequency) {
+    // 128 + 100 cos(2 pi x / 4) on 80 columns: exact integers, with energy only at
+    // D = 0 and D = 20. Every low-pass keeps the mean (H(0) = 1), every high-pass
+    // removes it and adds 128 back, so the result is 128 + 100 H(20) cos(...).
+    const int w = 80, h = 4;
+    const int wave[4] = {100, 0, -100, 0};
+    const TImgTabBGR src = GreyTable(w, h, [&](int x, int) { return 128 + wave[x % 4]; });
+    int checked = 0;
+    for (const auto& c : kTransferCases) {
+        if (c.D != 20.0) continue;
+        SCOPED_TRACE(testing::Message() << "pass " << int(c.Pass) << " shape " << int(c.Shape) << " order " << c.Order);
+        TImgTabBGR dst;
+        ASSERT_TRUE(FrequencyFilterTab(src, dst, {c.Pass, c.Shape, 10.0, c.Order}));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < 4; ++x)
+                EXPECT_NEAR(dst[size_t(y)][size_t(x) * 3 + 1], 128 + c.Expected * wave[x], 0.5 + 1e-9) << "x=" << x;
+        ++checked;
+    }
+    EXPECT_GE(checked, 8);
+}
+
 TEST(Transfer, DistanceUsesSignedFrequencies) {
     EXPECT_DOUBLE_EQ(FrequencyDistance(0, 0, 8, 8), 0);
     EXPECT_DOUBLE_EQ(FrequencyDistance(7, 0, 8, 8), 1);   // ku = -1
