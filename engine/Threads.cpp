@@ -16,6 +16,7 @@
 #include <omp.h>
 #endif
 #ifdef __linux__
+#include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
@@ -68,19 +69,53 @@ int ThreadCount() {
     return gThreads.load(std::memory_order_relaxed);
 }
 
+#ifdef __linux__
 namespace {
 
-// Tasks ready to run on the whole machine right now, the caller among them (the
-// fourth field of /proc/loadavg, "running/total"); 0 when unknown.
-int RunnableTasks() {
-#ifdef __linux__
-    const int fd = open("/proc/loadavg", O_RDONLY | O_CLOEXEC);
+int ReadWhole(const char* path, char* text, size_t size) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return 0;
-    char text[128];
-    const ssize_t got = read(fd, text, sizeof text - 1);
+    const ssize_t got = read(fd, text, size - 1);
     close(fd);
     if (got <= 0) return 0;
     text[got] = 0;
+    return int(got);
+}
+
+}  // namespace
+
+int OwnRunningThreads() {
+    int running = 0;
+    DIR* tasks = opendir("/proc/self/task");
+    if (!tasks) return 0;
+    while (const dirent* entry = readdir(tasks)) {
+        if (entry->d_name[0] == '.') continue;
+        char path[64];
+        std::snprintf(path, sizeof path, "/proc/self/task/%s/stat", entry->d_name);
+        char text[512];
+        if (ReadWhole(path, text, sizeof text) == 0) continue;
+        // The state follows the command name, which is in parentheses and may hold spaces.
+        const char* close = std::strrchr(text, ')');
+        if (close && close[1] == ' ' && close[2] == 'R') ++running;
+    }
+    closedir(tasks);
+    return running;
+}
+#else
+int OwnRunningThreads() { return 0; }
+#endif
+
+namespace {
+
+// Tasks of other processes ready to run right now: the machine's count (the fourth
+// field of /proc/loadavg, "running/total") less this process's own running threads,
+// so that our own workers, still spinning after a loop, never count against us.
+// 0 when unknown.
+int OtherRunnableTasks() {
+#ifdef __linux__
+    char text[128];
+    const int got = ReadWhole("/proc/loadavg", text, sizeof text);
+    if (got == 0) return 0;
     const char* p = text;
     for (int field = 0; field < 3 && p; ++field) {
         p = std::strchr(p, ' ');
@@ -88,7 +123,7 @@ int RunnableTasks() {
     }
     int running = 0;
     if (!p || std::from_chars(p, text + got, running).ec != std::errc()) return 0;
-    return running;
+    return std::max(0, running - OwnRunningThreads());
 #else
     return 0;
 #endif
@@ -108,9 +143,7 @@ int FreeProcessors() {
     if (then == std::numeric_limits<int64_t>::min() ||
         now - then > std::chrono::duration_cast<std::chrono::steady_clock::duration>(kLookAgainAfter).count()) {
         const int processors = ProcessorCount();
-        const int running = RunnableTasks();
-        gFree.store(running < 1 ? processors : std::clamp(processors - (running - 1), 1, processors),
-                    std::memory_order_relaxed);
+        gFree.store(std::clamp(processors - OtherRunnableTasks(), 1, processors), std::memory_order_relaxed);
         gLookedAt.store(now, std::memory_order_relaxed);
     }
     return gFree.load(std::memory_order_relaxed);

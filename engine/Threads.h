@@ -31,6 +31,10 @@ int LoopThreads();
 // machine, at least 1. The count is the whole machine's: in a container that may
 // use only some of the host's processors it errs towards fewer.
 int FreeProcessors();
+// This process's threads that are ready to run now (the caller among them): they are
+// left out of the machine's count, so that our own workers, spinning after a loop,
+// never make the next loop give way to ourselves.
+int OwnRunningThreads();
 
 // A count as written by a user: decimal 1..kMaxThreadCount, blanks around allowed.
 std::optional<int> ParseThreadCount(std::string_view text);

@@ -8,6 +8,9 @@
 #include <chrono>
 #include <thread>
 #include <vector>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -56,10 +59,55 @@ TEST(ThreadCount, SettingIsClampedAndBelowOneMeansEveryProcessor) {
     EXPECT_GE(ProcessorCount(), 1);
 }
 
+namespace {
+
+// Spinning children: other programs keeping every processor busy.
+struct TSpinningProcesses {
+    std::vector<pid_t> Children;
+    explicit TSpinningProcesses(int count) {
+        for (int i = 0; i < count; ++i) {
+            const pid_t pid = fork();
+            if (pid == 0)
+                for (volatile unsigned long n = 0;; n = n + 1) {
+                }
+            if (pid > 0) Children.push_back(pid);
+        }
+    }
+    ~TSpinningProcesses() {
+        for (pid_t pid : Children) kill(pid, SIGKILL);
+        for (pid_t pid : Children) waitpid(pid, nullptr, 0);
+    }
+};
+
+int WorkersUsed() {
+    std::vector<std::atomic<int>> used(kMaxThreadCount);
+    ParallelFor(1000, 1, [&](size_t, size_t, int worker) { used[size_t(worker)] = 1; });
+    return int(std::count_if(used.begin(), used.end(), [](const auto& u) { return u.load() != 0; }));
+}
+
+}  // namespace
+
 TEST(ThreadCount, TheDefaultGivesWayWhenEveryProcessorIsTakenAChosenCountDoesNot) {
     TThreadCountScope keep(1);
     SetSliceBytes(1);
-    // As many spinning threads as processors: every one is taken, whatever else runs.
+    {
+        TSpinningProcesses others(ProcessorCount());
+        ASSERT_EQ(int(others.Children.size()), ProcessorCount());
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // past the last look
+        SetThreadCount(0);
+        EXPECT_EQ(FreeProcessors(), 1);
+        EXPECT_EQ(LoopThreads(), 1);
+        EXPECT_EQ(WorkersUsed(), 1);
+        SetThreadCount(3);
+        EXPECT_EQ(LoopThreads(), 3);
+        EXPECT_EQ(LoopWorkers(1000, 1), 3);
+    }
+}
+
+TEST(ThreadCount, OurOwnBusyThreadsDoNotCountAgainstUs) {
+    // Workers still spinning after the last loop are this process's own: counting them
+    // as other programs would put the next loop on one thread on an idle machine.
+    TThreadCountScope keep(1);
     std::atomic<bool> stop{false};
     std::vector<std::thread> spinners;
     for (int i = 0; i < ProcessorCount(); ++i)
@@ -67,21 +115,12 @@ TEST(ThreadCount, TheDefaultGivesWayWhenEveryProcessorIsTakenAChosenCountDoesNot
             while (!stop.load(std::memory_order_relaxed)) {
             }
         });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // past the last look
-    const auto workersUsed = [] {
-        std::vector<std::atomic<int>> used(kMaxThreadCount);
-        ParallelFor(1000, 1, [&](size_t, size_t, int worker) { used[size_t(worker)] = 1; });
-        return int(std::count_if(used.begin(), used.end(), [](const auto& u) { return u.load() != 0; }));
-    };
-    SetThreadCount(0);
-    EXPECT_EQ(FreeProcessors(), 1);
-    EXPECT_EQ(LoopThreads(), 1);
-    EXPECT_EQ(workersUsed(), 1);
-    SetThreadCount(3);
-    EXPECT_EQ(LoopThreads(), 3);
-    EXPECT_EQ(LoopWorkers(1000, 1), 3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // A spinning thread is always ready to run; so is the caller.
+    const int own = OwnRunningThreads();
     stop = true;
     for (auto& t : spinners) t.join();
+    EXPECT_GE(own, ProcessorCount() + 1);
 }
 
 TEST(ThreadCount, EnvironmentVariableIsReadAndBadValuesAreExplained) {
