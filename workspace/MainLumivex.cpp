@@ -496,10 +496,10 @@ void TFormLumivex::PageControl1Change() {
 
 void TFormLumivex::MMImportToSrcClick() {
     ClearStatus();
+    // A cancelled or refused import keeps the picture, its name and the undo list.
     Undoable(tr(kUndoImport), kSlotMain, [this] {
-        if (importDialog_) ImportTxtToSrc(ws_, *importDialog_);
+        if (importDialog_ && ImportTxtToSrc(ws_, *importDialog_)) MarkUnnamed(ImageMain);
     });
-    MarkUnnamed(ImageMain);
     ShowSlot(kSlotMain);
 }
 
