@@ -24,6 +24,7 @@
 #include "Dialogs.h"
 #include "ErrorHandler.h"
 #include "FileError.h"
+#include "Language.h"
 #include "MbFilterStore01.h"
 #include "MbServiceDb01.h"
 #include "Reporter.h"
@@ -354,8 +355,12 @@ void TFormMicroBase::FormCreate() {
     // Creation runs at start-up, outside any command: a failure here is shown like one.
     RunCommandGuarded(
         [this] {
-            if (FindDefaultBase(ws_.DataDir, names_, CommandReporter())) OpenBaseFile(names_.CurrentBaseName);
-            else setWindowTitle(tr(kCaptionNoBase));
+            if (FindDefaultBase(ws_.DataDir, names_, CommandReporter())) {
+                names_.CurrentBaseName = StartBaseName(names_, CurrentLanguage());
+                OpenBaseFile(names_.CurrentBaseName);
+            } else {
+                setWindowTitle(tr(kCaptionNoBase));
+            }
         },
         CommandReporter(), nullptr);
 }
