@@ -8,6 +8,7 @@
 #include "Reporter.h"
 #include "Workspace.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -51,7 +52,8 @@ private:
     void Compare();
     void UpdateControls();
     // A small map is magnified by a whole factor to fill the view; a large one is
-    // scrolled at full size, so that no single changed pixel is smoothed away.
+    // scrolled at full size, so that no single changed pixel is smoothed away, or
+    // reduced to fit the view when the user asks for the whole map.
     void FitMap();
 
     TWorkspace& ws_;
@@ -74,6 +76,7 @@ private:
     QLabel* stTextMse = nullptr;
     QLabel* stTextPsnr = nullptr;
     QLabel* stTextCompare = nullptr;
+    QCheckBox* ChkFitDiff = nullptr;
     QPushButton* SpBttDiffToFinish = nullptr;
     QPushButton* SpBttClose = nullptr;
 };
