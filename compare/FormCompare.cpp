@@ -18,6 +18,7 @@
 #include "ErrorHandler.h"
 #include "ImageControl.h"
 #include "ImageZoom.h"
+#include "WidgetServices.h"
 
 namespace lumivex {
 
@@ -61,6 +62,12 @@ TFormCompare::TFormCompare(TWorkspace& workspace, QWidget* parent) : QDialog(par
 }
 
 TFormCompare::~TFormCompare() = default;
+
+void TFormCompare::showEvent(QShowEvent* event) {
+    // Within the screen, however large the display scale.
+    FitWindowToScreen(this);
+    QDialog::showEvent(event);
+}
 
 void TFormCompare::BuildLayout() {
     auto* root = new QHBoxLayout(this);

@@ -39,6 +39,7 @@ public:
     IProgress* CommandProgress() { return nullptr; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

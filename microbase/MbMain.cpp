@@ -143,6 +143,12 @@ TFormMicroBase::TFormMicroBase(TWorkspace& workspace, QWidget* parent) : QDialog
 
 TFormMicroBase::~TFormMicroBase() = default;
 
+void TFormMicroBase::showEvent(QShowEvent* event) {
+    // Within the screen, however large the display scale.
+    FitWindowToScreen(this);
+    QDialog::showEvent(event);
+}
+
 IReporter* TFormMicroBase::CommandReporter() const { return ws_.Reporter; }
 
 bool TFormMicroBase::BaseIsOpen() const { return IsBaseOpen(microBase_.get()); }

@@ -66,23 +66,10 @@ void TFormLumivex::showEvent(QShowEvent* event) {
 }
 
 void TFormLumivex::FitToScreen() {
-    // A large display scale leaves few device-independent pixels: the window's usual
-    // size (and even its least) can exceed the screen.
-    const QScreen* s = screen();
-    if (!s) return;
-    const QRect room = s->availableGeometry();
-    // The frame, where the platform already knows it.
-    const QSize frameExtra = frameGeometry().size() - size();
-    const QSize inner = room.size() - frameExtra;
-    setMinimumSize(minimumSize().boundedTo(inner));
-    const QSize size = this->size().boundedTo(inner);
-    resize(size);
-    QRect frame(frameGeometry().topLeft(), size + frameExtra);
-    if (!room.contains(frame)) {
-        frame.moveLeft(std::clamp(frame.left(), room.left(), room.right() - size.width() + 1));
-        frame.moveTop(std::clamp(frame.top(), room.top(), room.bottom() - size.height() + 1));
-        move(frame.topLeft());
-    }
+    // Its size bounded first, then centred on the free area of its screen, wholly inside it.
+    FitWindowToScreen(this);
+    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    FitWindowToScreen(this);
 }
 
 TFormLumivex::~TFormLumivex() { ws_.ShowResult = nullptr; }
