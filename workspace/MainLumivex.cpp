@@ -217,10 +217,10 @@ void TFormLumivex::BuildMenu() {
 
     QMenu* ops = bar->addMenu(tr("&Операции"));
     ops->setObjectName(QStringLiteral("MMOperations"));
-    AddCommand(ops, "MMGistogram", tr("Гистограммы"), &TFormLumivex::MMGistogramClick);
-    AddCommand(ops, "MMDFilter", tr("Фильтры"), &TFormLumivex::MMDFilterClick);
-    AddCommand(ops, "MMCompare", tr("Сравнение изображений"), &TFormLumivex::MMCompareClick);
-    AddCommand(ops, "MMSpectrum", tr("Спектр"), &TFormLumivex::MMSpectrumClick);
+    AddCommand(ops, "MMGistogram", tr("&Гистограммы"), &TFormLumivex::MMGistogramClick);
+    AddCommand(ops, "MMDFilter", tr("&Фильтры"), &TFormLumivex::MMDFilterClick);
+    AddCommand(ops, "MMCompare", tr("&Сравнение изображений"), &TFormLumivex::MMCompareClick);
+    AddCommand(ops, "MMSpectrum", tr("С&пектр"), &TFormLumivex::MMSpectrumClick);
 
     QAction* about = bar->addAction(tr("О &программе"));
     about->setObjectName(QStringLiteral("MMAbout"));
@@ -266,6 +266,12 @@ void TFormLumivex::SetShortcuts() {
     };
     for (const auto& [name, key] : keys)
         if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->setShortcuts(key);
+    // The windows of the operations by their place in the menu: digits read the same
+    // in every keyboard layout, and Ctrl+9 and Ctrl+0 beside them are the zoom's.
+    const std::pair<const char*, Qt::Key> operations[] = {
+        {"MMGistogram", Qt::Key_1}, {"MMDFilter", Qt::Key_2}, {"MMCompare", Qt::Key_3}, {"MMSpectrum", Qt::Key_4}};
+    for (const auto& [name, key] : operations)
+        if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->setShortcut(QKeySequence(Qt::CTRL | key));
     // Redo answers both conventions, whichever the platform names.
     QList<QKeySequence> redo = MMRedo->shortcuts();
     for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
