@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 #include <algorithm>
 
 #include "DataFolders.h"
@@ -33,7 +34,8 @@ void FitWindowToScreen(QWidget* window) {
     if (!screen || !window->isWindow()) return;
     const QRect room = screen->availableGeometry();
     QSize frameExtra = window->frameGeometry().size() - window->size();
-    if (frameExtra.isEmpty() && !(window->windowFlags() & Qt::FramelessWindowHint)) {
+    const bool unframed = frameExtra.isEmpty() && !(window->windowFlags() & Qt::FramelessWindowHint);
+    if (unframed) {
         const QStyle* style = window->style();
         const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
         frameExtra = QSize(2 * border, style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) + 2 * border);
@@ -46,7 +48,12 @@ void FitWindowToScreen(QWidget* window) {
     QPoint at = window->frameGeometry().topLeft();
     at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - whole.width())));
     at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - whole.height())));
-    if (at != window->frameGeometry().topLeft()) window->move(at);
+    if (at == window->frameGeometry().topLeft()) return;
+    // Before it is framed, a move places the client area there and the window manager
+    // puts the title bar above it: the frame is placed instead.
+    QWindow* handle = window->windowHandle();
+    if (unframed && handle) handle->setFramePosition(at);
+    else window->move(at);
 }
 
 void TMessageBoxReporter::Warning(const QString& text) {
