@@ -103,17 +103,22 @@ void TestFormCompare::knownDifferenceIntoTheFinishImage() {
     BitMapToImgTab(QImage(diffFile).convertToFormat(QImage::Format_BGR888), cliMap, nullptr, nullptr);
     QStringList shown;
     double zoom = 0;
+    QSize view;
     QTimer::singleShot(0, [&] {
         auto* form = qobject_cast<TFormCompare*>(QApplication::activeModalWidget());
         if (!form) return;
         shown = Numbers(form);
         zoom = form->findChild<TImageControl*>("ImageDiff")->ZoomFactor();
+        view = form->findChild<QScrollArea*>("ScrollBoxDiff")->maximumViewportSize();
         Shoot(form, "compare-window.png");
         QTest::mouseClick(form->findChild<QPushButton*>("SpBttDiffToFinish"), Qt::LeftButton);
     });
     app.FormLumivex->findChild<QAction*>("MMCompare")->trigger();
     QCOMPARE(shown, cli);
-    QCOMPARE(zoom, 2.0);  // the 227 x 149 map magnified to fill its view, in whole pixels
+    // The 227 x 149 map magnified to fill its view (the window fits the screen), in whole pixels.
+    QVERIFY2(zoom >= 1 && zoom == std::floor(zoom), qPrintable(QString::number(zoom)));
+    QVERIFY(227 * zoom <= view.width() && 149 * zoom <= view.height());
+    QVERIFY(227 * (zoom + 1) > view.width() || 149 * (zoom + 1) > view.height());
     QVERIFY(shown[0] != QLatin1String("PIXELS\t0"));
     // The map is the finish image now, drawn, and one undo step brings the old one back.
     QCOMPARE(app.Workspace.TrgImgTab, cliMap);
