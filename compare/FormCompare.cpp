@@ -1,5 +1,6 @@
 #include "FormCompare.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include "ErrorHandler.h"
 #include "ImageControl.h"
 #include "ImageZoom.h"
+#include "WidgetServices.h"
 
 namespace lumivex {
 
@@ -34,6 +36,11 @@ QLabel* Value(QWidget* parent, const char* name) {
     label->setMinimumWidth(120);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
+}
+
+// Width × height in pixels, as the first row and the number of rows give them.
+QString SizeText(const TImgTabBGR& table) {
+    return QStringLiteral("%1 × %2").arg(table.empty() ? 0 : table[0].size() / 3).arg(table.size());
 }
 
 }  // namespace
@@ -55,6 +62,12 @@ TFormCompare::TFormCompare(TWorkspace& workspace, QWidget* parent) : QDialog(par
 }
 
 TFormCompare::~TFormCompare() = default;
+
+void TFormCompare::showEvent(QShowEvent* event) {
+    // Within the screen, however large the display scale.
+    FitWindowToScreen(this);
+    QDialog::showEvent(event);
+}
 
 void TFormCompare::BuildLayout() {
     auto* root = new QHBoxLayout(this);
@@ -105,6 +118,12 @@ void TFormCompare::BuildLayout() {
                             this);
     note->setWordWrap(true);
     side->addWidget(note);
+    ChkFitDiff = new QCheckBox(tr("Вп&исать карту в окно"), this);
+    ChkFitDiff->setObjectName(QStringLiteral("ChkFitDiff"));
+    ChkFitDiff->setToolTip(tr("Вся карта в окне, как бы велика она ни была; без отметки большая карта "
+                              "показана точка в точку и прокручивается"));
+    connect(ChkFitDiff, &QCheckBox::toggled, this, [this] { FitMap(); });
+    side->addWidget(ChkFitDiff);
     side->addStretch(1);
     SpBttDiffToFinish = new QPushButton(tr("&Поместить карту в финишное изображение"), this);
     SpBttDiffToFinish->setObjectName(QStringLiteral("SpBttDiffToFinish"));
@@ -131,9 +150,14 @@ void TFormCompare::Compare() {
     result_ = compared_ ? result : TCompareResult{};
     diff_ = std::move(diff);
     // The refusal is this window's own note or the comparison's message.
-    stTextCompare->setText(failure == kCompareNoFile ? tr(failure)
-                           : failure                 ? QCoreApplication::translate("ImageCompare", failure)
-                                                     : QString());
+    QString refusal = failure == kCompareNoFile ? tr(failure)
+                      : failure                 ? QCoreApplication::translate("ImageCompare", failure)
+                                                : QString();
+    if (failure == kMsgCompareSizes)
+        refusal += QLatin1Char('\n') + (SpBttWithFile->isChecked() ? tr("Основное изображение: %1, изображение из файла: %2.")
+                                                                   : tr("Основное изображение: %1, финишное: %2."))
+                                           .arg(SizeText(ws_.SrcImgTab), SizeText(other));
+    stTextCompare->setText(refusal);
     stTextDiffPixels->setText(compared_ ? QString::number(result_.Pixels) : QString());
     stTextDiffMax->setText(compared_ ? QString::number(result_.MaxDiff) : QString());
     stTextMse->setText(compared_ ? MseText(result_.Mse) : QString());
@@ -148,7 +172,8 @@ void TFormCompare::Compare() {
 
 void TFormCompare::FitMap() {
     const QImage& map = ImageDiff->Picture();
-    ImageDiff->SetZoomFactor(map.isNull() ? 1.0 : std::max(1.0, FitZoom(map.size(), ScrollBoxDiff->maximumViewportSize())));
+    const double fit = map.isNull() ? 1.0 : FitZoom(map.size(), ScrollBoxDiff->maximumViewportSize());
+    ImageDiff->SetZoomFactor(ChkFitDiff && ChkFitDiff->isChecked() ? fit : std::max(1.0, fit));
 }
 
 bool TFormCompare::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 #include "Reporter.h"
 #include "Workspace.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -39,6 +40,7 @@ public:
     IProgress* CommandProgress() { return nullptr; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -52,7 +54,8 @@ private:
     void Compare();
     void UpdateControls();
     // A small map is magnified by a whole factor to fill the view; a large one is
-    // scrolled at full size, so that no single changed pixel is smoothed away.
+    // scrolled at full size, so that no single changed pixel is smoothed away, or
+    // reduced to fit the view when the user asks for the whole map.
     void FitMap();
 
     TWorkspace& ws_;
@@ -75,6 +78,7 @@ private:
     QLabel* stTextMse = nullptr;
     QLabel* stTextPsnr = nullptr;
     QLabel* stTextCompare = nullptr;
+    QCheckBox* ChkFitDiff = nullptr;
     QPushButton* SpBttDiffToFinish = nullptr;
     QPushButton* SpBttClose = nullptr;
 };

@@ -10,6 +10,7 @@
 namespace lumivex {
 
 const char* const kAppName = "lumivex";
+const char* const kAppDisplayName = "Lumivex";
 const char* const kStarterBaseFile = "Классические фильтры.fdb";
 const char* const kStarterBaseFileEn = "Classic filters.fdb";
 

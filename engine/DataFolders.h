@@ -8,6 +8,8 @@ namespace lumivex {
 
 // The application name that places the user's data folder (~/.local/share/lumivex).
 extern const char* const kAppName;           // "lumivex"
+// The program's name as a user reads it: the title of its message boxes.
+extern const char* const kAppDisplayName;    // "Lumivex"
 extern const char* const kStarterBaseFile;     // "Классические фильтры.fdb"
 extern const char* const kStarterBaseFileEn;   // "Classic filters.fdb", the English one
 

@@ -6,6 +6,12 @@
 #include <QPushButton>
 #include <QImageReader>
 #include <QGridLayout>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
+#include <algorithm>
+
+#include "DataFolders.h"
 
 namespace lumivex {
 
@@ -17,17 +23,50 @@ void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, const QColor& col
     if (role == QPalette::Window) widget->setAutoFillBackground(true);
 }
 
+namespace {
+// Untitled, a box would take the application's name, which places files and is lower
+// case; the display name is not set, since the toolkit would add it to every caption.
+QString BoxTitle() { return QString::fromLatin1(kAppDisplayName); }
+}  // namespace
+
+void FitWindowToScreen(QWidget* window) {
+    const QScreen* screen = window ? window->screen() : nullptr;
+    if (!screen || !window->isWindow()) return;
+    const QRect room = screen->availableGeometry();
+    QSize frameExtra = window->frameGeometry().size() - window->size();
+    const bool unframed = frameExtra.isEmpty() && !(window->windowFlags() & Qt::FramelessWindowHint);
+    if (unframed) {
+        const QStyle* style = window->style();
+        const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+        frameExtra = QSize(2 * border, style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) + 2 * border);
+    }
+    const QSize inner = (room.size() - frameExtra).expandedTo(QSize(1, 1));
+    window->setMinimumSize(window->minimumSize().boundedTo(inner));
+    const QSize size = window->size().boundedTo(inner);
+    if (size != window->size()) window->resize(size);
+    const QSize whole = size + frameExtra;
+    QPoint at = window->frameGeometry().topLeft();
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - whole.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - whole.height())));
+    if (at == window->frameGeometry().topLeft()) return;
+    // Before it is framed, a move places the client area there and the window manager
+    // puts the title bar above it: the frame is placed instead.
+    QWindow* handle = window->windowHandle();
+    if (unframed && handle) handle->setFramePosition(at);
+    else window->move(at);
+}
+
 void TMessageBoxReporter::Warning(const QString& text) {
-    QMessageBox::warning(parent_, QString(), text, QMessageBox::Ok);
+    QMessageBox::warning(parent_, BoxTitle(), text, QMessageBox::Ok);
 }
 void TMessageBoxReporter::Error(const QString& text) {
-    QMessageBox::critical(parent_, QString(), text, QMessageBox::Ok);
+    QMessageBox::critical(parent_, BoxTitle(), text, QMessageBox::Ok);
 }
 void TMessageBoxReporter::Information(const QString& text) {
-    QMessageBox::information(parent_, QString(), text, QMessageBox::Ok);
+    QMessageBox::information(parent_, BoxTitle(), text, QMessageBox::Ok);
 }
 bool TMessageBoxReporter::Question(const QString& text) {
-    return QMessageBox::question(parent_, QString(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(parent_, BoxTitle(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TProgressBarSink::SetMin(int value) {
@@ -101,7 +140,7 @@ bool TQtFileDialogs::AskOpenFile(TFileRequest& request) { return Run(request, fa
 bool TQtFileDialogs::AskSaveFile(TFileRequest& request) { return Run(request, true); }
 
 TSaveAnswer TQtFileDialogs::AskSaveChanges(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::NoButton, parent_);
+    QMessageBox box(QMessageBox::Question, BoxTitle(), text, QMessageBox::NoButton, parent_);
     // Named here: the toolkit's own button texts are English without its translations.
     QPushButton* save = box.addButton(tr("Сохранить"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(tr("Не сохранять"), QMessageBox::DestructiveRole);

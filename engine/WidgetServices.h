@@ -14,6 +14,12 @@ namespace lumivex {
 // with the background filled) or its text (WindowText).
 void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 
+// Keeps a window, its frame included, within the free area of its screen: its least
+// and its present size are bounded by that area and the frame moved inside it. A large
+// display scale leaves few device-independent pixels, fewer than a window's usual
+// size. Before the window manager has framed the window, a usual frame is assumed.
+void FitWindowToScreen(QWidget* window);
+
 class TMessageBoxReporter final : public IReporter {
 public:
     explicit TMessageBoxReporter(QWidget* parent = nullptr) : parent_(parent) {}

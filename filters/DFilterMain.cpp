@@ -109,6 +109,12 @@ TFormDFilter::TFormDFilter(TWorkspace& ws, QWidget* parent) : QDialog(parent), w
 
 TFormDFilter::~TFormDFilter() = default;
 
+void TFormDFilter::showEvent(QShowEvent* event) {
+    // Within the screen, however large the display scale.
+    FitWindowToScreen(this);
+    QDialog::showEvent(event);
+}
+
 IReporter* TFormDFilter::CommandReporter() const { return ws_.Reporter; }
 IProgress* TFormDFilter::CommandProgress() { return &progress_; }
 IReporter* TFormDFilter::Rep() const { return ws_.Reporter; }

@@ -80,6 +80,9 @@ public:
 public slots:
     void done(int result) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     friend bool OpenFilterWindow(TFormDFilter& form, TPoint selStart, TPoint selFinish, IProgress* workspaceBar);
 

@@ -82,25 +82,64 @@ void TZoomImage::FitToZoom() {
     update();
 }
 
+QTransform TZoomImage::PictureTransform() const { return QTransform::fromScale(zoom_, zoom_); }
+
 void TZoomImage::paintEvent(QPaintEvent*) {
     if (Picture().isNull()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect target(QPoint(0, 0), Picture().size() * zoom_);
-    p.drawImage(target, Picture());
+    p.setTransform(PictureTransform());
+    const QRect whole(QPoint(0, 0), Picture().size());
+    p.drawImage(whole, Picture());
     if (overlay_.isNull() || overlay_.size() != Picture().size()) return;
-    p.fillRect(target, kDimming);
-    p.drawImage(target, overlay_);
+    p.fillRect(whole, kDimming);
+    p.drawImage(whole, overlay_);
+}
+
+namespace {
+
+// A window hands its widgets positions rounded to whole device-independent pixels: on a
+// scaled display the far half of a picture pixel then names the next one. The scene
+// position, relative to the window, keeps the fraction; an event made for the receiver
+// alone (scene = local) is taken as it is.
+QPointF ExactPosition(const QWidget* receiver, const QMouseEvent* event) {
+    const QPointF local = event->position();
+    const QPointF fromScene = receiver->mapFrom(receiver->window(), event->scenePosition());
+    const QPointF off = fromScene - local;
+    return std::abs(off.x()) <= 0.5 && std::abs(off.y()) <= 0.5 ? fromScene : local;
+}
+
+}  // namespace
+
+bool TZoomImage::ClickAt(QPointF at) {
+    if (Picture().isNull()) return false;
+    // Through the geometry that paints the picture, so that the pixel named is the one drawn.
+    const QPointF pixel = PictureTransform().inverted().map(at);
+    const int col = int(std::floor(pixel.x())), row = int(std::floor(pixel.y()));
+    if (col < 0 || row < 0 || col >= Picture().width() || row >= Picture().height()) return false;
+    emit PixelClicked(row, col);
+    return true;
 }
 
 void TZoomImage::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || Picture().isNull()) return;
-    // The position is in device-independent pixels and fractional on a scaled
-    // display: rounding it would name the next pixel from a pixel's far part.
-    const QPointF at = event->position();
-    const int col = int(std::floor(at.x() / zoom_)), row = int(std::floor(at.y() / zoom_));
-    if (col < 0 || row < 0 || col >= Picture().width() || row >= Picture().height()) return;
-    emit PixelClicked(row, col);
+    if (event->button() == Qt::LeftButton) ClickAt(ExactPosition(this, event));
+}
+
+bool TZoomImage::event(QEvent* event) {
+    // The rounding can also hand a click on the far half of the last row or column to
+    // the widget beneath: the parent is watched for those.
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget()) parentWidget()->removeEventFilter(this);
+    if (event->type() == QEvent::ParentChange && parentWidget()) parentWidget()->installEventFilter(this);
+    return TImageControl::event(event);
+}
+
+bool TZoomImage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton && ClickAt(ExactPosition(parentWidget(), press) - QPointF(pos())))
+            return true;
+    }
+    return TImageControl::eventFilter(watched, event);
 }
 
 // ---- the panel ----------------------------------------------------------------------

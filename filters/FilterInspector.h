@@ -2,6 +2,7 @@
 // The filter window's insight into a run: fragment views that magnify and report the
 // pixel clicked, and a panel that explains that pixel and maps where the sums left
 // 0..255. The numbers come from the filter library's explanation.
+#include <QTransform>
 #include <QWidget>
 #include <functional>
 
@@ -35,9 +36,15 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A click at a point of the control: the picture pixel painted there, if any.
+    bool ClickAt(QPointF at);
     void FitToZoom();
+    // Picture pixels to the control's device-independent pixels: painting and clicks.
+    QTransform PictureTransform() const;
     int zoom_ = 1;
     QImage overlay_;
 };

@@ -1,5 +1,6 @@
 #include "EngineImportDlg01.h"
 
+#include "FileError.h"
 #include "TextImage.h"
 
 namespace lumivex {
@@ -16,14 +17,22 @@ TImportTxtDialog::TImportTxtDialog(TWorkspace& ws, QWidget* parent)
 }
 
 void TImportTxtDialog::DoImport(TImgTabBGR& tab) {
+    imported_ = false;
     QString name;
     if (!AskFile(false, name)) return;
-    TxtFileToImgTab(tab, Separator(), name, &progress_);
+    // Read aside: a file that gives no picture leaves the table, and so the picture, as it was.
+    TImgTabBGR read;
+    TxtFileToImgTab(read, Separator(), name, &progress_);
+    if (read.empty()) return;  // a file without lines brings nothing
+    if (const QString refusal = TextTableRefusal(read); !refusal.isEmpty()) throw TFileError(refusal);
+    tab = std::move(read);
+    imported_ = true;
 }
 
-void ImportTxtToSrc(TWorkspace& ws, TImportTxtDialog& dialog) {
-    dialog.exec();
+bool ImportTxtToSrc(TWorkspace& ws, TImportTxtDialog& dialog) {
+    const bool imported = dialog.exec() == QDialog::Accepted && dialog.Imported();
     if (ws.ShowResult) ws.ShowResult(kSlotMain);
+    return imported;
 }
 
 }  // namespace lumivex

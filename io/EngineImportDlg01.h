@@ -14,16 +14,23 @@ public:
     explicit TImportTxtDialog(TWorkspace& ws, QWidget* parent = nullptr);
 
     // Asks for the file and reads it into Tab with the chosen separator. Throws
-    // TFileError when the file cannot be read or is refused; Tab is then unchanged.
+    // TFileError when the file cannot be read or is refused (also when its rows
+    // make no picture); Tab is then unchanged.
     void DoImport(TImgTabBGR& tab);
+    // Whether the last run of the step read a file into the table.
+    bool Imported() const { return imported_; }
 
 protected:
     void RunStep() override { DoImport(ws_.SrcImgTab); }
+
+private:
+    bool imported_ = false;
 };
 
-// The main window's "Импорт из  *.TXT файлов" between its ClearStatus() and its
-// MarkUnnamed(ImageMain): shows the dialog modally and then, whatever the outcome,
-// hands ws.SrcImgTab to the main window to be shown.
-void ImportTxtToSrc(TWorkspace& ws, TImportTxtDialog& dialog);
+// The main window's "Импорт из  *.TXT файлов" after its ClearStatus(): shows the
+// dialog modally and then, whatever the outcome, hands ws.SrcImgTab to the main
+// window to be shown. True when a file was read into it: only then is the main
+// image a new, unnamed picture.
+bool ImportTxtToSrc(TWorkspace& ws, TImportTxtDialog& dialog);
 
 }  // namespace lumivex

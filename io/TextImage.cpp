@@ -224,4 +224,29 @@ void TxtFileToImgTab(TImgTabBGR& tab, const QString& sep, const QString& fileNam
     TxtBytesToImgTab(tab, sep, ReadWholeFile(fileName), bar);
 }
 
+QString TextTableRefusal(const TImgTabBGR& tab) {
+    if (tab.empty() || TableFitsBitmap(tab)) return {};
+    const size_t first = tab[0].size();
+    if (first < 3)
+        return QCoreApplication::translate("TextImage",
+                                           "TxtFileToImgTab : В первой строке файла %1 чисел 0..255, а пиксель — "
+                                           "это три числа B, G, R. Импорт отменен.")
+            .arg(first);
+    const size_t rowBytes = first / 3 * 3;
+    for (size_t r = 1; r < tab.size(); ++r)
+        if (!tab[r].empty() && tab[r].size() < rowBytes)
+            return QCoreApplication::translate("TextImage",
+                                               "TxtFileToImgTab : В строке %1 файла %2 чисел 0..255, а в первой "
+                                               "строке %3: строки изображения должны быть одной длины (поле, "
+                                               "которое не число 0..255, пропускается). Импорт отменен.")
+                .arg(r + 1)
+                .arg(tab[r].size())
+                .arg(first);
+    return QCoreApplication::translate("TextImage",
+                                       "TxtFileToImgTab : Изображение из файла (%1 × %2 пикселей) больше, чем "
+                                       "программа может показать. Импорт отменен.")
+        .arg(first / 3)
+        .arg(tab.size());
+}
+
 }  // namespace lumivex

@@ -44,4 +44,10 @@ void ImgTabToTxtFile(const TImgTabBGR& tab, const QString& sep, const QString& f
 void TxtBytesToImgTab(TImgTabBGR& tab, const QString& sep, const QByteArray& bytes, IProgress* bar);
 void TxtFileToImgTab(TImgTabBGR& tab, const QString& sep, const QString& fileName, IProgress* bar);
 
+// Why a table read from a text file cannot be shown as a picture, for the user: its
+// first row holds no whole pixel, a later row is shorter than the first (a field
+// that is no number 0..255 was skipped), or it is larger than a picture may be.
+// Empty when it can be shown, or when it has no rows.
+QString TextTableRefusal(const TImgTabBGR& tab);
+
 }  // namespace lumivex

@@ -1,11 +1,14 @@
 #include "TextImageDialog.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <new>
 
 #include "Dialogs.h"
@@ -14,6 +17,11 @@
 #include "TextImage.h"
 
 namespace lumivex {
+
+namespace {
+constexpr int kLeastWidth = 360;
+constexpr int kTitleBarRoom = 160;  // the window icon and three buttons, with margins
+}  // namespace
 
 const char* const kSeparatorGroupCaption =
     QT_TRANSLATE_NOOP("lumivex::TTextImageDialog", "Выбор разелителя между B,G,R");
@@ -95,11 +103,23 @@ TTextImageDialog::TTextImageDialog(TWorkspace& workspace, const QString& caption
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     SetItemIndex(1);
-    setFixedWidth(360);
+    // Wide enough for the caption beside the title bar's icon and buttons, which a
+    // narrower frame cuts short. The layout fixes the size to what its contents ask,
+    // so the explanation is what asks for the width.
+    const QFontMetrics titleBar(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    const int width = std::max(kLeastWidth, titleBar.horizontalAdvance(caption) + kTitleBarRoom);
+    const QMargins margins = layout->contentsMargins();
+    Label1->setMinimumWidth(width - margins.left() - margins.right());
     adjustSize();
     // A fixed frame in the middle of the screen.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void TTextImageDialog::showEvent(QShowEvent* event) {
+    // Within the screen, however large the display scale.
+    FitWindowToScreen(this);
+    QDialog::showEvent(event);
 }
 
 int TTextImageDialog::ItemIndex() const { return items_->checkedId(); }

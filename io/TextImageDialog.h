@@ -44,6 +44,7 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     TTextImageDialog(TWorkspace& workspace, const QString& caption, const QString& explanation,
                      const QString& title, const QColor& titleColor, QWidget* parent);
     // The dialog's own step: the export or the import.

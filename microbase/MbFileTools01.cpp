@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
 #include <cerrno>
 #include <filesystem>
 #include <vector>
 
+#include "DataFolders.h"
 #include "Dialogs.h"
 #include "FileError.h"
 #include "MbLittleEndian.h"
@@ -80,6 +82,17 @@ bool FindDefaultBase(const QString& programDir, TBaseNames& names, IReporter* re
     }
     names.CurrentBaseName = names.DefaultBaseName;
     return !names.DefaultBaseName.isEmpty();
+}
+
+QString StartBaseName(const TBaseNames& names, const QString& language) {
+    const QFileInfo base(names.DefaultBaseName);
+    if (names.DefaultBaseName.isEmpty() || !base.isFile() || base.size() != 0) return names.DefaultBaseName;
+    QStringList starters{QString::fromUtf8(kStarterBaseFile), QString::fromLatin1(kStarterBaseFileEn)};
+    if (language == QLatin1String("en")) starters.swapItemsAt(0, 1);
+    for (const QString& name : starters)
+        if (const QFileInfo starter(base.dir().filePath(name)); starter.isFile() && starter.size() > 0)
+            return starter.filePath();
+    return names.DefaultBaseName;
 }
 
 bool IsBaseOpen(const TMicroBase* store) { return store && store->BaseOpen(); }

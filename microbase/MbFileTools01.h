@@ -32,6 +32,11 @@ bool ForceBaseDir(const QString& dir, IReporter* rep);
 // A new file of 0 bytes; false, touching nothing, when the file exists.
 bool CreateEmptyBase(const QString& file, IReporter* rep);
 bool FindDefaultBase(const QString& programDir, TBaseNames& names, IReporter* rep);
+// The base the window opens when it starts: the default base, unless that is still the
+// empty file made for it and the starter base the program copied on its first start
+// lies beside it (that of language first, else the other). Then the starter base, so
+// that a new user sees filters, not an empty list.
+QString StartBaseName(const TBaseNames& names, const QString& language);
 bool IsBaseOpen(const TMicroBase* store);
 // Adds ".fdb" unless the file-name part already ends in ".fdb" in any letter case.
 QString FixBaseExt(const QString& file);

@@ -24,6 +24,7 @@
 #include "Dialogs.h"
 #include "ErrorHandler.h"
 #include "FileError.h"
+#include "Language.h"
 #include "MbFilterStore01.h"
 #include "MbServiceDb01.h"
 #include "Reporter.h"
@@ -141,6 +142,12 @@ TFormMicroBase::TFormMicroBase(TWorkspace& workspace, QWidget* parent) : QDialog
 }
 
 TFormMicroBase::~TFormMicroBase() = default;
+
+void TFormMicroBase::showEvent(QShowEvent* event) {
+    // Within the screen, however large the display scale.
+    FitWindowToScreen(this);
+    QDialog::showEvent(event);
+}
 
 IReporter* TFormMicroBase::CommandReporter() const { return ws_.Reporter; }
 
@@ -354,8 +361,12 @@ void TFormMicroBase::FormCreate() {
     // Creation runs at start-up, outside any command: a failure here is shown like one.
     RunCommandGuarded(
         [this] {
-            if (FindDefaultBase(ws_.DataDir, names_, CommandReporter())) OpenBaseFile(names_.CurrentBaseName);
-            else setWindowTitle(tr(kCaptionNoBase));
+            if (FindDefaultBase(ws_.DataDir, names_, CommandReporter())) {
+                names_.CurrentBaseName = StartBaseName(names_, CurrentLanguage());
+                OpenBaseFile(names_.CurrentBaseName);
+            } else {
+                setWindowTitle(tr(kCaptionNoBase));
+            }
         },
         CommandReporter(), nullptr);
 }

@@ -52,6 +52,9 @@ public:
 public slots:
     void done(int result) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // Working records or deleted ones.
     enum class TListMode { Working, Restore };

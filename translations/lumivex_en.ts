@@ -4,7 +4,7 @@
 <context>
     <name>BaseFiles</name>
     <message>
-        <location filename="../microbase/MbFileTools01.cpp" line="+24"/>
+        <location filename="../microbase/MbFileTools01.cpp" line="+26"/>
         <source>Сохранение в текущую базу данных ЗАПРЕЩЕНО</source>
         <translation>Saving into the current database is NOT ALLOWED</translation>
     </message>
@@ -837,7 +837,7 @@ such a filter cannot be applied.</translation>
 <context>
     <name>StartUp</name>
     <message>
-        <location filename="../workspace/LumivexApp.cpp" line="+23"/>
+        <location filename="../workspace/LumivexApp.cpp" line="+25"/>
         <source>PrepareDataFolders : Не могу скопировать стартовую базу фильтров : <byte value="xd"/>
 </source>
         <translation>PrepareDataFolders : Cannot copy the starter filter database : <byte value="xd"/>
@@ -915,7 +915,7 @@ such a filter cannot be applied.</translation>
 <context>
     <name>TQtFileDialogs</name>
     <message>
-        <location filename="../engine/WidgetServices.cpp" line="+106"/>
+        <location filename="../engine/WidgetServices.cpp" line="+114"/>
         <source>Сохранить</source>
         <translation>Save</translation>
     </message>
@@ -1063,6 +1063,21 @@ such a filter cannot be applied.</translation>
         <source>TxtFileToImgTab : Строка %1 файла кончается лишним разделителем после однозначных чисел; такую строку прочитать нельзя. Импорт отменен.</source>
         <translation>TxtFileToImgTab : Line %1 of the file ends in an extra separator after one-digit numbers; such a line cannot be read. Import cancelled.</translation>
     </message>
+    <message>
+        <location line="+23"/>
+        <source>TxtFileToImgTab : В первой строке файла %1 чисел 0..255, а пиксель — это три числа B, G, R. Импорт отменен.</source>
+        <translation>TxtFileToImgTab : The first line of the file has %1 numbers 0..255, and a pixel is three numbers B, G, R. Import cancelled.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>TxtFileToImgTab : В строке %1 файла %2 чисел 0..255, а в первой строке %3: строки изображения должны быть одной длины (поле, которое не число 0..255, пропускается). Импорт отменен.</source>
+        <translation>TxtFileToImgTab : Line %1 of the file has %2 numbers 0..255 and the first line %3: the rows of an image must be of one length (a field that is no number 0..255 is skipped). Import cancelled.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>TxtFileToImgTab : Изображение из файла (%1 × %2 пикселей) больше, чем программа может показать. Импорт отменен.</source>
+        <translation>TxtFileToImgTab : The image in the file (%1 × %2 pixels) is larger than the program can show. Import cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>TypedText</name>
@@ -1123,7 +1138,7 @@ such a filter cannot be applied.</translation>
         <translation>none: all three values are within 0..255</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+111"/>
         <source>Увеличение ×</source>
         <translation>Zoom ×</translation>
     </message>
@@ -1323,7 +1338,7 @@ Sums (B G R): %1  %2  %3
 <context>
     <name>lumivex::TFormCompare</name>
     <message>
-        <location filename="../compare/FormCompare.cpp" line="+23"/>
+        <location filename="../compare/FormCompare.cpp" line="+24"/>
         <source>Сравнение изображений</source>
         <translation>Image comparison</translation>
     </message>
@@ -1338,7 +1353,7 @@ Sums (B G R): %1  %2  %3
         <translation>No file chosen.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>Карта разницы основного изображения и</source>
         <translation>Difference map of the main image and</translation>
     </message>
@@ -1383,7 +1398,17 @@ Sums (B G R): %1  %2  %3
         <translation>On the map each channel is the absolute difference, stretched so that the largest difference is white; black means a match.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>Вп&amp;исать карту в окно</source>
+        <translation>Fit the map to the &amp;window</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Вся карта в окне, как бы велика она ни была; без отметки большая карта показана точка в точку и прокручивается</source>
+        <translation>The whole map in the window, however large; unchecked, a large map is shown pixel for pixel and scrolled</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Поместить карту в финишное изображение</source>
         <translation>&amp;Put the map into the finish image</translation>
     </message>
@@ -1391,6 +1416,16 @@ Sums (B G R): %1  %2  %3
         <location line="+2"/>
         <source>&amp;Закрыть</source>
         <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Основное изображение: %1, изображение из файла: %2.</source>
+        <translation>Main image: %1, image from the file: %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Основное изображение: %1, финишное: %2.</source>
+        <translation>Main image: %1, finish image: %2.</translation>
     </message>
 </context>
 <context>
@@ -1950,7 +1985,7 @@ of the finish image</translation>
 <context>
     <name>lumivex::TFormLumivex</name>
     <message>
-        <location filename="../workspace/MainLumivex.cpp" line="+37"/>
+        <location filename="../workspace/MainLumivex.cpp" line="+36"/>
         <source>Операция по загрузке файла</source>
         <translation>Loading a file</translation>
     </message>
@@ -1975,7 +2010,7 @@ of the finish image</translation>
         <translation> Finish image file : </translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+86"/>
         <location line="+66"/>
         <location line="+5"/>
         <location line="+26"/>
@@ -2072,23 +2107,23 @@ of the finish image</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Гистограммы</source>
-        <translation>Histograms</translation>
+        <source>&amp;Гистограммы</source>
+        <translation>&amp;Histograms</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Фильтры</source>
-        <translation>Filters</translation>
+        <source>&amp;Фильтры</source>
+        <translation>&amp;Filters</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Сравнение изображений</source>
-        <translation>Image comparison</translation>
+        <source>&amp;Сравнение изображений</source>
+        <translation>Image &amp;comparison</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Спектр</source>
-        <translation>Spectrum</translation>
+        <source>С&amp;пектр</source>
+        <translation>&amp;Spectrum</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2098,7 +2133,7 @@ of the finish image</translation>
     <message>
         <location line="+12"/>
         <source>Язык / Language</source>
-        <translation>Language</translation>
+        <translation>Язык / Language</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2108,7 +2143,7 @@ of the finish image</translation>
     <message>
         <location line="+1"/>
         <source>Русский</source>
-        <translation>Russian</translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2116,7 +2151,7 @@ of the finish image</translation>
         <translation>English</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+50"/>
         <source>Отменить: </source>
         <translation>Undo: </translation>
     </message>
@@ -2350,7 +2385,7 @@ of the finish image</translation>
 <context>
     <name>lumivex::TFormMicroBase</name>
     <message>
-        <location filename="../microbase/MbMain.cpp" line="+38"/>
+        <location filename="../microbase/MbMain.cpp" line="+39"/>
         <source>  Микробаза фильтров для обработки изображений</source>
         <translation>  Filter microbase for image processing</translation>
     </message>
@@ -2761,7 +2796,7 @@ of the finish image</translation>
 <context>
     <name>lumivex::TImportTxtDialog</name>
     <message>
-        <location filename="../io/EngineImportDlg01.cpp" line="+7"/>
+        <location filename="../io/EngineImportDlg01.cpp" line="+8"/>
         <source>Импорт из текстового файла</source>
         <translation>Import from a text file</translation>
     </message>
@@ -2857,7 +2892,7 @@ of the finish image</translation>
 <context>
     <name>lumivex::TTextImageDialog</name>
     <message>
-        <location filename="../io/TextImageDialog.cpp" line="+19"/>
+        <location filename="../io/TextImageDialog.cpp" line="+27"/>
         <source>Выбор разелителя между B,G,R</source>
         <translation>Separator between B,G,R</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "LumivexApp.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -47,7 +48,16 @@ QString PrepareDataFolders(const QString& programDir, IReporter* rep) {
     return dataDir;
 }
 
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/lumivex/icons/lumivex-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 TLumivexWindows::TLumivexWindows(IReporter* reporter, IFileDialogs* dialogs) {
+    // Every window and box of the program, the title bar and the task switcher show it.
+    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
     if (!reporter) {
         ownReporter_ = std::make_unique<TMessageBoxReporter>();
         reporter = ownReporter_.get();

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up: the application object and the windows, created once in their order.
 #include <QApplication>
+#include <QIcon>
 #include <QString>
 #include <memory>
 
@@ -23,6 +24,10 @@ class TQtFileDialogs;
 // Returns the folder.
 QString PrepareDataFolders(const QString& programDir, IReporter* rep);
 extern const char* const kMsgStarterBaseCopy;  // "PrepareDataFolders : Не могу скопировать ..."
+
+// The program's icon at the sizes compiled in; the windows take it as the
+// application's icon unless one was set before them.
+QIcon ProgramIcon();
 
 class TLumivexWindows {
 public:

@@ -66,23 +66,10 @@ void TFormLumivex::showEvent(QShowEvent* event) {
 }
 
 void TFormLumivex::FitToScreen() {
-    // A large display scale leaves few device-independent pixels: the window's usual
-    // size (and even its least) can exceed the screen.
-    const QScreen* s = screen();
-    if (!s) return;
-    const QRect room = s->availableGeometry();
-    // The frame, where the platform already knows it.
-    const QSize frameExtra = frameGeometry().size() - size();
-    const QSize inner = room.size() - frameExtra;
-    setMinimumSize(minimumSize().boundedTo(inner));
-    const QSize size = this->size().boundedTo(inner);
-    resize(size);
-    QRect frame(frameGeometry().topLeft(), size + frameExtra);
-    if (!room.contains(frame)) {
-        frame.moveLeft(std::clamp(frame.left(), room.left(), room.right() - size.width() + 1));
-        frame.moveTop(std::clamp(frame.top(), room.top(), room.bottom() - size.height() + 1));
-        move(frame.topLeft());
-    }
+    // Its size bounded first, then centred on the free area of its screen, wholly inside it.
+    FitWindowToScreen(this);
+    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    FitWindowToScreen(this);
 }
 
 TFormLumivex::~TFormLumivex() {
@@ -233,10 +220,10 @@ void TFormLumivex::BuildMenu() {
 
     QMenu* ops = bar->addMenu(tr("&Операции"));
     ops->setObjectName(QStringLiteral("MMOperations"));
-    AddCommand(ops, "MMGistogram", tr("Гистограммы"), &TFormLumivex::MMGistogramClick);
-    AddCommand(ops, "MMDFilter", tr("Фильтры"), &TFormLumivex::MMDFilterClick);
-    AddCommand(ops, "MMCompare", tr("Сравнение изображений"), &TFormLumivex::MMCompareClick);
-    AddCommand(ops, "MMSpectrum", tr("Спектр"), &TFormLumivex::MMSpectrumClick);
+    AddCommand(ops, "MMGistogram", tr("&Гистограммы"), &TFormLumivex::MMGistogramClick);
+    AddCommand(ops, "MMDFilter", tr("&Фильтры"), &TFormLumivex::MMDFilterClick);
+    AddCommand(ops, "MMCompare", tr("&Сравнение изображений"), &TFormLumivex::MMCompareClick);
+    AddCommand(ops, "MMSpectrum", tr("С&пектр"), &TFormLumivex::MMSpectrumClick);
 
     QAction* about = bar->addAction(tr("О &программе"));
     about->setObjectName(QStringLiteral("MMAbout"));
@@ -282,6 +269,12 @@ void TFormLumivex::SetShortcuts() {
     };
     for (const auto& [name, key] : keys)
         if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->setShortcuts(key);
+    // The windows of the operations by their place in the menu: digits read the same
+    // in every keyboard layout, and Ctrl+9 and Ctrl+0 beside them are the zoom's.
+    const std::pair<const char*, Qt::Key> operations[] = {
+        {"MMGistogram", Qt::Key_1}, {"MMDFilter", Qt::Key_2}, {"MMCompare", Qt::Key_3}, {"MMSpectrum", Qt::Key_4}};
+    for (const auto& [name, key] : operations)
+        if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->setShortcut(QKeySequence(Qt::CTRL | key));
     // Redo answers both conventions, whichever the platform names.
     QList<QKeySequence> redo = MMRedo->shortcuts();
     for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
@@ -478,10 +471,10 @@ void TFormLumivex::PageControl1Change() {
 
 void TFormLumivex::MMImportToSrcClick() {
     ClearStatus();
+    // A cancelled or refused import keeps the picture, its name and the undo list.
     Undoable(tr(kUndoImport), kSlotMain, [this] {
-        if (importDialog_) ImportTxtToSrc(ws_, *importDialog_);
+        if (importDialog_ && ImportTxtToSrc(ws_, *importDialog_)) MarkUnnamed(ImageMain);
     });
-    MarkUnnamed(ImageMain);
     ShowSlot(kSlotMain);
 }
 

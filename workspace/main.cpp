@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QFileInfo>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -78,8 +77,7 @@ int main(int argc, char** argv) {
     QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
     lumivex::TLumivexWindows windows;
     auto* form = windows.FormLumivex;
-    // Centred on the desktop.
-    if (QScreen* screen = form->screen()) form->move(screen->availableGeometry().center() - form->rect().center());
+    // It centres itself on the free area of its screen.
     form->show();
     // After the window is up, so that a message about a bad file has its window.
     const QString file = args.File ? QFileInfo(QString::fromLocal8Bit(args.File)).absoluteFilePath() : QString();

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QCheckBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -66,6 +68,7 @@ private slots:
     void knownDifferenceIntoTheFinishImage();
     void aChosenFile();
     void picturesThatCannotBeCompared();
+    void aLargeMapFitsTheWindowOnRequest();
 };
 
 void TestFormCompare::aPictureWithItself() {
@@ -100,17 +103,22 @@ void TestFormCompare::knownDifferenceIntoTheFinishImage() {
     BitMapToImgTab(QImage(diffFile).convertToFormat(QImage::Format_BGR888), cliMap, nullptr, nullptr);
     QStringList shown;
     double zoom = 0;
+    QSize view;
     QTimer::singleShot(0, [&] {
         auto* form = qobject_cast<TFormCompare*>(QApplication::activeModalWidget());
         if (!form) return;
         shown = Numbers(form);
         zoom = form->findChild<TImageControl*>("ImageDiff")->ZoomFactor();
+        view = form->findChild<QScrollArea*>("ScrollBoxDiff")->maximumViewportSize();
         Shoot(form, "compare-window.png");
         QTest::mouseClick(form->findChild<QPushButton*>("SpBttDiffToFinish"), Qt::LeftButton);
     });
     app.FormLumivex->findChild<QAction*>("MMCompare")->trigger();
     QCOMPARE(shown, cli);
-    QCOMPARE(zoom, 2.0);  // the 227 x 149 map magnified to fill its view, in whole pixels
+    // The 227 x 149 map magnified to fill its view (the window fits the screen), in whole pixels.
+    QVERIFY2(zoom >= 1 && zoom == std::floor(zoom), qPrintable(QString::number(zoom)));
+    QVERIFY(227 * zoom <= view.width() && 149 * zoom <= view.height());
+    QVERIFY(227 * (zoom + 1) > view.width() || 149 * (zoom + 1) > view.height());
     QVERIFY(shown[0] != QLatin1String("PIXELS\t0"));
     // The map is the finish image now, drawn, and one undo step brings the old one back.
     QCOMPARE(app.Workspace.TrgImgTab, cliMap);
@@ -171,19 +179,52 @@ void TestFormCompare::picturesThatCannotBeCompared() {
         const char* name;
         TImgTabBGR main, finish;
         const char* message;
+        const char* sizes;  // the two sizes, where they differ
     } cases[] = {
-        {"no finish image", Photo(), {}, kMsgCompareEmpty},
-        {"no main image", {}, Photo(), kMsgCompareEmpty},
-        {"a row more", {{1, 2, 3}}, {{1, 2, 3}, {1, 2, 3}}, kMsgCompareSizes},
+        {"no finish image", Photo(), {}, kMsgCompareEmpty, ""},
+        {"no main image", {}, Photo(), kMsgCompareEmpty, ""},
+        {"a row more", {{1, 2, 3}}, {{1, 2, 3}, {1, 2, 3}}, kMsgCompareSizes, "\nОсновное изображение: 1 × 1, финишное: 1 × 2."},
+        {"wider", {{1, 2, 3, 4, 5, 6}}, {{1, 2, 3}}, kMsgCompareSizes, "\nОсновное изображение: 2 × 1, финишное: 1 × 1."},
     };
     for (const Case& c : cases) {
         ws.SrcImgTab = c.main;
         ws.TrgImgTab = c.finish;
         TFormCompare form(ws);
-        QVERIFY2(form.findChild<QLabel*>("stTextCompare")->text() == U(c.message), c.name);
+        QVERIFY2(form.findChild<QLabel*>("stTextCompare")->text() == U(c.message) + U(c.sizes), c.name);
         QVERIFY2(Numbers(&form) == (QStringList{"PIXELS\t", "MAXDIFF\t", "MSE\t", "PSNR\t"}), c.name);
         QVERIFY2(!form.findChild<QPushButton*>("SpBttDiffToFinish")->isEnabled(), c.name);
         QVERIFY2(form.DifferenceMap().empty(), c.name);
+    }
+    QVERIFY(rep.Entries.empty());
+}
+
+// A map larger than the view is shown point for point and scrolled; asked to fit, the
+// whole map is in the view, and a small one keeps its whole magnification.
+void TestFormCompare::aLargeMapFitsTheWindowOnRequest() {
+    TWorkspace ws;
+    TRecordingReporter rep;
+    ws.Reporter = &rep;
+    for (const QSize size : {QSize(2000, 1500), QSize(40, 30)}) {
+        ws.SrcImgTab.assign(size_t(size.height()), std::vector<uint8_t>(size_t(size.width()) * 3, 10));
+        ws.TrgImgTab = ws.SrcImgTab;
+        ws.TrgImgTab[7][9] = 200;
+        TFormCompare form(ws);
+        form.resize(900, 600);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* map = form.findChild<TImageControl*>("ImageDiff");
+        auto* box = form.findChild<QScrollArea*>("ScrollBoxDiff");
+        auto* fit = form.findChild<QCheckBox*>("ChkFitDiff");
+        QVERIFY(fit && !fit->isChecked());
+        const double unfitted = map->ZoomFactor();
+        QCOMPARE(unfitted, size.width() > 1000 ? 1.0 : std::floor(unfitted));
+        fit->click();
+        QTRY_VERIFY2(box->viewport()->rect().contains(QRect(QPoint(), map->size())),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(map->width()).arg(map->height()).arg(box->viewport()->width()).arg(box->viewport()->height())));
+        QCOMPARE(map->ZoomFactor() < 1.0, size.width() > 1000);
+        if (size.width() < 1000) QCOMPARE(map->ZoomFactor(), unfitted);
+        fit->click();
+        QCOMPARE(map->ZoomFactor(), unfitted);
     }
     QVERIFY(rep.Entries.empty());
 }

@@ -96,13 +96,14 @@ void TestFormCompareEnglish::picturesThatCannotBeCompared() {
         const char* note;
     } cases[] = {
         {Photo(), {}, "Image comparison : an image has no pixels."},
-        {{{1, 2, 3}}, {{1, 2, 3}, {1, 2, 3}}, "Image comparison : the images differ in size."},
+        {{{1, 2, 3}}, {{1, 2, 3}, {1, 2, 3}},
+         "Image comparison : the images differ in size.\nMain image: 1 × 1, finish image: 1 × 2."},
     };
     for (const auto& c : cases) {
         ws.SrcImgTab = c.main;
         ws.TrgImgTab = c.finish;
         TFormCompare form(ws);
-        QCOMPARE(Label(form, "stTextCompare"), QString::fromLatin1(c.note));
+        QCOMPARE(Label(form, "stTextCompare"), QString::fromUtf8(c.note));
         QCOMPARE(CyrillicTexts(&form), QStringList());
     }
 }

@@ -192,13 +192,18 @@ private slots:
         QVERIFY(!files_.Requests[0].Save);
         QVERIFY(!dlg.isVisible());
 
-        // Read with the other separator, the same file gives empty rows.
+        // Read with the other separator, the same file gives empty rows: no picture,
+        // so the import is refused with the reason and the table stays.
         dlg.show();
         dlg.SetItemIndex(2);
         dlg.EditSep->setText(QStringLiteral(","));
         files_.Queue(Path("in.txt"), 1);
         dlg.OKBtnClick();
-        QCOMPARE(ws_.SrcImgTab, TImgTabBGR(2));
+        QCOMPARE(ws_.SrcImgTab, (TImgTabBGR{{9, 8, 7, 6, 5, 4}, {3, 2, 1, 0, 1, 2}}));
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(rep_.Entries.size(), size_t(1));
+        QVERIFY2(rep_.Last().contains(QString::fromUtf8("В первой строке файла 0 чисел")), qPrintable(rep_.Last()));
+        QVERIFY(!dlg.Imported());
     }
 
     void importRefusalsLeaveTheTable_data() {

@@ -20,10 +20,12 @@
 #include <memory>
 #include <sys/resource.h>
 
+#include "DataFolders.h"
 #include "DFilterMain.h"
 #include "DFilterPopular.h"
 #include "KernelMatrix.h"
 #include "LumivexApp.h"
+#include "MbFileTools01.h"
 #include "MbFilterRec01.h"
 #include "MbFilterStore01.h"
 #include "MbMain.h"
@@ -165,6 +167,8 @@ class TestMbMain : public QObject {
     Q_OBJECT
 private slots:
     void firstStartCreatesTheFolderAndAnEmptyBase();
+    void theStarterBaseOpensWhileTheDefaultBaseIsUnused_data();
+    void theStarterBaseOpensWhileTheDefaultBaseIsUnused();
     void withoutABaseTheCaptionAsksForOne();
     void recordCommands_data();
     void recordCommands();
@@ -212,6 +216,50 @@ void TestMbMain::firstStartCreatesTheFolderAndAnEmptyBase() {
     QVERIFY(!f.W<QWidget>("PanelCtrlRec")->isHidden());
     QVERIFY(f.W<QCheckBox>("CheckBoxSorted")->isChecked());
     QVERIFY(f.Rep.Entries.empty());
+}
+
+// The program copies its starter base beside the default base on its first start: the
+// window shows those filters until the default base has been written to.
+void TestMbMain::theStarterBaseOpensWhileTheDefaultBaseIsUnused_data() {
+    QTest::addColumn<bool>("defaultUsed");  // the default base holds a record
+    QTest::addColumn<QStringList>("starters");
+    QTest::addColumn<QString>("opened");
+    const QString ru = U(kStarterBaseFile), en = QString::fromLatin1(kStarterBaseFileEn);
+    QTest::newRow("first start") << false << QStringList{ru} << ru;
+    QTest::newRow("both starters: the language's own") << false << QStringList{en, ru} << ru;
+    QTest::newRow("only the other language's") << false << QStringList{en} << en;
+    QTest::newRow("default base in use") << true << QStringList{ru} << U("FilterBase.fdb");
+    QTest::newRow("no starter") << false << QStringList{} << U("FilterBase.fdb");
+}
+
+void TestMbMain::theStarterBaseOpensWhileTheDefaultBaseIsUnused() {
+    QFETCH(bool, defaultUsed);
+    QFETCH(QStringList, starters);
+    QFETCH(QString, opened);
+    QTemporaryDir dir;
+    TWorkspace ws;
+    TRecordingReporter rep;
+    ws.DataDir = dir.path();
+    ws.Reporter = &rep;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Filters")));
+    const QString filters = dir.filePath(QStringLiteral("Filters"));
+    if (defaultUsed) {
+        TMicroBase store(kFilterRecSize, &rep);
+        QVERIFY(CreateEmptyBase(filters + U("/FilterBase.fdb"), &rep));
+        QVERIFY(store.OpenBase(filters + U("/FilterBase.fdb")));
+        AppendFilterRec(store, Named("Свой"));
+        store.CloseBase();
+    }
+    for (const QString& name : starters)
+        QVERIFY(QFile::copy(QStringLiteral(LUMIVEX_BUILD_DATA_DIR "/Filters/") + name, filters + QLatin1Char('/') + name));
+    TFormMicroBase form(ws);
+    QCOMPARE(form.windowTitle(), U("  Текущая база : ") + opened);
+    QCOMPARE(QFileInfo(form.BaseNames().CurrentBaseName).fileName(), opened);
+    // The default base stays the one the file commands fall back on.
+    QCOMPARE(form.BaseNames().DefaultBaseName, filters + U("/FilterBase.fdb"));
+    QCOMPARE(form.findChild<QListWidget*>(QStringLiteral("LBoxSelector"))->count(),
+             opened.startsWith(U("FilterBase")) ? (defaultUsed ? 1 : 0) : 19);
+    QVERIFY(rep.Entries.empty());
 }
 
 void TestMbMain::withoutABaseTheCaptionAsksForOne() {

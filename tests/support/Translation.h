@@ -47,8 +47,14 @@ public:
 
 namespace detail {
 
+// The language menu names itself and each language in that language's own words, so
+// that a user who cannot read the current language finds it: these stay Russian in English.
+inline bool IsEndonym(const QString& text) {
+    return text == QString::fromUtf8("Язык / Language") || text == QString::fromUtf8("Русский");
+}
+
 inline void Check(QStringList& found, const QObject* where, const char* what, const QString& text) {
-    if (!HasCyrillic(text)) return;
+    if (!HasCyrillic(text) || IsEndonym(text)) return;
     const QString name = where->objectName().isEmpty() ? QString::fromLatin1(where->metaObject()->className())
                                                        : where->objectName();
     found << QStringLiteral("%1 (%2): %3").arg(name, QString::fromLatin1(what), text);

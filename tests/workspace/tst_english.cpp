@@ -230,7 +230,19 @@ private slots:
                     .isEmpty());
     }
 
+    void languageMenuEndsTheViewMenu_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("system");
+        QTest::newRow("Russian") << QString() << U("Как в системе / System");
+        QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("System");
+    }
+    // In either language the menu can be found, and each language read, by one who
+    // reads only that language.
     void languageMenuEndsTheViewMenu() {
+        QFETCH(QString, language);
+        QFETCH(QString, system);
+        std::optional<TScopedLanguage> english;
+        if (!language.isEmpty()) english.emplace(language);
         OpenWindows();
         QMenu* view = W()->menuBar()->findChild<QMenu*>(QStringLiteral("MMView"));
         QVERIFY(view);
@@ -243,7 +255,7 @@ private slots:
             QVERIFY(a->isCheckable() && a->actionGroup() && a->actionGroup()->isExclusive());
             items << a->text();
         }
-        QCOMPARE(items, (QStringList{U("Как в системе / System"), U("Русский"), QStringLiteral("English")}));
+        QCOMPARE(items, (QStringList{system, U("Русский"), QStringLiteral("English")}));
     }
 };
 

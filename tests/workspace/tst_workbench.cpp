@@ -1,6 +1,7 @@
 // The main window as a student works in it: keys, undo and redo, the exit question.
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -86,6 +87,42 @@ private slots:
                 inMenu << m.toString();
             }
         }
+    }
+
+    // Each operation opens its window by its letter in the menu and by a key of its
+    // own, and no key of the window does two things.
+    void operationsHaveTheirLettersAndKeys() {
+        QMenu* ops = W()->findChild<QMenu*>(QStringLiteral("MMOperations"));
+        QVERIFY(ops);
+        QCOMPARE(ops->actions().size(), 4);
+        QMap<QString, QString> owners;
+        const auto inDialog = [](const QObject* o) {
+            for (; o; o = o->parent())
+                if (qobject_cast<const QDialog*>(o)) return true;
+            return false;
+        };
+        for (QAction* a : W()->findChildren<QAction*>()) {
+            if (inDialog(a)) continue;  // the other windows have keys of their own
+            for (const QKeySequence& key : a->shortcuts()) {
+                QVERIFY2(!owners.contains(key.toString()),
+                         qPrintable(key.toString() + ": " + owners.value(key.toString()) + ", " + a->objectName()));
+                owners[key.toString()] = a->objectName();
+            }
+        }
+        for (QAction* a : ops->actions()) {
+            QVERIFY2(!QKeySequence::mnemonic(a->text()).isEmpty(), qPrintable(a->text()));
+            QVERIFY2(!a->shortcut().isEmpty(), qPrintable(a->text()));
+        }
+        // The key reaches the command: Ctrl+3 opens the comparison window.
+        QString shown;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            shown = modal->objectName();
+            modal->close();
+        });
+        QTest::keyClick(W(), Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(shown, QStringLiteral("FormCompare"));
     }
 
     void standardKeysRunTheirCommands() {

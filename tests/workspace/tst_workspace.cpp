@@ -421,6 +421,45 @@ private slots:
         QCOMPARE(Parts(W()).PageControl1->currentIndex(), 0);
     }
 
+    // A text file whose rows make no picture is refused as a damaged picture file is:
+    // the main image, its name and the undo list stay as they were. The dialog stays
+    // open after the refusal for another file or Cancel.
+    void refusedTextImportKeepsTheMainImage_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a word in a row") << QByteArray("1;2;3;4;5;6;\r\nzz;2;3;4;5;6;\r\n") << "строке 2 файла 5 чисел";
+        QTest::newRow("no whole pixel") << QByteArray("1;2;\r\n3;4;\r\n") << "первой строке файла 2 чисел";
+        QTest::newRow("every field a word") << QByteArray("a;b;c;\r\n") << "первой строке файла 0 чисел";
+    }
+    void refusedTextImportKeepsTheMainImage() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, why);
+        LoadMain(Suite("g/pal8.bmp"), 2);
+        const TImgTabBGR before = Ws().SrcImgTab;
+        const QImage picture = Parts(W()).ImageMain->Picture();
+        const QString name = Parts(W()).ImageMain->Desc()->FileName;
+        const QString undo = W()->findChild<QAction*>("MMUndo")->text();
+        dlg_.Queue(Write("refused.txt", text), 1);
+        bool stayedOpen = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QVERIFY(modal && modal->objectName() == QLatin1String("ImportTxtDialog"));
+            QTest::mouseClick(modal->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+            stayedOpen = QApplication::activeModalWidget() == modal;
+            QTest::mouseClick(modal->findChild<QPushButton*>("CancelBtn"), Qt::LeftButton);
+        });
+        Trigger("MMImportToSrc");
+        QVERIFY(stayedOpen);
+        QCOMPARE(rep_.Entries.size(), size_t(1));
+        QCOMPARE(rep_.Entries[0].Kind, QStringLiteral("error"));
+        QVERIFY2(rep_.Last().contains(why) && rep_.Last().contains(QString::fromUtf8("Импорт отменен")),
+                 qPrintable(rep_.Last()));
+        QVERIFY(Ws().SrcImgTab == before);
+        QCOMPARE(Parts(W()).ImageMain->Picture(), picture);
+        QCOMPARE(Parts(W()).ImageMain->Desc()->FileName, name);
+        QCOMPARE(W()->findChild<QAction*>("MMUndo")->text(), undo);
+    }
+
     void aboutBoxShowsModally() {
         bool seen = false;
         QTimer::singleShot(0, this, [&] {
