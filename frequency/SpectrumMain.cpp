@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
-#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
 #include "DFilterService01.h"
@@ -307,7 +306,6 @@ void TFormSpectrum::ConnectHandlers() {
     on(EdD0, &QLineEdit::textEdited, &TFormSpectrum::EdD0Change);
     on(BtnApplyFilter, &QPushButton::clicked, &TFormSpectrum::BtnApplyFilterClick);
     on(BtnRunKernel, &QPushButton::clicked, &TFormSpectrum::BtnRunKernelClick);
-    on(&watcher_, &QFutureWatcherBase::finished, &TFormSpectrum::WorkDone);
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -358,8 +356,7 @@ bool TFormSpectrum::Prepare() {
     }
     StTxtTheoremState->clear();
     // The task works on its own copies: whatever happens to the images meanwhile, its
-    // pictures belong to the ones it was given, and the generation says whether
-    // those are still wanted.
+    // pictures belong to the ones it was given, and a later start drops them unseen.
     StartWork(kMsgSpectrumBusy, [src = ws_.SrcImgTab, finish = ws_.TrgImgTab, kernel = ws_.KernelCurr,
                                  scale = ws_.ScaleCurr](TSpectrumWork& work, IReporter& rep) {
         work.Prepared = true;
@@ -400,28 +397,29 @@ void TFormSpectrum::Open() {
 }
 
 void TFormSpectrum::StartWork(const char* state, std::function<void(TSpectrumWork&, IReporter&)> body) {
-    DropWork();
     busyState_ = state;
-    watcher_.setFuture(QtConcurrent::run([generation = generation_, body = std::move(body)] {
-        TSpectrumWork work;
-        TDeferredReporter rep;
-        try {
-            body(work, rep);
-        } catch (...) {
-            work = TSpectrumWork{};
-            work.Failure = FailureText(std::current_exception());
-        }
-        work.Generation = generation;
-        work.Messages = std::move(rep.Messages);
-        return work;
-    }));
+    task_.Start(
+        [body = std::move(body)] {
+            TSpectrumWork work;
+            TDeferredReporter rep;
+            try {
+                body(work, rep);
+            } catch (...) {
+                work = TSpectrumWork{};
+                work.Failure = FailureText(std::current_exception());
+            }
+            work.Messages = std::move(rep.Messages);
+            return work;
+        },
+        [this](QFuture<TSpectrumWork> future) {
+            RunCommandGuarded([&] { WorkDone(std::move(future)); }, CommandReporter(), &progress_);
+        });
     UpdateControls();
 }
 
 void TFormSpectrum::DropWork() {
-    ++generation_;
+    task_.Drop();
     busyState_ = nullptr;
-    watcher_.setFuture(QFuture<TSpectrumWork>());
     UpdateControls();
 }
 
@@ -431,14 +429,10 @@ void TFormSpectrum::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
-void TFormSpectrum::WorkDone() {
-    const QFuture<TSpectrumWork> future = watcher_.future();
-    watcher_.setFuture(QFuture<TSpectrumWork>());  // the tables are held once, here
-    if (!future.isValid() || future.resultCount() == 0) return;
-    TSpectrumWork work = future.result();
-    if (work.Generation != generation_ || !Busy()) return;
+void TFormSpectrum::WorkDone(QFuture<TSpectrumWork> future) {
     busyState_ = nullptr;
     UpdateControls();
+    TSpectrumWork work = future.takeResult();
     for (const auto& m : work.Messages) {
         if (!CommandReporter()) break;
         if (m.Kind == 'E')

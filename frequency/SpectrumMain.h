@@ -4,7 +4,6 @@
 // theorem for the current filter kernel side by side; and the frequency filters,
 // their transfer function drawn beside the spectrum, applied into the finish image.
 #include <QDialog>
-#include <QFutureWatcher>
 #include <QImage>
 #include <cstdint>
 #include <functional>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "FrequencyService.h"
+#include "LatestTask.h"
 #include "Tables.h"
 #include "WidgetServices.h"
 
@@ -38,14 +38,12 @@ extern const char* const kTheoremCaption;
 // The name of a result of this window as the undo and redo items show it.
 extern const char* const kUndoSpectrum;
 
-// What a background task of the window hands back. The generation names the start
-// it belongs to: the window takes it only while that start is still its latest.
+// What a background task of the window hands back.
 struct TSpectrumWork {
     struct TMessage {
         char Kind = 'W';  // 'W'arning, 'E'rror, 'I'nformation
         QString Text;
     };
-    uint64_t Generation = 0;
     // A preparation: the spectrum (null when the table has no pixels) and its picture.
     bool Prepared = false;
     std::shared_ptr<const TSpectrum> Spectrum;
@@ -124,7 +122,7 @@ private:
     // one before it stale.
     void StartWork(const char* state, std::function<void(TSpectrumWork&, IReporter&)> body);
     void DropWork();
-    void WorkDone();
+    void WorkDone(QFuture<TSpectrumWork> future);
     void StartTheorem();
     // The spectrum at a new zoom, the picture point under viewportPos kept in place.
     void SetSpectrumZoom(double factor, QPoint viewportPos);
@@ -145,8 +143,7 @@ private:
     TWorkspace& ws_;
     std::function<void(TImgTabBGR)> resultHandler_;
     std::shared_ptr<const TSpectrum> spectrum_ = std::make_shared<TSpectrum>();
-    QFutureWatcher<TSpectrumWork> watcher_;
-    uint64_t generation_ = 0;
+    TLatestTask<TSpectrumWork> task_{this};
     // The running task's state text (one of the k...Busy), null while none runs.
     const char* busyState_ = nullptr;
     int wheelZoomRest_ = 0;

@@ -25,7 +25,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <tuple>
 
@@ -567,7 +566,6 @@ void TFormGistogram::ConnectHandlers() {
     on(SpBttMatch, &QPushButton::clicked, &TFormGistogram::SpBttMatchClick);
     on(SpBttOtsu, &QPushButton::clicked, &TFormGistogram::SpBttOtsuClick);
     on(SpBttStretch, &QPushButton::clicked, &TFormGistogram::SpBttStretchClick);
-    on(&forecastWatcher_, &QFutureWatcherBase::finished, &TFormGistogram::ForecastPrepared);
     ImageGistLight->setMouseTracking(true);
     ImageGistLight->installEventFilter(this);
     // The commit runs once the cell editor has closed: a warning box opened while the
@@ -693,9 +691,8 @@ void TFormGistogram::hideEvent(QHideEvent* event) {
 }
 
 void TFormGistogram::DropForecast() {
-    ++forecastGeneration_;
+    forecastTask_.Drop();
     forecastPending_ = false;
-    forecastWatcher_.setFuture(QFuture<TForecastBase>());
     predictor_.reset();
     hasPrediction_ = false;
     sourceData_ = TGistogramData{};
@@ -706,33 +703,32 @@ void TFormGistogram::PrepareForecast() {
     forecastPending_ = !ws_.SrcImgTab.empty();  // no main image: nothing to wait for
     if (!forecastPending_) return ShowForecast(pointEditor_->GetPoints());
     // The task sorts its own copy: whatever happens to the main image meanwhile, the
-    // classes belong to the picture they were made from, and the generation says
-    // whether that is still the one shown.
-    forecastWatcher_.setFuture(QtConcurrent::run([generation = forecastGeneration_, source = ws_.SrcImgTab] {
-        TForecastBase base;
-        base.Generation = generation;
-        auto predictor = std::make_shared<TGistogramPredictor>(source);
-        if (!predictor->SourceGistograms(base.Source)) base.Source = TGistogramData{};
-        base.Predictor = std::move(predictor);
-        return base;
-    }));
+    // classes belong to the picture they were made from, and a later preparation
+    // drops them unseen.
+    forecastTask_.Start(
+        [source = ws_.SrcImgTab] {
+            TForecastBase base;
+            auto predictor = std::make_shared<TGistogramPredictor>(source);
+            if (!predictor->SourceGistograms(base.Source)) base.Source = TGistogramData{};
+            base.Predictor = std::move(predictor);
+            return base;
+        },
+        [this](QFuture<TForecastBase> future) {
+            RunCommandGuarded([&] { ForecastPrepared(std::move(future)); }, Rep(), Bar());
+        });
     ShowForecast(pointEditor_->GetPoints());
 }
 
-void TFormGistogram::ForecastPrepared() {
-    const QFuture<TForecastBase> future = forecastWatcher_.future();
-    forecastWatcher_.setFuture(QFuture<TForecastBase>());  // the classes are held once, here
-    if (!forecastPending_ || !future.isValid()) return;
+void TFormGistogram::ForecastPrepared(QFuture<TForecastBase> future) {
     forecastPending_ = false;
     // A point may be held by the mouse meanwhile: forecast it where it is held.
     const TPointArray points = pointEditor_->Model().DraggedPoints();
-    // Should the preparation have failed (no memory), Result throws it into the general
-    // error handler and the column says there is no forecast.
+    // Should the preparation have failed (no memory), taking the result throws it into
+    // the general error handler and the column says there is no forecast.
     ShowForecast(points);
-    TForecastBase base = future.result();
-    if (base.Generation != forecastGeneration_) return;
+    TForecastBase base = future.takeResult();
     predictor_ = std::move(base.Predictor);
-    sourceData_ = base.Source;
+    sourceData_ = std::move(base.Source);
     ShowForecast(points);
 }
 

@@ -4,7 +4,6 @@
 // editor, generated, negated, kept in a temporary save, saved to and loaded from
 // .fcc files, and applied to the main image into the finish image.
 #include <QDialog>
-#include <QFutureWatcher>
 #include <functional>
 #include <memory>
 
@@ -14,6 +13,7 @@
 #include "GistogramService01.h"
 #include "GistogramStatistics.h"
 #include "GistogramTransform.h"
+#include "LatestTask.h"
 #include "WidgetServices.h"
 #include "Workspace.h"
 
@@ -167,16 +167,15 @@ private:
     // Sorts the main image for the forecasts in the background; the forecast column
     // says so until ForecastPrepared takes the result.
     void PrepareForecast();
-    void ForecastPrepared();
+    struct TForecastBase;
+    void ForecastPrepared(QFuture<TForecastBase> future);
     void DropForecast();
     void ShowForecast(const TPointArray& points);
     IReporter* Rep() const { return ws_.Reporter; }
     IProgress* Bar() { return &progress_; }
 
-    // What the background preparation hands over, tagged with the preparation it
-    // belongs to.
+    // What the background preparation hands over.
     struct TForecastBase {
-        unsigned Generation = 0;
         std::shared_ptr<const TGistogramPredictor> Predictor;
         TGistogramData Source;
     };
@@ -194,9 +193,7 @@ private:
     TGistogramData sourceData_;
     TGistogramData predicted_;
     bool hasPrediction_ = false;
-    QFutureWatcher<TForecastBase> forecastWatcher_;
-    // Counts the preparations started and dropped: a result of another one is stale.
-    unsigned forecastGeneration_ = 0;
+    TLatestTask<TForecastBase> forecastTask_{this};
     bool forecastPending_ = false;
     // Whether the charts show a computation, and the level last read from the Light chart.
     bool chartsShown_ = false;

@@ -18,6 +18,7 @@
 
 #include "CliRunner.h"
 #include "DFilterPopular.h"
+#include "EventCount.h"
 #include "DFilterService01.h"
 #include "FrequencyService.h"
 #include "ImageControl.h"
@@ -384,6 +385,40 @@ private slots:
         QVERIFY(!shown);
         QCOMPARE(rep_.Last(), QString::fromUtf8(kMsgNoMainImage));
         QVERIFY(!Action("MMUndo")->isEnabled());
+    }
+
+    // Nothing is left posting events once a task is taken or dropped: a window that
+    // loops through its own notifications keeps a core busy while the program runs.
+    void idleOnceWorkIsTakenAndAfterClosing() {
+        TEventCount callOuts(QEvent::FutureCallOut);
+        const auto drain = [] {
+            DrainWorkers();
+            QTest::qWait(50);
+        };
+        TFixture f(Stripes());
+        drain();
+        QCOMPARE(callOuts.During(1000), 0);
+        QTest::mouseClick(f.C<QPushButton>("BtnApplyFilter"), Qt::LeftButton);
+        QVERIFY(Settle(f.Form.get()));
+        drain();
+        QVERIFY(!f.Ws.TrgImgTab.empty());
+        QCOMPARE(callOuts.During(1000), 0);
+        f.Form->hide();
+        drain();
+        QCOMPARE(callOuts.During(1000), 0);
+        // Hidden while preparing: the task ends for nobody.
+        f.Ws.SrcImgTab = Photo();
+        f.Form->show();
+        f.Form->Prepare();
+        f.Form->hide();
+        drain();
+        QCOMPARE(callOuts.During(1000), 0);
+        // Shown again, the window still takes its work.
+        f.Form->show();
+        f.Prepare();
+        QCOMPARE(f.Form->MainSpectrum().W, TableWidth(f.Ws.SrcImgTab));
+        drain();
+        QCOMPARE(callOuts.During(1000), 0);
     }
 
     // The pictures of the README; only with LUMIVEX_SCREENSHOT_DIR set.

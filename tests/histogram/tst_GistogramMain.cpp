@@ -36,6 +36,7 @@
 #include "TransformCases.h"
 #include "VisualPointEditor01.h"
 #include "ControlByName.h"
+#include "EventCount.h"
 #include "Workspace.h"
 
 using namespace lumivex;
@@ -250,6 +251,7 @@ private slots:
     void statisticalMethods_data();
     void statisticalMethods();
     void refusedMethodsKeepTheFunction();
+    void idleOnceTheForecastIsTakenAndAfterClosing();
 };
 
 void TestGistogramMain::firstShowing() {
@@ -1042,4 +1044,35 @@ void TestGistogramMain::refusedMethodsKeepTheFunction() {
     f.Get<QTabWidget>("PageControl1")->setCurrentIndex(0);
     f.Click("SpBttEqualize");
     QCOMPARE(f.Rep.Texts(), QStringList{U(kMsgStatNoPixels)});
+}
+
+// Nothing is left posting events once the forecast is taken or dropped: a window that
+// loops through its own notifications keeps a core busy for as long as the program runs.
+void TestGistogramMain::idleOnceTheForecastIsTakenAndAfterClosing() {
+    TFixture f;
+    f.Ws.SrcImgTab = Noise(300, 200, 3);
+    test::TEventCount callOuts(QEvent::FutureCallOut);
+    const auto drain = [] {
+        QThreadPool::globalInstance()->waitForDone();
+        QTest::qWait(50);
+    };
+    QVERIFY(f.Show());
+    QVERIFY(f.ForecastReady());
+    drain();
+    QCOMPARE(callOuts.During(1000), 0);
+    f.Form->close();
+    drain();
+    QCOMPARE(callOuts.During(1000), 0);
+    // Closed while a preparation runs: its result arrives for nobody.
+    f.Ws.SrcImgTab = Noise(2000, 1500, 5);
+    f.Form->show();
+    f.Form->close();
+    drain();
+    QCOMPARE(callOuts.During(1000), 0);
+    // And the window still forecasts when shown again.
+    QVERIFY(f.Show());
+    QVERIFY(f.ForecastReady());
+    QCOMPARE(f.Forecast()->Total, uint64_t(2000 * 1500));
+    drain();
+    QCOMPARE(callOuts.During(1000), 0);
 }
