@@ -39,6 +39,8 @@ const char* const kUndoSpectrum = QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", "�
 const char* const kMsgSpectrumBusy = QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", "Спектр вычисляется…");
 const char* const kMsgFilterBusy = QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", "Частотный фильтр применяется…");
 const char* const kMsgKernelBusy = QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", "Фильтр ядра применяется…");
+const char* const kMsgTheoremBusy =
+    QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", "Отклик ядра и предсказанный спектр вычисляются…");
 const char* const kMsgFinishBusy =
     QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", "Спектр финишного изображения вычисляется…");
 const char* const kTheoremCaption = QT_TRANSLATE_NOOP(
@@ -153,7 +155,7 @@ void TFormSpectrum::BuildLayout() {
     StTxtBusy->setObjectName(QStringLiteral("StTxtBusy"));
     // Room for the longest state, so that the bar does not squeeze it.
     int busyWidth = 0;
-    for (const char* state : {kMsgSpectrumBusy, kMsgFilterBusy, kMsgKernelBusy, kMsgFinishBusy})
+    for (const char* state : {kMsgSpectrumBusy, kMsgFilterBusy, kMsgKernelBusy, kMsgTheoremBusy, kMsgFinishBusy})
         busyWidth = std::max(busyWidth, StTxtBusy->fontMetrics().horizontalAdvance(tr(state)));
     StTxtBusy->setMinimumWidth(busyWidth + 4);
     BtnClose = new QPushButton(tr("Закрыть"), this);
@@ -327,8 +329,10 @@ void TFormSpectrum::UpdateControls() {
     EdOrder->setEnabled(!filtering && filter_.Shape == TFilterShape::Butterworth);
     for (QWidget* w : std::initializer_list<QWidget*>{TrackBarD0, EdD0}) w->setEnabled(picture && !filtering);
     const bool kernel = ws_.ScaleCurr >= 1 && ws_.KernelCurr != TKernelMatrix{};
-    BtnApplyFilter->setEnabled(picture && !busy);
-    BtnRunKernel->setEnabled(picture && kernel && !busy);
+    // The theorem panel is drawn again after every result: a result may overtake it.
+    const bool free = !busy || busyState_ == kMsgTheoremBusy || busyState_ == kMsgFinishBusy;
+    BtnApplyFilter->setEnabled(picture && free);
+    BtnRunKernel->setEnabled(picture && kernel && free);
     StTxtBusy->setText(busyState_ ? tr(busyState_) : QString());
     if (busy)
         ProgressBar1->setRange(0, 0);  // a worker may not touch the bar: it only shows that work goes on
@@ -357,15 +361,14 @@ bool TFormSpectrum::Prepare() {
     StTxtTheoremState->clear();
     // The task works on its own copies: whatever happens to the images meanwhile, its
     // pictures belong to the ones it was given, and a later start drops them unseen.
-    StartWork(kMsgSpectrumBusy, [src = ws_.SrcImgTab, finish = ws_.TrgImgTab, kernel = ws_.KernelCurr,
-                                 scale = ws_.ScaleCurr](TSpectrumWork& work, IReporter& rep) {
+    // The spectrum is shown as soon as it is ready; the theorem panel follows.
+    StartWork(kMsgSpectrumBusy, [src = ws_.SrcImgTab](TSpectrumWork& work, IReporter& rep) {
         work.Prepared = true;
         auto spectrum = std::make_shared<TSpectrum>();
         if (!SpectrumOfTable(src, *spectrum)) return;
         TImgTabBGR table;
         SpectrumToTable(*spectrum, table);
         work.SpectrumPicture = PictureOf(table, &rep);
-        TheoremPictures(*spectrum, kernel, scale, finish, work, rep);
         work.Spectrum = std::move(spectrum);
     });
     return true;
@@ -448,13 +451,16 @@ void TFormSpectrum::WorkDone(QFuture<TSpectrumWork> future) {
     }
     if (work.Prepared) ShowPrepared(work);
     if (work.TheoremReady) ShowTheoremPictures(work);
+    // After the spectrum, or after a refused result that overtook the theorem panel.
+    if (work.Prepared || (!work.HasResult && !work.TheoremReady && ImgKernelResponse->Picture().isNull()))
+        StartTheorem(kMsgTheoremBusy);
     if (work.HasResult) ShowResult(std::move(work.Result));
     UpdateControls();
 }
 
-void TFormSpectrum::StartTheorem() {
+void TFormSpectrum::StartTheorem(const char* state) {
     if (spectrum_->Empty()) return;
-    StartWork(kMsgFinishBusy, [spectrum = spectrum_, finish = ws_.TrgImgTab, kernel = ws_.KernelCurr,
+    StartWork(state, [spectrum = spectrum_, finish = ws_.TrgImgTab, kernel = ws_.KernelCurr,
                                scale = ws_.ScaleCurr](TSpectrumWork& work, IReporter& rep) {
         TheoremPictures(*spectrum, kernel, scale, finish, work, rep);
     });
@@ -493,7 +499,7 @@ void TFormSpectrum::ShowResult(TImgTabBGR result) {
         ws_.TrgImgTab = std::move(result);
         if (ws_.ShowResult) ws_.ShowResult(kSlotFinish);
     }
-    StartTheorem();
+    StartTheorem(kMsgFinishBusy);
 }
 
 bool TFormSpectrum::eventFilter(QObject* watched, QEvent* event) {

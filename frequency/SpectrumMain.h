@@ -63,6 +63,7 @@ struct TSpectrumWork {
 extern const char* const kMsgSpectrumBusy;
 extern const char* const kMsgFilterBusy;
 extern const char* const kMsgKernelBusy;
+extern const char* const kMsgTheoremBusy;
 extern const char* const kMsgFinishBusy;
 
 // The side of the square the three pictures of the theorem panel are fitted into.
@@ -123,7 +124,8 @@ private:
     void StartWork(const char* state, std::function<void(TSpectrumWork&, IReporter&)> body);
     void DropWork();
     void WorkDone(QFuture<TSpectrumWork> future);
-    void StartTheorem();
+    // The theorem panel for the spectrum shown, with State as the busy text.
+    void StartTheorem(const char* state);
     // The spectrum at a new zoom, the picture point under viewportPos kept in place.
     void SetSpectrumZoom(double factor, QPoint viewportPos);
     void ZoomByWheel(int delta, QPoint viewportPos);

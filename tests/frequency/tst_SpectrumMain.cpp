@@ -292,7 +292,7 @@ private slots:
             f.Ws.SrcImgTab = small;
             f.Form->Prepare();
             DrainWorkers();
-            QVERIFY(!f.Form->Busy());
+            QVERIFY(Settle(f.Form.get()));  // the theorem panel follows the spectrum
             QCOMPARE(f.Form->MainSpectrum().W, 64);
             QCOMPARE(Shown(f.C<TImageControl>("ImgSpectrum")), SpectrumPicture(small));
         }
