@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -80,6 +82,10 @@ constexpr int kScaleWidth = 16;
 // The forecast charts' frames: a one-pixel border, then a strip of the chart's face.
 constexpr int kForecastInset = 1 + 2;
 constexpr int kForecastColumnWidth = kGistChartWidth + 2 * kForecastInset;
+// The window's margins and the tab widget's frame and bar around a page.
+const QSize kPageChrome(18, 60);
+// What a window manager's title bar and borders take around the window.
+const QSize kFrameAllowance(16, 48);
 
 QLabel* SunkenText(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -136,6 +142,15 @@ QHBoxLayout* SteppedEdit(QWidget* parent, const char* editName, const char* arro
     return row;
 }
 
+QScrollArea* Scrolled(QWidget* page) {
+    auto* area = new QScrollArea;
+    area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
+}
+
 }  // namespace
 
 QStringList PointsReport(const TPointArray& points) {
@@ -152,8 +167,8 @@ TFormGistogram::TFormGistogram(TWorkspace& workspace, QWidget* parent) : QDialog
     setWindowTitle(tr(kCaptionGistogram));
     setModal(true);
     BuildLayout();
-    resize(kGistWindowWidth, kGistWindowHeight);
     FormCreate();
+    FitScreen();
     ConnectHandlers();
 }
 
@@ -162,14 +177,31 @@ TFormGistogram::~TFormGistogram() {
     delete pointEditor_;
 }
 
+void TFormGistogram::FitScreen() {
+    // As wide as the pages want to be seen whole, as high as the nominal size, and no
+    // larger than the screen (less its window frame); the pages scroll beyond that.
+    QSize pages;
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        auto* area = static_cast<QScrollArea*>(PageControl1->widget(i));
+        // The charts' sizes were fixed after the layouts were built: let them see it.
+        for (QLayout* l : area->widget()->findChildren<QLayout*>()) l->invalidate();
+        pages = pages.expandedTo(area->widget()->sizeHint().expandedTo(area->widget()->minimumSizeHint()));
+    }
+    const QSize chrome = kPageChrome;
+    QSize size(std::max(kGistWindowWidth, pages.width() + chrome.width()), kGistWindowHeight);
+    if (const QScreen* where = screen()) size = size.boundedTo(where->availableGeometry().size() - kFrameAllowance);
+    resize(size);
+}
+
 void TFormGistogram::BuildLayout() {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 2);
     root->setSpacing(2);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(BuildGistPage(), gistpictures::Histogram(), tr("&Гистограммы"));
-    PageControl1->addTab(BuildConvPage(), gistpictures::Curve(), tr("Функции п&реобразования"));
+    // Each page scrolls inside a window smaller than it: a small or scaled screen.
+    PageControl1->addTab(Scrolled(BuildGistPage()), gistpictures::Histogram(), tr("&Гистограммы"));
+    PageControl1->addTab(Scrolled(BuildConvPage()), gistpictures::Curve(), tr("Функции п&реобразования"));
     root->addWidget(PageControl1, 1);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -184,7 +216,9 @@ QWidget* TFormGistogram::BuildGistPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheetGist"));
     auto* layout = new QHBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
+    // Three charts and the statistics side by side fit 1280 pixels with little to spare.
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(4);
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     const auto chartPanel = [&](int row, int col, const char* panelName, const char* chartName, const char* stripName,
@@ -232,11 +266,12 @@ QWidget* TFormGistogram::BuildGistPage() {
 QWidget* TFormGistogram::BuildStatPanel(QWidget* parent) {
     auto* column = new QWidget(parent);
     auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(2, 0, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 0);
     auto* stat = new QFrame(column);
     stat->setObjectName(QStringLiteral("PanelStat"));
     stat->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* form = new QGridLayout(stat);
+    form->setContentsMargins(4, 4, 4, 4);
     auto* head = new QLabel(tr("Основные статистические характеристики"), stat);
     head->setWordWrap(true);
     head->setAlignment(Qt::AlignCenter);
@@ -284,7 +319,7 @@ QWidget* TFormGistogram::BuildStatPanel(QWidget* parent) {
     SGridStat->setFocusPolicy(Qt::NoFocus);
     SGridStat->verticalHeader()->setDefaultSectionSize(SGridStat->fontMetrics().height() + 4);
     SGridStat->horizontalHeader()->setDefaultSectionSize(SGridStat->fontMetrics().horizontalAdvance(
-                                                             QStringLiteral("00000.000000")) + 6);
+                                                             QStringLiteral("00000.000000")) + 2);
     SGridStat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SGridStat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int r = 0; r < 8; ++r)

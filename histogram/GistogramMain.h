@@ -127,6 +127,8 @@ private:
     void SGridPointsEdited(int row, int column);
 
     void BuildLayout();
+    // The opening size: the pages whole where the screen has room for them.
+    void FitScreen();
     QWidget* BuildGistPage();
     QWidget* BuildStatPanel(QWidget* parent);
     QWidget* BuildMethodsPanel(QWidget* parent);

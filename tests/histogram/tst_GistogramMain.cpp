@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSpinBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -252,15 +253,18 @@ private slots:
     void statisticalMethods();
     void refusedMethodsKeepTheFunction();
     void idleOnceTheForecastIsTakenAndAfterClosing();
+    void fitsASmallScreen();
 };
 
 void TestGistogramMain::firstShowing() {
     TFixture f;
     QVERIFY(f.Show());
     QCOMPARE(f.Form->windowTitle(), U("  Гистограммы"));
-    // Wider than its nominal width: the forecast and the points table sit beside the editor.
-    QCOMPARE(f.Form->height(), kGistWindowHeight);
-    QVERIFY(f.Form->width() >= kGistWindowWidth);
+    // Wider than its nominal width where the screen has room: the forecast and the points
+    // table sit beside the editor.
+    const QRect room = f.Form->screen()->availableGeometry();
+    QCOMPARE(f.Form->height(), std::min(kGistWindowHeight, room.height() - 48));
+    QVERIFY(f.Form->width() >= std::min(kGistWindowWidth, room.width() - 16));
     QCOMPARE(f.Get<QTabWidget>("PageControl1")->currentIndex(), 0);
     const QStringList report{U("Новая функция преобразования"), U(" Число точек : 2"),
                              U(" Список точек в координатах яркости :"), QStringLiteral(" X = 0\t Y = 0"),
@@ -1075,4 +1079,32 @@ void TestGistogramMain::idleOnceTheForecastIsTakenAndAfterClosing() {
     QCOMPARE(f.Forecast()->Total, uint64_t(2000 * 1500));
     drain();
     QCOMPARE(callOuts.During(1000), 0);
+}
+
+// A 1280 x 800 screen leaves about 1280 x 760 inside the window frames and the panel;
+// a 1920 x 1080 screen at scale 2 leaves 960 x 540. The window may not ask for more,
+// and opens no larger than the screen it is on.
+void TestGistogramMain::fitsASmallScreen() {
+    TFixture f;
+    f.Ws.SrcImgTab = Photo();
+    QVERIFY(f.Show());
+    QVERIFY(f.ForecastReady());
+    f.Click("SpBttGistSrc");
+    for (int tab = 0; tab < 2; ++tab) {
+        f.Get<QTabWidget>("PageControl1")->setCurrentIndex(tab);
+        const QSize least = f.Form->minimumSizeHint().expandedTo(f.Form->minimumSize());
+        QVERIFY2(least.width() <= 960 && least.height() <= 540,
+                 qPrintable(QStringLiteral("tab %1: %2 x %3").arg(tab).arg(least.width()).arg(least.height())));
+    }
+    const QRect room = f.Form->screen()->availableGeometry();
+    QVERIFY(f.Form->width() <= room.width() && f.Form->height() <= room.height());
+    // At 1280 x 760 everything of the charts' page is in sight without scrolling.
+    f.Form->resize(1280, 760);
+    f.Get<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    for (const char* name : {"SGridStat", "PanelY", "PanelBlue", "SpBttGistTrg", "SpBttStretch"}) {
+        auto* w = f.Get<QWidget>(name);
+        const QRect at(w->mapTo(f.Form.get(), QPoint(0, 0)), w->size());
+        QVERIFY2(f.Form->rect().contains(at) && w->visibleRegion().boundingRect().size() == w->size(), name);
+    }
 }
