@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -134,6 +135,7 @@ TFormSpectrum::TFormSpectrum(TWorkspace& ws, QWidget* parent) : QDialog(parent),
     setObjectName(QStringLiteral("FormSpectrum"));
     setWindowTitle(tr("Спектр"));
     BuildLayout();
+    FitScreen();
     ConnectHandlers();
     EdD0->setText(D0Text(filter_.D0));
     UpdateControls();
@@ -164,10 +166,29 @@ void TFormSpectrum::BuildLayout() {
     bottom->addWidget(StTxtBusy);
     bottom->addWidget(ProgressBar1, 1);
     bottom->addWidget(BtnClose);
+    // The pictures and the controls scroll inside a window smaller than they are (a small
+    // or scaled screen); the state of the work and "Закрыть" stay in sight below them.
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("PanelContent"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(top, 1);
+    column->addWidget(BuildTheoremGroup());
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollContent"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
     auto* all = new QVBoxLayout(this);
-    all->addLayout(top, 1);
-    all->addWidget(BuildTheoremGroup());
+    all->addWidget(scroll, 1);
     all->addLayout(bottom);
+}
+
+void TFormSpectrum::FitScreen() {
+    QSize size = kSpectrumWindowSize;
+    if (const QScreen* where = screen())
+        size = size.boundedTo(where->availableGeometry().size() - QSize(16, 48));  // less the window frame
+    resize(size);
 }
 
 QGroupBox* TFormSpectrum::BuildSpectrumGroup() {
@@ -275,7 +296,18 @@ QGroupBox* TFormSpectrum::BuildTheoremGroup() {
     StTxtTheoremState = new QLabel(group);
     StTxtTheoremState->setObjectName(QStringLiteral("StTxtTheoremState"));
     StTxtTheoremState->setWordWrap(true);
-    StTxtTheoremState->setMinimumWidth(300);
+    StTxtTheoremState->setMinimumWidth(440);
+    // As tall as its longest state at its least width, whatever it says now: the panel
+    // keeps its height and the controls above stay where the pointer left them.
+    int stateHeight = 0;
+    for (const QString& kernel : {tr(" Фильтр ядра не задан: выберите его в окне «Фильтры»."),
+                                  tr(" Ядро: сумма %1, масштаб %2.").arg(-999999).arg(999999)}) {
+        StTxtTheoremState->setText(kernel +
+                                   tr(" Финишное изображение пусто или другого размера: примените фильтр ядра."));
+        stateHeight = std::max(stateHeight, StTxtTheoremState->heightForWidth(StTxtTheoremState->minimumWidth()));
+    }
+    StTxtTheoremState->setMinimumHeight(stateHeight);
+    StTxtTheoremState->clear();
     StTxtTheorem = new QLabel(tr(kTheoremCaption), group);
     StTxtTheorem->setObjectName(QStringLiteral("StTxtTheorem"));
     StTxtTheorem->setWordWrap(true);

@@ -67,7 +67,9 @@ extern const char* const kMsgTheoremBusy;
 extern const char* const kMsgFinishBusy;
 
 // The side of the square the three pictures of the theorem panel are fitted into.
-constexpr int kTheoremSide = 220;
+constexpr int kTheoremSide = 160;
+// The size the window opens at where the screen has room.
+constexpr QSize kSpectrumWindowSize(1100, 720);
 // The side of the transfer function's square beside the spectrum.
 constexpr int kTransferSide = 180;
 // The cut-off the window starts with.
@@ -105,6 +107,8 @@ protected:
 
 private:
     void BuildLayout();
+    // Opens at its nominal size, or the screen's less the window frame.
+    void FitScreen();
     QGroupBox* BuildSpectrumGroup();
     QGroupBox* BuildFilterGroup();
     QGroupBox* BuildTheoremGroup();

@@ -421,6 +421,49 @@ private slots:
         QCOMPARE(callOuts.During(1000), 0);
     }
 
+    // A 1280 x 800 screen leaves about 1280 x 760 inside the frames; 1920 x 1080 at
+    // scale 2 leaves 960 x 540. The window asks for no more, opens within the screen,
+    // and keeps the state of its work and "Закрыть" in sight at any size.
+    void fitsASmallScreen() {
+        TFixture f(Photo());
+        const QSize least = f.Form->minimumSizeHint().expandedTo(f.Form->minimumSize());
+        QVERIFY2(least.width() <= 960 && least.height() <= 540,
+                 qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+        TFormSpectrum fresh(f.Ws);
+        const QRect room = fresh.screen()->availableGeometry();
+        QVERIFY(fresh.width() <= room.width() && fresh.height() <= room.height());
+        for (const QSize size : {QSize(1280, 760), QSize(960, 540), least}) {
+            f.Form->resize(size);
+            f.Form->Prepare();
+            QCoreApplication::processEvents();
+            for (const char* name : {"StTxtBusy", "ProgressBar1", "BtnClose"}) {
+                auto* w = f.C<QWidget>(name);
+                const QRect at(w->mapTo(f.Form.get(), QPoint(0, 0)), w->size());
+                QVERIFY2(f.Form->rect().contains(at), name);
+            }
+            QCOMPARE(f.C<QLabel>("StTxtBusy")->text(), QString::fromUtf8(kMsgSpectrumBusy));
+            QVERIFY(Settle(f.Form.get()));
+        }
+    }
+
+    // The theorem panel keeps its height whatever its state says.
+    void theoremPanelKeepsItsHeight() {
+        TFixture f(Stripes());
+        f.Form->resize(1280, 760);
+        f.Ws.KernelCurr = *PopFilterByName("L1");
+        f.Ws.ScaleCurr = int32_t(WideKernelSum(f.Ws.KernelCurr));
+        f.Prepare();
+        QCoreApplication::processEvents();
+        auto* spectrum = f.C<QWidget>("ScrollSpectrum");
+        const int before = spectrum->height();
+        QVERIFY(f.C<QLabel>("StTxtTheoremState")->text().contains(QString::fromUtf8("другого размера")));
+        QTest::mouseClick(f.C<QPushButton>("BtnRunKernel"), Qt::LeftButton);
+        QVERIFY(Settle(f.Form.get()));
+        QVERIFY(!f.C<QLabel>("StTxtTheoremState")->text().contains(QString::fromUtf8("другого размера")));
+        QCoreApplication::processEvents();
+        QCOMPARE(spectrum->height(), before);
+    }
+
     // The pictures of the README; only with LUMIVEX_SCREENSHOT_DIR set.
     void screenshots() {
         if (qgetenv("LUMIVEX_SCREENSHOT_DIR").isEmpty()) QSKIP("no screenshot folder");
