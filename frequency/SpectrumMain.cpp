@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -54,6 +55,20 @@ const char* const kTheoremCaption = QT_TRANSLATE_NOOP(
     "преобразование считает изображение периодическим, и у краев ядро захватывает противоположный край.");
 
 namespace {
+
+// The slider's positions: D0 = far^(position / steps), 1 at the left end, the farthest
+// frequency at the right, each step the same ratio.
+constexpr int kD0SliderSteps = 1000;
+
+double SliderToD0(int position, int far) {
+    const double d0 = std::pow(double(far), double(position) / kD0SliderSteps);
+    return std::nearbyint(d0 * 100) / 100;  // what the box shows is what the filter uses
+}
+
+int D0ToSlider(double d0, int far) {
+    if (far <= 1 || d0 <= 1) return 0;
+    return std::clamp(int(std::lround(kD0SliderSteps * std::log(d0) / std::log(double(far)))), 0, kD0SliderSteps);
+}
 
 // "1,5": numbers as the other windows show them.
 QString Decimal(double value, int digits) { return QString::number(value, 'f', digits).replace('.', ','); }
@@ -247,6 +262,16 @@ QGroupBox* TFormSpectrum::BuildFilterGroup() {
     EdD0 = new QLineEdit(group);
     EdD0->setObjectName(QStringLiteral("EdD0"));
     EdD0->setMaximumWidth(80);
+    EdD0->setToolTip(tr("Введите число больше нуля и нажмите Enter"));
+    // Enter confirms the typed value and goes no further (no default button runs).
+    EdD0->installEventFilter(this);
+    StTxtD0Note = new QLabel(group);
+    StTxtD0Note->setObjectName(QStringLiteral("StTxtD0Note"));
+    StTxtD0Note->setWordWrap(true);
+    StTxtD0Note->setMaximumWidth(kTransferSide);
+    StTxtD0Note->hide();
+    TrackBarD0->setRange(0, kD0SliderSteps);
+    TrackBarD0->setToolTip(tr("Логарифмическая шкала: от 1 до самой дальней частоты"));
     BtnApplyFilter = new QPushButton(tr("Применить к изображению"), group);
     BtnApplyFilter->setObjectName(QStringLiteral("BtnApplyFilter"));
     auto* d0 = new QHBoxLayout;
@@ -266,6 +291,7 @@ QGroupBox* TFormSpectrum::BuildFilterGroup() {
     box->addWidget(EdOrder);
     box->addWidget(new QLabel(tr("Частота среза D0:"), group));
     box->addLayout(d0);
+    box->addWidget(StTxtD0Note);
     box->addStretch(1);
     box->addWidget(BtnApplyFilter);
     return group;
@@ -337,7 +363,9 @@ void TFormSpectrum::ConnectHandlers() {
     on(CBoxShape, &QComboBox::currentIndexChanged, &TFormSpectrum::CBoxShapeChange);
     on(EdOrder, &QSpinBox::valueChanged, &TFormSpectrum::EdOrderChange);
     on(TrackBarD0, &QSlider::valueChanged, &TFormSpectrum::TrackBarD0Change);
-    on(EdD0, &QLineEdit::textEdited, &TFormSpectrum::EdD0Change);
+    on(EdD0, &QLineEdit::editingFinished, &TFormSpectrum::EdD0Change);
+    // Enter in a box never clicks a button of this window behind the user's back.
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     on(BtnApplyFilter, &QPushButton::clicked, &TFormSpectrum::BtnApplyFilterClick);
     on(BtnRunKernel, &QPushButton::clicked, &TFormSpectrum::BtnRunKernelClick);
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::accept);
@@ -346,11 +374,10 @@ void TFormSpectrum::ConnectHandlers() {
 void TFormSpectrum::UpdateControls() {
     const bool picture = !spectrum_->Empty();
     // The slider reaches the farthest frequency of the picture, the corner of the grid.
-    const int far = picture ? int(std::ceil(std::hypot(spectrum_->W / 2, spectrum_->H / 2))) : 1;
+    const int far = FarthestFrequency();
     {
         const QSignalBlocker block(TrackBarD0);
-        TrackBarD0->setRange(1, std::max(far, 1));
-        TrackBarD0->setValue(int(std::lround(filter_.D0)));
+        TrackBarD0->setValue(D0ToSlider(filter_.D0, far));
     }
     // A result or a theorem on its way would be overtaken by a second start; and the
     // filter being applied keeps its settings, so the result matches what is shown.
@@ -535,6 +562,14 @@ void TFormSpectrum::ShowResult(TImgTabBGR result) {
 }
 
 bool TFormSpectrum::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EdD0 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            RunCommandGuarded([this] { EdD0Change(); }, CommandReporter(), nullptr);
+            EdD0->selectAll();
+            return true;
+        }
+    }
     if (watched == ImgSpectrum && event->type() == QEvent::MouseMove) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         RunCommandGuarded([&] { ImgSpectrumMouseMove(at); }, CommandReporter(), nullptr);
@@ -624,27 +659,36 @@ void TFormSpectrum::EdOrderChange() {
 }
 
 void TFormSpectrum::TrackBarD0Change() {
-    filter_.D0 = TrackBarD0->value();
+    filter_.D0 = SliderToD0(TrackBarD0->value(), FarthestFrequency());
     EdD0->setText(D0Text(filter_.D0));
+    StTxtD0Note->hide();
     ShowTransfer();
     UpdateControls();
 }
 
 void TFormSpectrum::EdD0Change() {
     const QString text = EdD0->text();
+    if (text == D0Text(filter_.D0)) return StTxtD0Note->hide();
     long double value = 0;
     const bool number = TextToReal(text, value, nullptr);
     if (!number || !(value > 0) || !std::isfinite(double(value))) {
+        // Said beside the box, not in a box of its own: the user may go on typing.
         const QString reason =
             number ? tr(kMsgD0NotPositive) : QCoreApplication::translate("TypedText", kNotARealNumber);
-        Warn(CommandReporter(), TypedTextRefusal(text, reason + QStringLiteral("\r\n") +
-                                                           QCoreApplication::translate("TypedText", kMsgValueRestored)));
+        StTxtD0Note->setText(TypedTextRefusal(text, reason + QStringLiteral("\r\n") +
+                                                        QCoreApplication::translate("TypedText", kMsgValueRestored)));
+        StTxtD0Note->show();
         EdD0->setText(D0Text(filter_.D0));
         return;
     }
+    StTxtD0Note->hide();
     filter_.D0 = double(value);
     ShowTransfer();
     UpdateControls();
+}
+
+int TFormSpectrum::FarthestFrequency() const {
+    return spectrum_->Empty() ? 1 : std::max(1, int(std::ceil(std::hypot(spectrum_->W / 2, spectrum_->H / 2))));
 }
 
 void TFormSpectrum::BtnApplyFilterClick() {

@@ -142,6 +142,8 @@ private:
     void EdOrderChange();
     void TrackBarD0Change();
     void EdD0Change();
+    // The corner of the frequency grid, the slider's right end (1 without a picture).
+    int FarthestFrequency() const;
     void BtnApplyFilterClick();
     void BtnRunKernelClick();
     void ImgSpectrumMouseMove(QPoint at);
@@ -167,6 +169,7 @@ private:
     QSpinBox* EdOrder = nullptr;
     QSlider* TrackBarD0 = nullptr;
     QLineEdit* EdD0 = nullptr;
+    QLabel* StTxtD0Note = nullptr;
     QPushButton* BtnApplyFilter = nullptr;
     TImageControl* ImgKernelResponse = nullptr;
     TImageControl* ImgPredicted = nullptr;

@@ -2625,6 +2625,18 @@ of the finish image</translation>
         <translation>Computing the finish image&apos;s spectrum…</translation>
     </message>
     <message>
+        <source>Отклик ядра и предсказанный спектр вычисляются…</source>
+        <translation>Computing the kernel response and the predicted spectrum…</translation>
+    </message>
+    <message>
+        <source>Введите число больше нуля и нажмите Enter</source>
+        <translation>Type a number above zero and press Enter</translation>
+    </message>
+    <message>
+        <source>Логарифмическая шкала: от 1 до самой дальней частоты</source>
+        <translation>Logarithmic scale: from 1 to the farthest frequency</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Фильтр ядра умножает каждую частоту спектра на отклик ядра, поэтому предсказанный спектр (спектр основного изображения, умноженный на отклик) и спектр финишного изображения совпадают. Расходятся они там, где фильтр не линеен: рамку в 3 пикселя у краев фильтр не свертывает, а умножает на сумму ядра, деленную на масштаб; совместная коррекция сдвигает все три канала, когда сумма выходит за 0..255 (у обостряющих фильтров); дробная часть отбрасывается. Кроме того, преобразование считает изображение периодическим, и у краев ядро захватывает противоположный край.</source>
         <translation>A kernel filter multiplies each frequency of the spectrum by the kernel&apos;s response, so the predicted spectrum (the main image&apos;s spectrum times the response) and the finish image&apos;s spectrum agree. They differ where the filter is not linear: the filter does not convolve the 3-pixel border but multiplies it by the kernel&apos;s sum divided by the scale; the joint correction shifts all three channels when a sum leaves 0..255 (with sharpening filters); the fractional part is dropped. Besides, the transform treats the image as periodic, and at the edges the kernel takes in the opposite edge.</translation>

@@ -99,6 +99,15 @@ struct TFixture {
     }
 };
 
+// Types a cut-off into the box and confirms it with Enter.
+void TypeD0(TFixture& f, const char* text) {
+    auto* edit = f.C<QLineEdit>("EdD0");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
 }  // namespace
 
 class TestSpectrumMain : public TMainWindowTest {
@@ -132,11 +141,15 @@ private slots:
         auto* transfer = f.C<TImageControl>("ImgTransfer");
         auto* slider = f.C<QSlider>("TrackBarD0");
         auto* order = f.C<QSpinBox>("EdOrder");
-        QCOMPARE(slider->maximum(), 71);  // the corner (50, 50)
         QVERIFY(!order->isEnabled());
-        slider->setValue(10);
-        QCOMPARE(f.C<QLineEdit>("EdD0")->text(), QStringLiteral("10"));
-        QCOMPARE(f.Form->Filter().D0, 10.0);
+        // A logarithmic slider from 1 to the corner (50, 50), 71 away: the middle is
+        // sqrt(71) = 8.43 (two decimals, what the box shows).
+        slider->setValue(slider->maximum());
+        QCOMPARE(f.Form->Filter().D0, 71.0);
+        slider->setValue((slider->minimum() + slider->maximum()) / 2);
+        QCOMPARE(f.C<QLineEdit>("EdD0")->text(), QLocale::system().toString(8.43, 'f', 2));
+        QCOMPARE(f.Form->Filter().D0, 8.43);
+        TypeD0(f, "10");
         // Ideal low-pass on the 100 x 100 preview (one pixel a frequency): white up to
         // D0 from the centre, black beyond.
         QImage p = transfer->Picture();
@@ -159,27 +172,63 @@ private slots:
         QVERIFY(f.Rep.Entries.empty());
     }
 
-    void typedCutOffIsCheckedOnEveryChange() {
-        TFixture f(Stripes());
-        auto* edit = f.C<QLineEdit>("EdD0");
-        edit->clear();
-        QTest::keyClicks(edit, "12.5");
-        QCOMPARE(f.Form->Filter().D0, 12.5);
-        QCOMPARE(f.C<QSlider>("TrackBarD0")->value(), 13);
-        const struct {
-            const char* Typed;
-            const char* Why;
-        } refused[] = {{"x", kNotARealNumber}, {"-", kNotARealNumber}, {"0", kMsgD0NotPositive}};
-        for (const auto& r : refused) {
-            f.Rep.Clear();
-            edit->clear();
-            QTest::keyClicks(edit, r.Typed);
-            QCOMPARE(f.Rep.Entries.size(), size_t(1));
-            QCOMPARE(f.Rep.Last(), QString::fromUtf8(kYourTextPrefix) + QString::fromLatin1(r.Typed) + "\r\n" +
-                                       QString::fromUtf8(r.Why) + "\r\n" + QString::fromUtf8(kMsgValueRestored));
-            QCOMPARE(edit->text(), QStringLiteral("12.50"));
-            QCOMPARE(f.Form->Filter().D0, 12.5);
-        }
+    // The typed cut-off is checked once the edit is finished: no box while typing, a
+    // refusal said beside the box and the value kept; Enter confirms and applies nothing.
+    void typedCutOffIsCheckedWhenFinished() {
+        OpenWindows();
+        SetMain(Stripes());
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<TFormSpectrum*>(QApplication::activeModalWidget());
+            if (!form) return;
+            QTRY_VERIFY_WITH_TIMEOUT(!form->Busy(), 60000);
+            auto* edit = Child<QLineEdit>(form, "EdD0");
+            auto* note = Child<QLabel>(form, "StTxtD0Note");
+            auto* slider = Child<QSlider>(form, "TrackBarD0");
+            edit->setFocus();
+            const auto type = [&](const char* text) {
+                edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Backspace);
+                QTest::keyClicks(edit, text);
+            };
+            type("12.5");
+            QCOMPARE(form->Filter().D0, 30.0);  // nothing taken while typing
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(form->Filter().D0, 12.5);
+            QVERIFY(note->isHidden());
+            const int at = slider->value();
+            QVERIFY(at > 0 && at < slider->maximum());
+            const struct {
+                const char* Typed;
+                const char* Why;
+            } refused[] = {{"", kMsgD0NotPositive}, {"abc", kNotARealNumber}, {"-", kNotARealNumber},
+                           {"0", kMsgD0NotPositive}, {"-3", kMsgD0NotPositive}};
+            for (const auto& r : refused) {
+                type(r.Typed);
+                QVERIFY2(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == form, r.Typed);
+                QCOMPARE(edit->text(), QString::fromLatin1(r.Typed));  // typing goes on undisturbed
+                QTest::keyClick(edit, Qt::Key_Return);
+                QVERIFY2(!note->isHidden(), r.Typed);
+                QCOMPARE(note->text(), QString::fromUtf8(kYourTextPrefix) + QString::fromLatin1(r.Typed) + "\r\n" +
+                                           QString::fromUtf8(r.Why) + "\r\n" + QString::fromUtf8(kMsgValueRestored));
+                QCOMPARE(edit->text(), QLocale::system().toString(12.5, 'f', 2));
+                QCOMPARE(form->Filter().D0, 12.5);
+                QCOMPARE(slider->value(), at);
+            }
+            // Leaving the box finishes the edit too.
+            type("7");
+            Child<QComboBox>(form, "CBoxShape")->setFocus();
+            QTRY_COMPARE(form->Filter().D0, 7.0);
+            QVERIFY(note->isHidden());
+            ran = true;
+            Child<QPushButton>(form, "BtnClose")->click();
+        });
+        Action("MMSpectrum")->trigger();
+        QVERIFY(ran);
+        // No Enter ever applied the filter: no undo step, no finish image.
+        QVERIFY(!Action("MMUndo")->isEnabled());
+        QVERIFY(Ws().TrgImgTab.empty());
+        QVERIFY(rep_.Entries.empty());
     }
 
     void theoremPanelFollowsTheCurrentKernel() {
@@ -221,7 +270,9 @@ private slots:
             // The window prepares itself once shown.
             QTRY_VERIFY(!form->MainSpectrum().Empty());
             Child<QComboBox>(form, "CBoxShape")->setCurrentIndex(1);
-            Child<QSlider>(form, "TrackBarD0")->setValue(4);
+            auto* d0 = Child<QLineEdit>(form, "EdD0");
+            d0->setText(QStringLiteral("4"));
+            emit d0->editingFinished();
             QTest::mouseClick(Child<QPushButton>(form, "BtnApplyFilter"), Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(!form->Busy(), 60000);
             ran = true;
@@ -477,7 +528,7 @@ private slots:
             QVERIFY(Settle(f.Form.get()));
             Shoot(f.C<QWidget>("GrpTheorem"), name[0] == 'L' ? "spectrum-theorem-smoothing.png" : "spectrum-theorem-sharpening.png");
         }
-        f.C<QSlider>("TrackBarD0")->setValue(20);
+        TypeD0(f, "20");
         QTest::mouseClick(f.C<QPushButton>("BtnApplyFilter"), Qt::LeftButton);
         QVERIFY(Settle(f.Form.get()));
         QImage result;
