@@ -257,6 +257,12 @@ QWidget* TFormGistogram::BuildGistPage() {
                             "Y — число точек каждой яркости Y, той, что меняет функция преобразования; "
                             "линия — доля точек с яркостью не выше уровня (от 0 до 1)."));
     grid->addWidget(BuildMethodsPanel(page), 2, 2, 2, 1);
+    // What the Y chart holds under the pointer: the level's count and the share up to it.
+    stTextYLevel = new QLabel(page);
+    stTextYLevel->setObjectName(QStringLiteral("stTextYLevel"));
+    stTextYLevel->setWordWrap(true);
+    stTextYLevel->setMaximumWidth(kChartWidth + 2);
+    grid->addWidget(stTextYLevel, 4, 1, Qt::AlignTop);
     grid->setRowStretch(4, 1);
     layout->addLayout(grid);
     layout->addWidget(BuildStatPanel(page), 1);
@@ -602,6 +608,8 @@ void TFormGistogram::ConnectHandlers() {
     on(SpBttOtsu, &QPushButton::clicked, &TFormGistogram::SpBttOtsuClick);
     on(SpBttStretch, &QPushButton::clicked, &TFormGistogram::SpBttStretchClick);
     ImageGistLight->setMouseTracking(true);
+    ImageGistY->setMouseTracking(true);
+    ImageGistY->installEventFilter(this);
     ImageGistLight->installEventFilter(this);
     // The commit runs once the cell editor has closed: a warning box opened while the
     // view still commits would take the focus from an editor it is closing.
@@ -819,6 +827,9 @@ bool TFormGistogram::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ImageGistLight && event->type() == QEvent::MouseMove) {
         const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
         RunCommandGuarded([&] { ImageGistLightMouseMove(x); }, Rep(), Bar());
+    } else if (watched == ImageGistY && event->type() == QEvent::MouseMove) {
+        const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
+        RunCommandGuarded([&] { ImageGistYMouseMove(x); }, Rep(), Bar());
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -859,6 +870,7 @@ void TFormGistogram::ClearGistograms() {
     chartsShown_ = false;
     levels_ = TLevelTables{};
     levelShown_ = -1;
+    stTextYLevel->clear();
     DrawCharts();
     ShowReadout();
     setWindowTitle(tr(kCaptionGistogram));
@@ -896,6 +908,16 @@ void TFormGistogram::ImageGistLightMouseMove(int x) {
     if (x < 0 || x >= kGistLevels || !chartsShown_) return;
     levelShown_ = x;
     ShowReadout();
+}
+
+void TFormGistogram::ImageGistYMouseMove(int x) {
+    if (x < 0 || x >= kGistLevels || !chartsShown_ || levels_.N == 0) return stTextYLevel->clear();
+    uint64_t upTo = 0;
+    for (int l = 0; l <= x; ++l) upTo += levels_.Y[size_t(l)];
+    stTextYLevel->setText(tr("Y = %1: точек %2, накопленная доля %3")
+                              .arg(x)
+                              .arg(levels_.Y[size_t(x)])
+                              .arg(QLocale::system().toString(double(upTo) / double(levels_.N), 'f', 4)));
 }
 
 void TFormGistogram::ShowPointsReport(const TPointArray& points) {

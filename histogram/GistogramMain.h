@@ -104,6 +104,7 @@ private:
     void SpBttGistSrcClick();
     void SpBttGistTrgClick();
     void ImageGistLightMouseMove(int x);
+    void ImageGistYMouseMove(int x);
     void TB1NewClick();
     void TB1NegClick();
     void TB1RunClick();
@@ -218,6 +219,7 @@ private:
     QFrame* PanelY = nullptr;
     TImageControl* ImageGistY = nullptr;
     TImageControl* ImageGY = nullptr;
+    QLabel* stTextYLevel = nullptr;
     QTableWidget* SGridStat = nullptr;
     QPushButton* SpBttEqualize = nullptr;
     QPushButton* SpBttMatch = nullptr;

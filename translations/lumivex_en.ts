@@ -1781,6 +1781,10 @@ of the &amp;main image</translation>
 of the &amp;finish image</translation>
     </message>
     <message>
+        <source>Y = %1: точек %2, накопленная доля %3</source>
+        <translation>Y = %1: %2 points, cumulative share %3</translation>
+    </message>
+    <message>
         <location line="+31"/>
         <source>Статистика уровней: R, G, B и яркость Y</source>
         <translation>Level statistics: R, G, B and brightness Y</translation>

@@ -254,6 +254,7 @@ private slots:
     void refusedMethodsKeepTheFunction();
     void idleOnceTheForecastIsTakenAndAfterClosing();
     void fitsASmallScreen();
+    void yChartReadout();
 };
 
 void TestGistogramMain::firstShowing() {
@@ -1107,4 +1108,29 @@ void TestGistogramMain::fitsASmallScreen() {
         const QRect at(w->mapTo(f.Form.get(), QPoint(0, 0)), w->size());
         QVERIFY2(f.Form->rect().contains(at) && w->visibleRegion().boundingRect().size() == w->size(), name);
     }
+}
+
+// Under the pointer the Y chart says its level's count and the share of points up to it.
+void TestGistogramMain::yChartReadout() {
+    TFixture f;
+    f.Ws.SrcImgTab = Photo();
+    QVERIFY(f.Show());
+    auto* chart = f.Get<TImageControl>("ImageGistY");
+    QTest::mouseMove(chart, QPoint(100, 50));
+    QCOMPARE(f.Text("stTextYLevel"), QString());  // blank charts say nothing
+    f.Click("SpBttGistSrc");
+    TLevelTables levels;
+    CountLevels(f.Ws.SrcImgTab, levels);
+    for (const int level : {0, 37, 110, 255}) {
+        QTest::mouseMove(chart, QPoint(level, 120));
+        uint64_t upTo = 0;
+        for (int l = 0; l <= level; ++l) upTo += levels.Y[size_t(l)];
+        QCOMPARE(f.Text("stTextYLevel"), U("Y = %1: точек %2, накопленная доля %3")
+                                            .arg(level)
+                                            .arg(levels.Y[size_t(level)])
+                                            .arg(QLocale::system().toString(double(upTo) / double(levels.N), 'f', 4)));
+    }
+    QVERIFY(f.Text("stTextYLevel").endsWith(QLocale::system().toString(1.0, 'f', 4)));
+    f.Form->ClearGistograms();
+    QCOMPARE(f.Text("stTextYLevel"), QString());
 }
