@@ -7,18 +7,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
-#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
 #include "DFilterService01.h"
@@ -40,6 +41,8 @@ const char* const kUndoSpectrum = QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", "�
 const char* const kMsgSpectrumBusy = QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", "Спектр вычисляется…");
 const char* const kMsgFilterBusy = QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", "Частотный фильтр применяется…");
 const char* const kMsgKernelBusy = QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", "Фильтр ядра применяется…");
+const char* const kMsgTheoremBusy =
+    QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", "Отклик ядра и предсказанный спектр вычисляются…");
 const char* const kMsgFinishBusy =
     QT_TRANSLATE_NOOP("lumivex::TFormSpectrum", "Спектр финишного изображения вычисляется…");
 const char* const kTheoremCaption = QT_TRANSLATE_NOOP(
@@ -52,6 +55,20 @@ const char* const kTheoremCaption = QT_TRANSLATE_NOOP(
     "преобразование считает изображение периодическим, и у краев ядро захватывает противоположный край.");
 
 namespace {
+
+// The slider's positions: D0 = far^(position / steps), 1 at the left end, the farthest
+// frequency at the right, each step the same ratio.
+constexpr int kD0SliderSteps = 1000;
+
+double SliderToD0(int position, int far) {
+    const double d0 = std::pow(double(far), double(position) / kD0SliderSteps);
+    return std::nearbyint(d0 * 100) / 100;  // what the box shows is what the filter uses
+}
+
+int D0ToSlider(double d0, int far) {
+    if (far <= 1 || d0 <= 1) return 0;
+    return std::clamp(int(std::lround(kD0SliderSteps * std::log(d0) / std::log(double(far)))), 0, kD0SliderSteps);
+}
 
 // "1,5": numbers as the other windows show them.
 QString Decimal(double value, int digits) { return QString::number(value, 'f', digits).replace('.', ','); }
@@ -133,6 +150,7 @@ TFormSpectrum::TFormSpectrum(TWorkspace& ws, QWidget* parent) : QDialog(parent),
     setObjectName(QStringLiteral("FormSpectrum"));
     setWindowTitle(tr("Спектр"));
     BuildLayout();
+    FitScreen();
     ConnectHandlers();
     EdD0->setText(D0Text(filter_.D0));
     UpdateControls();
@@ -154,7 +172,7 @@ void TFormSpectrum::BuildLayout() {
     StTxtBusy->setObjectName(QStringLiteral("StTxtBusy"));
     // Room for the longest state, so that the bar does not squeeze it.
     int busyWidth = 0;
-    for (const char* state : {kMsgSpectrumBusy, kMsgFilterBusy, kMsgKernelBusy, kMsgFinishBusy})
+    for (const char* state : {kMsgSpectrumBusy, kMsgFilterBusy, kMsgKernelBusy, kMsgTheoremBusy, kMsgFinishBusy})
         busyWidth = std::max(busyWidth, StTxtBusy->fontMetrics().horizontalAdvance(tr(state)));
     StTxtBusy->setMinimumWidth(busyWidth + 4);
     BtnClose = new QPushButton(tr("Закрыть"), this);
@@ -163,10 +181,29 @@ void TFormSpectrum::BuildLayout() {
     bottom->addWidget(StTxtBusy);
     bottom->addWidget(ProgressBar1, 1);
     bottom->addWidget(BtnClose);
+    // The pictures and the controls scroll inside a window smaller than they are (a small
+    // or scaled screen); the state of the work and "Закрыть" stay in sight below them.
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("PanelContent"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(top, 1);
+    column->addWidget(BuildTheoremGroup());
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollContent"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
     auto* all = new QVBoxLayout(this);
-    all->addLayout(top, 1);
-    all->addWidget(BuildTheoremGroup());
+    all->addWidget(scroll, 1);
     all->addLayout(bottom);
+}
+
+void TFormSpectrum::FitScreen() {
+    QSize size = kSpectrumWindowSize;
+    if (const QScreen* where = screen())
+        size = size.boundedTo(where->availableGeometry().size() - QSize(16, 48));  // less the window frame
+    resize(size);
 }
 
 QGroupBox* TFormSpectrum::BuildSpectrumGroup() {
@@ -225,6 +262,16 @@ QGroupBox* TFormSpectrum::BuildFilterGroup() {
     EdD0 = new QLineEdit(group);
     EdD0->setObjectName(QStringLiteral("EdD0"));
     EdD0->setMaximumWidth(80);
+    EdD0->setToolTip(tr("Введите число больше нуля и нажмите Enter"));
+    // Enter confirms the typed value and goes no further (no default button runs).
+    EdD0->installEventFilter(this);
+    StTxtD0Note = new QLabel(group);
+    StTxtD0Note->setObjectName(QStringLiteral("StTxtD0Note"));
+    StTxtD0Note->setWordWrap(true);
+    StTxtD0Note->setMaximumWidth(kTransferSide);
+    StTxtD0Note->hide();
+    TrackBarD0->setRange(0, kD0SliderSteps);
+    TrackBarD0->setToolTip(tr("Логарифмическая шкала: от 1 до самой дальней частоты"));
     BtnApplyFilter = new QPushButton(tr("Применить к изображению"), group);
     BtnApplyFilter->setObjectName(QStringLiteral("BtnApplyFilter"));
     auto* d0 = new QHBoxLayout;
@@ -244,6 +291,7 @@ QGroupBox* TFormSpectrum::BuildFilterGroup() {
     box->addWidget(EdOrder);
     box->addWidget(new QLabel(tr("Частота среза D0:"), group));
     box->addLayout(d0);
+    box->addWidget(StTxtD0Note);
     box->addStretch(1);
     box->addWidget(BtnApplyFilter);
     return group;
@@ -274,7 +322,18 @@ QGroupBox* TFormSpectrum::BuildTheoremGroup() {
     StTxtTheoremState = new QLabel(group);
     StTxtTheoremState->setObjectName(QStringLiteral("StTxtTheoremState"));
     StTxtTheoremState->setWordWrap(true);
-    StTxtTheoremState->setMinimumWidth(300);
+    StTxtTheoremState->setMinimumWidth(440);
+    // As tall as its longest state at its least width, whatever it says now: the panel
+    // keeps its height and the controls above stay where the pointer left them.
+    int stateHeight = 0;
+    for (const QString& kernel : {tr(" Фильтр ядра не задан: выберите его в окне «Фильтры»."),
+                                  tr(" Ядро: сумма %1, масштаб %2.").arg(-999999).arg(999999)}) {
+        StTxtTheoremState->setText(kernel +
+                                   tr(" Финишное изображение пусто или другого размера: примените фильтр ядра."));
+        stateHeight = std::max(stateHeight, StTxtTheoremState->heightForWidth(StTxtTheoremState->minimumWidth()));
+    }
+    StTxtTheoremState->setMinimumHeight(stateHeight);
+    StTxtTheoremState->clear();
     StTxtTheorem = new QLabel(tr(kTheoremCaption), group);
     StTxtTheorem->setObjectName(QStringLiteral("StTxtTheorem"));
     StTxtTheorem->setWordWrap(true);
@@ -304,21 +363,21 @@ void TFormSpectrum::ConnectHandlers() {
     on(CBoxShape, &QComboBox::currentIndexChanged, &TFormSpectrum::CBoxShapeChange);
     on(EdOrder, &QSpinBox::valueChanged, &TFormSpectrum::EdOrderChange);
     on(TrackBarD0, &QSlider::valueChanged, &TFormSpectrum::TrackBarD0Change);
-    on(EdD0, &QLineEdit::textEdited, &TFormSpectrum::EdD0Change);
+    on(EdD0, &QLineEdit::editingFinished, &TFormSpectrum::EdD0Change);
+    // Enter in a box never clicks a button of this window behind the user's back.
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     on(BtnApplyFilter, &QPushButton::clicked, &TFormSpectrum::BtnApplyFilterClick);
     on(BtnRunKernel, &QPushButton::clicked, &TFormSpectrum::BtnRunKernelClick);
-    on(&watcher_, &QFutureWatcherBase::finished, &TFormSpectrum::WorkDone);
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TFormSpectrum::UpdateControls() {
     const bool picture = !spectrum_->Empty();
     // The slider reaches the farthest frequency of the picture, the corner of the grid.
-    const int far = picture ? int(std::ceil(std::hypot(spectrum_->W / 2, spectrum_->H / 2))) : 1;
+    const int far = FarthestFrequency();
     {
         const QSignalBlocker block(TrackBarD0);
-        TrackBarD0->setRange(1, std::max(far, 1));
-        TrackBarD0->setValue(int(std::lround(filter_.D0)));
+        TrackBarD0->setValue(D0ToSlider(filter_.D0, far));
     }
     // A result or a theorem on its way would be overtaken by a second start; and the
     // filter being applied keeps its settings, so the result matches what is shown.
@@ -329,8 +388,10 @@ void TFormSpectrum::UpdateControls() {
     EdOrder->setEnabled(!filtering && filter_.Shape == TFilterShape::Butterworth);
     for (QWidget* w : std::initializer_list<QWidget*>{TrackBarD0, EdD0}) w->setEnabled(picture && !filtering);
     const bool kernel = ws_.ScaleCurr >= 1 && ws_.KernelCurr != TKernelMatrix{};
-    BtnApplyFilter->setEnabled(picture && !busy);
-    BtnRunKernel->setEnabled(picture && kernel && !busy);
+    // The theorem panel is drawn again after every result: a result may overtake it.
+    const bool free = !busy || busyState_ == kMsgTheoremBusy || busyState_ == kMsgFinishBusy;
+    BtnApplyFilter->setEnabled(picture && free);
+    BtnRunKernel->setEnabled(picture && kernel && free);
     StTxtBusy->setText(busyState_ ? tr(busyState_) : QString());
     if (busy)
         ProgressBar1->setRange(0, 0);  // a worker may not touch the bar: it only shows that work goes on
@@ -358,17 +419,15 @@ bool TFormSpectrum::Prepare() {
     }
     StTxtTheoremState->clear();
     // The task works on its own copies: whatever happens to the images meanwhile, its
-    // pictures belong to the ones it was given, and the generation says whether
-    // those are still wanted.
-    StartWork(kMsgSpectrumBusy, [src = ws_.SrcImgTab, finish = ws_.TrgImgTab, kernel = ws_.KernelCurr,
-                                 scale = ws_.ScaleCurr](TSpectrumWork& work, IReporter& rep) {
+    // pictures belong to the ones it was given, and a later start drops them unseen.
+    // The spectrum is shown as soon as it is ready; the theorem panel follows.
+    StartWork(kMsgSpectrumBusy, [src = ws_.SrcImgTab](TSpectrumWork& work, IReporter& rep) {
         work.Prepared = true;
         auto spectrum = std::make_shared<TSpectrum>();
         if (!SpectrumOfTable(src, *spectrum)) return;
         TImgTabBGR table;
         SpectrumToTable(*spectrum, table);
         work.SpectrumPicture = PictureOf(table, &rep);
-        TheoremPictures(*spectrum, kernel, scale, finish, work, rep);
         work.Spectrum = std::move(spectrum);
     });
     return true;
@@ -400,28 +459,29 @@ void TFormSpectrum::Open() {
 }
 
 void TFormSpectrum::StartWork(const char* state, std::function<void(TSpectrumWork&, IReporter&)> body) {
-    DropWork();
     busyState_ = state;
-    watcher_.setFuture(QtConcurrent::run([generation = generation_, body = std::move(body)] {
-        TSpectrumWork work;
-        TDeferredReporter rep;
-        try {
-            body(work, rep);
-        } catch (...) {
-            work = TSpectrumWork{};
-            work.Failure = FailureText(std::current_exception());
-        }
-        work.Generation = generation;
-        work.Messages = std::move(rep.Messages);
-        return work;
-    }));
+    task_.Start(
+        [body = std::move(body)] {
+            TSpectrumWork work;
+            TDeferredReporter rep;
+            try {
+                body(work, rep);
+            } catch (...) {
+                work = TSpectrumWork{};
+                work.Failure = FailureText(std::current_exception());
+            }
+            work.Messages = std::move(rep.Messages);
+            return work;
+        },
+        [this](QFuture<TSpectrumWork> future) {
+            RunCommandGuarded([&] { WorkDone(std::move(future)); }, CommandReporter(), &progress_);
+        });
     UpdateControls();
 }
 
 void TFormSpectrum::DropWork() {
-    ++generation_;
+    task_.Drop();
     busyState_ = nullptr;
-    watcher_.setFuture(QFuture<TSpectrumWork>());
     UpdateControls();
 }
 
@@ -431,14 +491,10 @@ void TFormSpectrum::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
-void TFormSpectrum::WorkDone() {
-    const QFuture<TSpectrumWork> future = watcher_.future();
-    watcher_.setFuture(QFuture<TSpectrumWork>());  // the tables are held once, here
-    if (!future.isValid() || future.resultCount() == 0) return;
-    TSpectrumWork work = future.result();
-    if (work.Generation != generation_ || !Busy()) return;
+void TFormSpectrum::WorkDone(QFuture<TSpectrumWork> future) {
     busyState_ = nullptr;
     UpdateControls();
+    TSpectrumWork work = future.takeResult();
     for (const auto& m : work.Messages) {
         if (!CommandReporter()) break;
         if (m.Kind == 'E')
@@ -454,13 +510,16 @@ void TFormSpectrum::WorkDone() {
     }
     if (work.Prepared) ShowPrepared(work);
     if (work.TheoremReady) ShowTheoremPictures(work);
+    // After the spectrum, or after a refused result that overtook the theorem panel.
+    if (work.Prepared || (!work.HasResult && !work.TheoremReady && ImgKernelResponse->Picture().isNull()))
+        StartTheorem(kMsgTheoremBusy);
     if (work.HasResult) ShowResult(std::move(work.Result));
     UpdateControls();
 }
 
-void TFormSpectrum::StartTheorem() {
+void TFormSpectrum::StartTheorem(const char* state) {
     if (spectrum_->Empty()) return;
-    StartWork(kMsgFinishBusy, [spectrum = spectrum_, finish = ws_.TrgImgTab, kernel = ws_.KernelCurr,
+    StartWork(state, [spectrum = spectrum_, finish = ws_.TrgImgTab, kernel = ws_.KernelCurr,
                                scale = ws_.ScaleCurr](TSpectrumWork& work, IReporter& rep) {
         TheoremPictures(*spectrum, kernel, scale, finish, work, rep);
     });
@@ -499,10 +558,18 @@ void TFormSpectrum::ShowResult(TImgTabBGR result) {
         ws_.TrgImgTab = std::move(result);
         if (ws_.ShowResult) ws_.ShowResult(kSlotFinish);
     }
-    StartTheorem();
+    StartTheorem(kMsgFinishBusy);
 }
 
 bool TFormSpectrum::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EdD0 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            RunCommandGuarded([this] { EdD0Change(); }, CommandReporter(), nullptr);
+            EdD0->selectAll();
+            return true;
+        }
+    }
     if (watched == ImgSpectrum && event->type() == QEvent::MouseMove) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         RunCommandGuarded([&] { ImgSpectrumMouseMove(at); }, CommandReporter(), nullptr);
@@ -592,27 +659,36 @@ void TFormSpectrum::EdOrderChange() {
 }
 
 void TFormSpectrum::TrackBarD0Change() {
-    filter_.D0 = TrackBarD0->value();
+    filter_.D0 = SliderToD0(TrackBarD0->value(), FarthestFrequency());
     EdD0->setText(D0Text(filter_.D0));
+    StTxtD0Note->hide();
     ShowTransfer();
     UpdateControls();
 }
 
 void TFormSpectrum::EdD0Change() {
     const QString text = EdD0->text();
+    if (text == D0Text(filter_.D0)) return StTxtD0Note->hide();
     long double value = 0;
     const bool number = TextToReal(text, value, nullptr);
     if (!number || !(value > 0) || !std::isfinite(double(value))) {
+        // Said beside the box, not in a box of its own: the user may go on typing.
         const QString reason =
             number ? tr(kMsgD0NotPositive) : QCoreApplication::translate("TypedText", kNotARealNumber);
-        Warn(CommandReporter(), TypedTextRefusal(text, reason + QStringLiteral("\r\n") +
-                                                           QCoreApplication::translate("TypedText", kMsgValueRestored)));
+        StTxtD0Note->setText(TypedTextRefusal(text, reason + QStringLiteral("\r\n") +
+                                                        QCoreApplication::translate("TypedText", kMsgValueRestored)));
+        StTxtD0Note->show();
         EdD0->setText(D0Text(filter_.D0));
         return;
     }
+    StTxtD0Note->hide();
     filter_.D0 = double(value);
     ShowTransfer();
     UpdateControls();
+}
+
+int TFormSpectrum::FarthestFrequency() const {
+    return spectrum_->Empty() ? 1 : std::max(1, int(std::ceil(std::hypot(spectrum_->W / 2, spectrum_->H / 2))));
 }
 
 void TFormSpectrum::BtnApplyFilterClick() {

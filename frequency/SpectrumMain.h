@@ -4,7 +4,6 @@
 // theorem for the current filter kernel side by side; and the frequency filters,
 // their transfer function drawn beside the spectrum, applied into the finish image.
 #include <QDialog>
-#include <QFutureWatcher>
 #include <QImage>
 #include <cstdint>
 #include <functional>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "FrequencyService.h"
+#include "LatestTask.h"
 #include "Tables.h"
 #include "WidgetServices.h"
 
@@ -38,14 +38,12 @@ extern const char* const kTheoremCaption;
 // The name of a result of this window as the undo and redo items show it.
 extern const char* const kUndoSpectrum;
 
-// What a background task of the window hands back. The generation names the start
-// it belongs to: the window takes it only while that start is still its latest.
+// What a background task of the window hands back.
 struct TSpectrumWork {
     struct TMessage {
         char Kind = 'W';  // 'W'arning, 'E'rror, 'I'nformation
         QString Text;
     };
-    uint64_t Generation = 0;
     // A preparation: the spectrum (null when the table has no pixels) and its picture.
     bool Prepared = false;
     std::shared_ptr<const TSpectrum> Spectrum;
@@ -65,10 +63,13 @@ struct TSpectrumWork {
 extern const char* const kMsgSpectrumBusy;
 extern const char* const kMsgFilterBusy;
 extern const char* const kMsgKernelBusy;
+extern const char* const kMsgTheoremBusy;
 extern const char* const kMsgFinishBusy;
 
 // The side of the square the three pictures of the theorem panel are fitted into.
-constexpr int kTheoremSide = 220;
+constexpr int kTheoremSide = 160;
+// The size the window opens at where the screen has room.
+constexpr QSize kSpectrumWindowSize(1100, 720);
 // The side of the transfer function's square beside the spectrum.
 constexpr int kTransferSide = 180;
 // The cut-off the window starts with.
@@ -106,6 +107,8 @@ protected:
 
 private:
     void BuildLayout();
+    // Opens at its nominal size, or the screen's less the window frame.
+    void FitScreen();
     QGroupBox* BuildSpectrumGroup();
     QGroupBox* BuildFilterGroup();
     QGroupBox* BuildTheoremGroup();
@@ -124,8 +127,9 @@ private:
     // one before it stale.
     void StartWork(const char* state, std::function<void(TSpectrumWork&, IReporter&)> body);
     void DropWork();
-    void WorkDone();
-    void StartTheorem();
+    void WorkDone(QFuture<TSpectrumWork> future);
+    // The theorem panel for the spectrum shown, with State as the busy text.
+    void StartTheorem(const char* state);
     // The spectrum at a new zoom, the picture point under viewportPos kept in place.
     void SetSpectrumZoom(double factor, QPoint viewportPos);
     void ZoomByWheel(int delta, QPoint viewportPos);
@@ -138,6 +142,8 @@ private:
     void EdOrderChange();
     void TrackBarD0Change();
     void EdD0Change();
+    // The corner of the frequency grid, the slider's right end (1 without a picture).
+    int FarthestFrequency() const;
     void BtnApplyFilterClick();
     void BtnRunKernelClick();
     void ImgSpectrumMouseMove(QPoint at);
@@ -145,8 +151,7 @@ private:
     TWorkspace& ws_;
     std::function<void(TImgTabBGR)> resultHandler_;
     std::shared_ptr<const TSpectrum> spectrum_ = std::make_shared<TSpectrum>();
-    QFutureWatcher<TSpectrumWork> watcher_;
-    uint64_t generation_ = 0;
+    TLatestTask<TSpectrumWork> task_{this};
     // The running task's state text (one of the k...Busy), null while none runs.
     const char* busyState_ = nullptr;
     int wheelZoomRest_ = 0;
@@ -164,6 +169,7 @@ private:
     QSpinBox* EdOrder = nullptr;
     QSlider* TrackBarD0 = nullptr;
     QLineEdit* EdD0 = nullptr;
+    QLabel* StTxtD0Note = nullptr;
     QPushButton* BtnApplyFilter = nullptr;
     TImageControl* ImgKernelResponse = nullptr;
     TImageControl* ImgPredicted = nullptr;

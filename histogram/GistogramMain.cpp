@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -25,7 +27,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <tuple>
 
@@ -81,6 +82,10 @@ constexpr int kScaleWidth = 16;
 // The forecast charts' frames: a one-pixel border, then a strip of the chart's face.
 constexpr int kForecastInset = 1 + 2;
 constexpr int kForecastColumnWidth = kGistChartWidth + 2 * kForecastInset;
+// The window's margins and the tab widget's frame and bar around a page.
+const QSize kPageChrome(18, 60);
+// What a window manager's title bar and borders take around the window.
+const QSize kFrameAllowance(16, 48);
 
 QLabel* SunkenText(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -137,6 +142,15 @@ QHBoxLayout* SteppedEdit(QWidget* parent, const char* editName, const char* arro
     return row;
 }
 
+QScrollArea* Scrolled(QWidget* page) {
+    auto* area = new QScrollArea;
+    area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
+}
+
 }  // namespace
 
 QStringList PointsReport(const TPointArray& points) {
@@ -153,8 +167,8 @@ TFormGistogram::TFormGistogram(TWorkspace& workspace, QWidget* parent) : QDialog
     setWindowTitle(tr(kCaptionGistogram));
     setModal(true);
     BuildLayout();
-    resize(kGistWindowWidth, kGistWindowHeight);
     FormCreate();
+    FitScreen();
     ConnectHandlers();
 }
 
@@ -163,14 +177,31 @@ TFormGistogram::~TFormGistogram() {
     delete pointEditor_;
 }
 
+void TFormGistogram::FitScreen() {
+    // As wide as the pages want to be seen whole, as high as the nominal size, and no
+    // larger than the screen (less its window frame); the pages scroll beyond that.
+    QSize pages;
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        auto* area = static_cast<QScrollArea*>(PageControl1->widget(i));
+        // The charts' sizes were fixed after the layouts were built: let them see it.
+        for (QLayout* l : area->widget()->findChildren<QLayout*>()) l->invalidate();
+        pages = pages.expandedTo(area->widget()->sizeHint().expandedTo(area->widget()->minimumSizeHint()));
+    }
+    const QSize chrome = kPageChrome;
+    QSize size(std::max(kGistWindowWidth, pages.width() + chrome.width()), kGistWindowHeight);
+    if (const QScreen* where = screen()) size = size.boundedTo(where->availableGeometry().size() - kFrameAllowance);
+    resize(size);
+}
+
 void TFormGistogram::BuildLayout() {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 2);
     root->setSpacing(2);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(BuildGistPage(), gistpictures::Histogram(), tr("&Гистограммы"));
-    PageControl1->addTab(BuildConvPage(), gistpictures::Curve(), tr("Функции п&реобразования"));
+    // Each page scrolls inside a window smaller than it: a small or scaled screen.
+    PageControl1->addTab(Scrolled(BuildGistPage()), gistpictures::Histogram(), tr("&Гистограммы"));
+    PageControl1->addTab(Scrolled(BuildConvPage()), gistpictures::Curve(), tr("Функции п&реобразования"));
     root->addWidget(PageControl1, 1);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -185,7 +216,9 @@ QWidget* TFormGistogram::BuildGistPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheetGist"));
     auto* layout = new QHBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
+    // Three charts and the statistics side by side fit 1280 pixels with little to spare.
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(4);
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     const auto chartPanel = [&](int row, int col, const char* panelName, const char* chartName, const char* stripName,
@@ -224,6 +257,12 @@ QWidget* TFormGistogram::BuildGistPage() {
                             "Y — число точек каждой яркости Y, той, что меняет функция преобразования; "
                             "линия — доля точек с яркостью не выше уровня (от 0 до 1)."));
     grid->addWidget(BuildMethodsPanel(page), 2, 2, 2, 1);
+    // What the Y chart holds under the pointer: the level's count and the share up to it.
+    stTextYLevel = new QLabel(page);
+    stTextYLevel->setObjectName(QStringLiteral("stTextYLevel"));
+    stTextYLevel->setWordWrap(true);
+    stTextYLevel->setMaximumWidth(kChartWidth + 2);
+    grid->addWidget(stTextYLevel, 4, 1, Qt::AlignTop);
     grid->setRowStretch(4, 1);
     layout->addLayout(grid);
     layout->addWidget(BuildStatPanel(page), 1);
@@ -233,11 +272,12 @@ QWidget* TFormGistogram::BuildGistPage() {
 QWidget* TFormGistogram::BuildStatPanel(QWidget* parent) {
     auto* column = new QWidget(parent);
     auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(2, 0, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 0);
     auto* stat = new QFrame(column);
     stat->setObjectName(QStringLiteral("PanelStat"));
     stat->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* form = new QGridLayout(stat);
+    form->setContentsMargins(4, 4, 4, 4);
     auto* head = new QLabel(tr("Основные статистические характеристики"), stat);
     head->setWordWrap(true);
     head->setAlignment(Qt::AlignCenter);
@@ -285,7 +325,7 @@ QWidget* TFormGistogram::BuildStatPanel(QWidget* parent) {
     SGridStat->setFocusPolicy(Qt::NoFocus);
     SGridStat->verticalHeader()->setDefaultSectionSize(SGridStat->fontMetrics().height() + 4);
     SGridStat->horizontalHeader()->setDefaultSectionSize(SGridStat->fontMetrics().horizontalAdvance(
-                                                             QStringLiteral("00000.000000")) + 6);
+                                                             QStringLiteral("00000.000000")) + 2);
     SGridStat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SGridStat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int r = 0; r < 8; ++r)
@@ -567,8 +607,9 @@ void TFormGistogram::ConnectHandlers() {
     on(SpBttMatch, &QPushButton::clicked, &TFormGistogram::SpBttMatchClick);
     on(SpBttOtsu, &QPushButton::clicked, &TFormGistogram::SpBttOtsuClick);
     on(SpBttStretch, &QPushButton::clicked, &TFormGistogram::SpBttStretchClick);
-    on(&forecastWatcher_, &QFutureWatcherBase::finished, &TFormGistogram::ForecastPrepared);
     ImageGistLight->setMouseTracking(true);
+    ImageGistY->setMouseTracking(true);
+    ImageGistY->installEventFilter(this);
     ImageGistLight->installEventFilter(this);
     // The commit runs once the cell editor has closed: a warning box opened while the
     // view still commits would take the focus from an editor it is closing.
@@ -693,9 +734,8 @@ void TFormGistogram::hideEvent(QHideEvent* event) {
 }
 
 void TFormGistogram::DropForecast() {
-    ++forecastGeneration_;
+    forecastTask_.Drop();
     forecastPending_ = false;
-    forecastWatcher_.setFuture(QFuture<TForecastBase>());
     predictor_.reset();
     hasPrediction_ = false;
     sourceData_ = TGistogramData{};
@@ -706,33 +746,32 @@ void TFormGistogram::PrepareForecast() {
     forecastPending_ = !ws_.SrcImgTab.empty();  // no main image: nothing to wait for
     if (!forecastPending_) return ShowForecast(pointEditor_->GetPoints());
     // The task sorts its own copy: whatever happens to the main image meanwhile, the
-    // classes belong to the picture they were made from, and the generation says
-    // whether that is still the one shown.
-    forecastWatcher_.setFuture(QtConcurrent::run([generation = forecastGeneration_, source = ws_.SrcImgTab] {
-        TForecastBase base;
-        base.Generation = generation;
-        auto predictor = std::make_shared<TGistogramPredictor>(source);
-        if (!predictor->SourceGistograms(base.Source)) base.Source = TGistogramData{};
-        base.Predictor = std::move(predictor);
-        return base;
-    }));
+    // classes belong to the picture they were made from, and a later preparation
+    // drops them unseen.
+    forecastTask_.Start(
+        [source = ws_.SrcImgTab] {
+            TForecastBase base;
+            auto predictor = std::make_shared<TGistogramPredictor>(source);
+            if (!predictor->SourceGistograms(base.Source)) base.Source = TGistogramData{};
+            base.Predictor = std::move(predictor);
+            return base;
+        },
+        [this](QFuture<TForecastBase> future) {
+            RunCommandGuarded([&] { ForecastPrepared(std::move(future)); }, Rep(), Bar());
+        });
     ShowForecast(pointEditor_->GetPoints());
 }
 
-void TFormGistogram::ForecastPrepared() {
-    const QFuture<TForecastBase> future = forecastWatcher_.future();
-    forecastWatcher_.setFuture(QFuture<TForecastBase>());  // the classes are held once, here
-    if (!forecastPending_ || !future.isValid()) return;
+void TFormGistogram::ForecastPrepared(QFuture<TForecastBase> future) {
     forecastPending_ = false;
     // A point may be held by the mouse meanwhile: forecast it where it is held.
     const TPointArray points = pointEditor_->Model().DraggedPoints();
-    // Should the preparation have failed (no memory), Result throws it into the general
-    // error handler and the column says there is no forecast.
+    // Should the preparation have failed (no memory), taking the result throws it into
+    // the general error handler and the column says there is no forecast.
     ShowForecast(points);
-    TForecastBase base = future.result();
-    if (base.Generation != forecastGeneration_) return;
+    TForecastBase base = future.takeResult();
     predictor_ = std::move(base.Predictor);
-    sourceData_ = base.Source;
+    sourceData_ = std::move(base.Source);
     ShowForecast(points);
 }
 
@@ -788,6 +827,9 @@ bool TFormGistogram::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ImageGistLight && event->type() == QEvent::MouseMove) {
         const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
         RunCommandGuarded([&] { ImageGistLightMouseMove(x); }, Rep(), Bar());
+    } else if (watched == ImageGistY && event->type() == QEvent::MouseMove) {
+        const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
+        RunCommandGuarded([&] { ImageGistYMouseMove(x); }, Rep(), Bar());
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -828,6 +870,7 @@ void TFormGistogram::ClearGistograms() {
     chartsShown_ = false;
     levels_ = TLevelTables{};
     levelShown_ = -1;
+    stTextYLevel->clear();
     DrawCharts();
     ShowReadout();
     setWindowTitle(tr(kCaptionGistogram));
@@ -865,6 +908,16 @@ void TFormGistogram::ImageGistLightMouseMove(int x) {
     if (x < 0 || x >= kGistLevels || !chartsShown_) return;
     levelShown_ = x;
     ShowReadout();
+}
+
+void TFormGistogram::ImageGistYMouseMove(int x) {
+    if (x < 0 || x >= kGistLevels || !chartsShown_ || levels_.N == 0) return stTextYLevel->clear();
+    uint64_t upTo = 0;
+    for (int l = 0; l <= x; ++l) upTo += levels_.Y[size_t(l)];
+    stTextYLevel->setText(tr("Y = %1: точек %2, накопленная доля %3")
+                              .arg(x)
+                              .arg(levels_.Y[size_t(x)])
+                              .arg(QLocale::system().toString(double(upTo) / double(levels_.N), 'f', 4)));
 }
 
 void TFormGistogram::ShowPointsReport(const TPointArray& points) {

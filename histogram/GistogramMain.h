@@ -4,7 +4,6 @@
 // editor, generated, negated, kept in a temporary save, saved to and loaded from
 // .fcc files, and applied to the main image into the finish image.
 #include <QDialog>
-#include <QFutureWatcher>
 #include <functional>
 #include <memory>
 
@@ -14,6 +13,7 @@
 #include "GistogramService01.h"
 #include "GistogramStatistics.h"
 #include "GistogramTransform.h"
+#include "LatestTask.h"
 #include "WidgetServices.h"
 #include "Workspace.h"
 
@@ -104,6 +104,7 @@ private:
     void SpBttGistSrcClick();
     void SpBttGistTrgClick();
     void ImageGistLightMouseMove(int x);
+    void ImageGistYMouseMove(int x);
     void TB1NewClick();
     void TB1NegClick();
     void TB1RunClick();
@@ -127,6 +128,8 @@ private:
     void SGridPointsEdited(int row, int column);
 
     void BuildLayout();
+    // The opening size: the pages whole where the screen has room for them.
+    void FitScreen();
     QWidget* BuildGistPage();
     QWidget* BuildStatPanel(QWidget* parent);
     QWidget* BuildMethodsPanel(QWidget* parent);
@@ -167,16 +170,15 @@ private:
     // Sorts the main image for the forecasts in the background; the forecast column
     // says so until ForecastPrepared takes the result.
     void PrepareForecast();
-    void ForecastPrepared();
+    struct TForecastBase;
+    void ForecastPrepared(QFuture<TForecastBase> future);
     void DropForecast();
     void ShowForecast(const TPointArray& points);
     IReporter* Rep() const { return ws_.Reporter; }
     IProgress* Bar() { return &progress_; }
 
-    // What the background preparation hands over, tagged with the preparation it
-    // belongs to.
+    // What the background preparation hands over.
     struct TForecastBase {
-        unsigned Generation = 0;
         std::shared_ptr<const TGistogramPredictor> Predictor;
         TGistogramData Source;
     };
@@ -194,9 +196,7 @@ private:
     TGistogramData sourceData_;
     TGistogramData predicted_;
     bool hasPrediction_ = false;
-    QFutureWatcher<TForecastBase> forecastWatcher_;
-    // Counts the preparations started and dropped: a result of another one is stale.
-    unsigned forecastGeneration_ = 0;
+    TLatestTask<TForecastBase> forecastTask_{this};
     bool forecastPending_ = false;
     // Whether the charts show a computation, and the level last read from the Light chart.
     bool chartsShown_ = false;
@@ -219,6 +219,7 @@ private:
     QFrame* PanelY = nullptr;
     TImageControl* ImageGistY = nullptr;
     TImageControl* ImageGY = nullptr;
+    QLabel* stTextYLevel = nullptr;
     QTableWidget* SGridStat = nullptr;
     QPushButton* SpBttEqualize = nullptr;
     QPushButton* SpBttMatch = nullptr;

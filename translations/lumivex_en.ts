@@ -1819,6 +1819,10 @@ of the &amp;main image</translation>
 of the &amp;finish image</translation>
     </message>
     <message>
+        <source>Y = %1: точек %2, накопленная доля %3</source>
+        <translation>Y = %1: %2 points, cumulative share %3</translation>
+    </message>
+    <message>
         <location line="+31"/>
         <source>Статистика уровней: R, G, B и яркость Y</source>
         <translation>Level statistics: R, G, B and brightness Y</translation>
@@ -2661,6 +2665,18 @@ of the finish image</translation>
         <location line="+2"/>
         <source>Спектр финишного изображения вычисляется…</source>
         <translation>Computing the finish image&apos;s spectrum…</translation>
+    </message>
+    <message>
+        <source>Отклик ядра и предсказанный спектр вычисляются…</source>
+        <translation>Computing the kernel response and the predicted spectrum…</translation>
+    </message>
+    <message>
+        <source>Введите число больше нуля и нажмите Enter</source>
+        <translation>Type a number above zero and press Enter</translation>
+    </message>
+    <message>
+        <source>Логарифмическая шкала: от 1 до самой дальней частоты</source>
+        <translation>Logarithmic scale: from 1 to the farthest frequency</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -128,9 +128,9 @@ void TestSpectrumEnglish::withoutAKernelOrAPicture() {
         auto* edit = f.C<QLineEdit>("EdD0");
         edit->clear();
         QTest::keyClicks(edit, "0");
-        QCOMPARE(f.Rep.Entries.size(), size_t(1));
-        QVERIFY2(f.Rep.Last().contains(QLatin1String("\r\n The cut-off frequency must be above zero.\r\n")),
-                 qPrintable(f.Rep.Last()));
+        QTest::keyClick(edit, Qt::Key_Return);
+        const QString note = f.C<QLabel>("StTxtD0Note")->text();
+        QVERIFY2(note.contains(QLatin1String("\r\n The cut-off frequency must be above zero.\r\n")), qPrintable(note));
     }
 }
 
@@ -151,7 +151,7 @@ void TestSpectrumEnglish::routinesSpeakEnglish() {
 void TestSpectrumEnglish::messageConstants_data() {
     QTest::addColumn<QByteArray>("source");
     for (const char* s : {kMsgNoMainImage, kMsgD0NotPositive, kTheoremCaption, kUndoSpectrum, kMsgSpectrumBusy,
-                          kMsgFilterBusy, kMsgKernelBusy, kMsgFinishBusy})
+                          kMsgFilterBusy, kMsgKernelBusy, kMsgTheoremBusy, kMsgFinishBusy})
         QTest::newRow(s) << QByteArray(s);
 }
 

@@ -18,6 +18,7 @@
 
 #include "CliRunner.h"
 #include "DFilterPopular.h"
+#include "EventCount.h"
 #include "DFilterService01.h"
 #include "FrequencyService.h"
 #include "ImageControl.h"
@@ -98,6 +99,15 @@ struct TFixture {
     }
 };
 
+// Types a cut-off into the box and confirms it with Enter.
+void TypeD0(TFixture& f, const char* text) {
+    auto* edit = f.C<QLineEdit>("EdD0");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
 }  // namespace
 
 class TestSpectrumMain : public TMainWindowTest {
@@ -131,11 +141,15 @@ private slots:
         auto* transfer = f.C<TImageControl>("ImgTransfer");
         auto* slider = f.C<QSlider>("TrackBarD0");
         auto* order = f.C<QSpinBox>("EdOrder");
-        QCOMPARE(slider->maximum(), 71);  // the corner (50, 50)
         QVERIFY(!order->isEnabled());
-        slider->setValue(10);
-        QCOMPARE(f.C<QLineEdit>("EdD0")->text(), QStringLiteral("10"));
-        QCOMPARE(f.Form->Filter().D0, 10.0);
+        // A logarithmic slider from 1 to the corner (50, 50), 71 away: the middle is
+        // sqrt(71) = 8.43 (two decimals, what the box shows).
+        slider->setValue(slider->maximum());
+        QCOMPARE(f.Form->Filter().D0, 71.0);
+        slider->setValue((slider->minimum() + slider->maximum()) / 2);
+        QCOMPARE(f.C<QLineEdit>("EdD0")->text(), QLocale::system().toString(8.43, 'f', 2));
+        QCOMPARE(f.Form->Filter().D0, 8.43);
+        TypeD0(f, "10");
         // Ideal low-pass on the 100 x 100 preview (one pixel a frequency): white up to
         // D0 from the centre, black beyond.
         QImage p = transfer->Picture();
@@ -158,27 +172,63 @@ private slots:
         QVERIFY(f.Rep.Entries.empty());
     }
 
-    void typedCutOffIsCheckedOnEveryChange() {
-        TFixture f(Stripes());
-        auto* edit = f.C<QLineEdit>("EdD0");
-        edit->clear();
-        QTest::keyClicks(edit, "12.5");
-        QCOMPARE(f.Form->Filter().D0, 12.5);
-        QCOMPARE(f.C<QSlider>("TrackBarD0")->value(), 13);
-        const struct {
-            const char* Typed;
-            const char* Why;
-        } refused[] = {{"x", kNotARealNumber}, {"-", kNotARealNumber}, {"0", kMsgD0NotPositive}};
-        for (const auto& r : refused) {
-            f.Rep.Clear();
-            edit->clear();
-            QTest::keyClicks(edit, r.Typed);
-            QCOMPARE(f.Rep.Entries.size(), size_t(1));
-            QCOMPARE(f.Rep.Last(), QString::fromUtf8(kYourTextPrefix) + QString::fromLatin1(r.Typed) + "\r\n" +
-                                       QString::fromUtf8(r.Why) + "\r\n" + QString::fromUtf8(kMsgValueRestored));
-            QCOMPARE(edit->text(), QStringLiteral("12.50"));
-            QCOMPARE(f.Form->Filter().D0, 12.5);
-        }
+    // The typed cut-off is checked once the edit is finished: no box while typing, a
+    // refusal said beside the box and the value kept; Enter confirms and applies nothing.
+    void typedCutOffIsCheckedWhenFinished() {
+        OpenWindows();
+        SetMain(Stripes());
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<TFormSpectrum*>(QApplication::activeModalWidget());
+            if (!form) return;
+            QTRY_VERIFY_WITH_TIMEOUT(!form->Busy(), 60000);
+            auto* edit = Child<QLineEdit>(form, "EdD0");
+            auto* note = Child<QLabel>(form, "StTxtD0Note");
+            auto* slider = Child<QSlider>(form, "TrackBarD0");
+            edit->setFocus();
+            const auto type = [&](const char* text) {
+                edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Backspace);
+                QTest::keyClicks(edit, text);
+            };
+            type("12.5");
+            QCOMPARE(form->Filter().D0, 30.0);  // nothing taken while typing
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(form->Filter().D0, 12.5);
+            QVERIFY(note->isHidden());
+            const int at = slider->value();
+            QVERIFY(at > 0 && at < slider->maximum());
+            const struct {
+                const char* Typed;
+                const char* Why;
+            } refused[] = {{"", kMsgD0NotPositive}, {"abc", kNotARealNumber}, {"-", kNotARealNumber},
+                           {"0", kMsgD0NotPositive}, {"-3", kMsgD0NotPositive}};
+            for (const auto& r : refused) {
+                type(r.Typed);
+                QVERIFY2(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == form, r.Typed);
+                QCOMPARE(edit->text(), QString::fromLatin1(r.Typed));  // typing goes on undisturbed
+                QTest::keyClick(edit, Qt::Key_Return);
+                QVERIFY2(!note->isHidden(), r.Typed);
+                QCOMPARE(note->text(), QString::fromUtf8(kYourTextPrefix) + QString::fromLatin1(r.Typed) + "\r\n" +
+                                           QString::fromUtf8(r.Why) + "\r\n" + QString::fromUtf8(kMsgValueRestored));
+                QCOMPARE(edit->text(), QLocale::system().toString(12.5, 'f', 2));
+                QCOMPARE(form->Filter().D0, 12.5);
+                QCOMPARE(slider->value(), at);
+            }
+            // Leaving the box finishes the edit too.
+            type("7");
+            Child<QComboBox>(form, "CBoxShape")->setFocus();
+            QTRY_COMPARE(form->Filter().D0, 7.0);
+            QVERIFY(note->isHidden());
+            ran = true;
+            Child<QPushButton>(form, "BtnClose")->click();
+        });
+        Action("MMSpectrum")->trigger();
+        QVERIFY(ran);
+        // No Enter ever applied the filter: no undo step, no finish image.
+        QVERIFY(!Action("MMUndo")->isEnabled());
+        QVERIFY(Ws().TrgImgTab.empty());
+        QVERIFY(rep_.Entries.empty());
     }
 
     void theoremPanelFollowsTheCurrentKernel() {
@@ -220,7 +270,9 @@ private slots:
             // The window prepares itself once shown.
             QTRY_VERIFY(!form->MainSpectrum().Empty());
             Child<QComboBox>(form, "CBoxShape")->setCurrentIndex(1);
-            Child<QSlider>(form, "TrackBarD0")->setValue(4);
+            auto* d0 = Child<QLineEdit>(form, "EdD0");
+            d0->setText(QStringLiteral("4"));
+            emit d0->editingFinished();
             QTest::mouseClick(Child<QPushButton>(form, "BtnApplyFilter"), Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(!form->Busy(), 60000);
             ran = true;
@@ -291,7 +343,7 @@ private slots:
             f.Ws.SrcImgTab = small;
             f.Form->Prepare();
             DrainWorkers();
-            QVERIFY(!f.Form->Busy());
+            QVERIFY(Settle(f.Form.get()));  // the theorem panel follows the spectrum
             QCOMPARE(f.Form->MainSpectrum().W, 64);
             QCOMPARE(Shown(f.C<TImageControl>("ImgSpectrum")), SpectrumPicture(small));
         }
@@ -386,6 +438,83 @@ private slots:
         QVERIFY(!Action("MMUndo")->isEnabled());
     }
 
+    // Nothing is left posting events once a task is taken or dropped: a window that
+    // loops through its own notifications keeps a core busy while the program runs.
+    void idleOnceWorkIsTakenAndAfterClosing() {
+        TEventCount callOuts(QEvent::FutureCallOut);
+        const auto drain = [] {
+            DrainWorkers();
+            QTest::qWait(50);
+        };
+        TFixture f(Stripes());
+        drain();
+        QCOMPARE(callOuts.During(1000), 0);
+        QTest::mouseClick(f.C<QPushButton>("BtnApplyFilter"), Qt::LeftButton);
+        QVERIFY(Settle(f.Form.get()));
+        drain();
+        QVERIFY(!f.Ws.TrgImgTab.empty());
+        QCOMPARE(callOuts.During(1000), 0);
+        f.Form->hide();
+        drain();
+        QCOMPARE(callOuts.During(1000), 0);
+        // Hidden while preparing: the task ends for nobody.
+        f.Ws.SrcImgTab = Photo();
+        f.Form->show();
+        f.Form->Prepare();
+        f.Form->hide();
+        drain();
+        QCOMPARE(callOuts.During(1000), 0);
+        // Shown again, the window still takes its work.
+        f.Form->show();
+        f.Prepare();
+        QCOMPARE(f.Form->MainSpectrum().W, TableWidth(f.Ws.SrcImgTab));
+        drain();
+        QCOMPARE(callOuts.During(1000), 0);
+    }
+
+    // A 1280 x 800 screen leaves about 1280 x 760 inside the frames; 1920 x 1080 at
+    // scale 2 leaves 960 x 540. The window asks for no more, opens within the screen,
+    // and keeps the state of its work and "Закрыть" in sight at any size.
+    void fitsASmallScreen() {
+        TFixture f(Photo());
+        const QSize least = f.Form->minimumSizeHint().expandedTo(f.Form->minimumSize());
+        QVERIFY2(least.width() <= 960 && least.height() <= 540,
+                 qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+        TFormSpectrum fresh(f.Ws);
+        const QRect room = fresh.screen()->availableGeometry();
+        QVERIFY(fresh.width() <= room.width() && fresh.height() <= room.height());
+        for (const QSize size : {QSize(1280, 760), QSize(960, 540), least}) {
+            f.Form->resize(size);
+            f.Form->Prepare();
+            QCoreApplication::processEvents();
+            for (const char* name : {"StTxtBusy", "ProgressBar1", "BtnClose"}) {
+                auto* w = f.C<QWidget>(name);
+                const QRect at(w->mapTo(f.Form.get(), QPoint(0, 0)), w->size());
+                QVERIFY2(f.Form->rect().contains(at), name);
+            }
+            QCOMPARE(f.C<QLabel>("StTxtBusy")->text(), QString::fromUtf8(kMsgSpectrumBusy));
+            QVERIFY(Settle(f.Form.get()));
+        }
+    }
+
+    // The theorem panel keeps its height whatever its state says.
+    void theoremPanelKeepsItsHeight() {
+        TFixture f(Stripes());
+        f.Form->resize(1280, 760);
+        f.Ws.KernelCurr = *PopFilterByName("L1");
+        f.Ws.ScaleCurr = int32_t(WideKernelSum(f.Ws.KernelCurr));
+        f.Prepare();
+        QCoreApplication::processEvents();
+        auto* spectrum = f.C<QWidget>("ScrollSpectrum");
+        const int before = spectrum->height();
+        QVERIFY(f.C<QLabel>("StTxtTheoremState")->text().contains(QString::fromUtf8("другого размера")));
+        QTest::mouseClick(f.C<QPushButton>("BtnRunKernel"), Qt::LeftButton);
+        QVERIFY(Settle(f.Form.get()));
+        QVERIFY(!f.C<QLabel>("StTxtTheoremState")->text().contains(QString::fromUtf8("другого размера")));
+        QCoreApplication::processEvents();
+        QCOMPARE(spectrum->height(), before);
+    }
+
     // The pictures of the README; only with LUMIVEX_SCREENSHOT_DIR set.
     void screenshots() {
         if (qgetenv("LUMIVEX_SCREENSHOT_DIR").isEmpty()) QSKIP("no screenshot folder");
@@ -399,7 +528,7 @@ private slots:
             QVERIFY(Settle(f.Form.get()));
             Shoot(f.C<QWidget>("GrpTheorem"), name[0] == 'L' ? "spectrum-theorem-smoothing.png" : "spectrum-theorem-sharpening.png");
         }
-        f.C<QSlider>("TrackBarD0")->setValue(20);
+        TypeD0(f, "20");
         QTest::mouseClick(f.C<QPushButton>("BtnApplyFilter"), Qt::LeftButton);
         QVERIFY(Settle(f.Form.get()));
         QImage result;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSpinBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -36,6 +37,7 @@
 #include "TransformCases.h"
 #include "VisualPointEditor01.h"
 #include "ControlByName.h"
+#include "EventCount.h"
 #include "Workspace.h"
 
 using namespace lumivex;
@@ -250,15 +252,20 @@ private slots:
     void statisticalMethods_data();
     void statisticalMethods();
     void refusedMethodsKeepTheFunction();
+    void idleOnceTheForecastIsTakenAndAfterClosing();
+    void fitsASmallScreen();
+    void yChartReadout();
 };
 
 void TestGistogramMain::firstShowing() {
     TFixture f;
     QVERIFY(f.Show());
     QCOMPARE(f.Form->windowTitle(), U("  Гистограммы"));
-    // Wider than its nominal width: the forecast and the points table sit beside the editor.
-    QCOMPARE(f.Form->height(), kGistWindowHeight);
-    QVERIFY(f.Form->width() >= kGistWindowWidth);
+    // Wider than its nominal width where the screen has room: the forecast and the points
+    // table sit beside the editor.
+    const QRect room = f.Form->screen()->availableGeometry();
+    QCOMPARE(f.Form->height(), std::min(kGistWindowHeight, room.height() - 48));
+    QVERIFY(f.Form->width() >= std::min(kGistWindowWidth, room.width() - 16));
     QCOMPARE(f.Get<QTabWidget>("PageControl1")->currentIndex(), 0);
     const QStringList report{U("Новая функция преобразования"), U(" Число точек : 2"),
                              U(" Список точек в координатах яркости :"), QStringLiteral(" X = 0\t Y = 0"),
@@ -1042,4 +1049,88 @@ void TestGistogramMain::refusedMethodsKeepTheFunction() {
     f.Get<QTabWidget>("PageControl1")->setCurrentIndex(0);
     f.Click("SpBttEqualize");
     QCOMPARE(f.Rep.Texts(), QStringList{U(kMsgStatNoPixels)});
+}
+
+// Nothing is left posting events once the forecast is taken or dropped: a window that
+// loops through its own notifications keeps a core busy for as long as the program runs.
+void TestGistogramMain::idleOnceTheForecastIsTakenAndAfterClosing() {
+    TFixture f;
+    f.Ws.SrcImgTab = Noise(300, 200, 3);
+    test::TEventCount callOuts(QEvent::FutureCallOut);
+    const auto drain = [] {
+        QThreadPool::globalInstance()->waitForDone();
+        QTest::qWait(50);
+    };
+    QVERIFY(f.Show());
+    QVERIFY(f.ForecastReady());
+    drain();
+    QCOMPARE(callOuts.During(1000), 0);
+    f.Form->close();
+    drain();
+    QCOMPARE(callOuts.During(1000), 0);
+    // Closed while a preparation runs: its result arrives for nobody.
+    f.Ws.SrcImgTab = Noise(2000, 1500, 5);
+    f.Form->show();
+    f.Form->close();
+    drain();
+    QCOMPARE(callOuts.During(1000), 0);
+    // And the window still forecasts when shown again.
+    QVERIFY(f.Show());
+    QVERIFY(f.ForecastReady());
+    QCOMPARE(f.Forecast()->Total, uint64_t(2000 * 1500));
+    drain();
+    QCOMPARE(callOuts.During(1000), 0);
+}
+
+// A 1280 x 800 screen leaves about 1280 x 760 inside the window frames and the panel;
+// a 1920 x 1080 screen at scale 2 leaves 960 x 540. The window may not ask for more,
+// and opens no larger than the screen it is on.
+void TestGistogramMain::fitsASmallScreen() {
+    TFixture f;
+    f.Ws.SrcImgTab = Photo();
+    QVERIFY(f.Show());
+    QVERIFY(f.ForecastReady());
+    f.Click("SpBttGistSrc");
+    for (int tab = 0; tab < 2; ++tab) {
+        f.Get<QTabWidget>("PageControl1")->setCurrentIndex(tab);
+        const QSize least = f.Form->minimumSizeHint().expandedTo(f.Form->minimumSize());
+        QVERIFY2(least.width() <= 960 && least.height() <= 540,
+                 qPrintable(QStringLiteral("tab %1: %2 x %3").arg(tab).arg(least.width()).arg(least.height())));
+    }
+    const QRect room = f.Form->screen()->availableGeometry();
+    QVERIFY(f.Form->width() <= room.width() && f.Form->height() <= room.height());
+    // At 1280 x 760 everything of the charts' page is in sight without scrolling.
+    f.Form->resize(1280, 760);
+    f.Get<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    for (const char* name : {"SGridStat", "PanelY", "PanelBlue", "SpBttGistTrg", "SpBttStretch"}) {
+        auto* w = f.Get<QWidget>(name);
+        const QRect at(w->mapTo(f.Form.get(), QPoint(0, 0)), w->size());
+        QVERIFY2(f.Form->rect().contains(at) && w->visibleRegion().boundingRect().size() == w->size(), name);
+    }
+}
+
+// Under the pointer the Y chart says its level's count and the share of points up to it.
+void TestGistogramMain::yChartReadout() {
+    TFixture f;
+    f.Ws.SrcImgTab = Photo();
+    QVERIFY(f.Show());
+    auto* chart = f.Get<TImageControl>("ImageGistY");
+    QTest::mouseMove(chart, QPoint(100, 50));
+    QCOMPARE(f.Text("stTextYLevel"), QString());  // blank charts say nothing
+    f.Click("SpBttGistSrc");
+    TLevelTables levels;
+    CountLevels(f.Ws.SrcImgTab, levels);
+    for (const int level : {0, 37, 110, 255}) {
+        QTest::mouseMove(chart, QPoint(level, 120));
+        uint64_t upTo = 0;
+        for (int l = 0; l <= level; ++l) upTo += levels.Y[size_t(l)];
+        QCOMPARE(f.Text("stTextYLevel"), U("Y = %1: точек %2, накопленная доля %3")
+                                            .arg(level)
+                                            .arg(levels.Y[size_t(level)])
+                                            .arg(QLocale::system().toString(double(upTo) / double(levels.N), 'f', 4)));
+    }
+    QVERIFY(f.Text("stTextYLevel").endsWith(QLocale::system().toString(1.0, 'f', 4)));
+    f.Form->ClearGistograms();
+    QCOMPARE(f.Text("stTextYLevel"), QString());
 }
