@@ -58,6 +58,7 @@ void TImageControl::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (zoom_ == 1) {
         p.drawImage(0, 0, picture_);
+        if (circle_) PaintCircle(p);
         return;
     }
     // Only the picture pixels under the exposed part are drawn: a reduced 12-megapixel
@@ -74,6 +75,26 @@ void TImageControl::paintEvent(QPaintEvent* event) {
     p.drawImage(target, picture_, source);
     // Magnified, the outline in the picture shows by itself.
     if (zoom_ < 1 && mark_) PaintMark(p);
+    if (circle_) PaintCircle(p);
+}
+
+void TImageControl::SetCircleMark(const std::optional<TCircleMark>& mark) {
+    if (!mark && !circle_) return;
+    circle_ = mark;
+    update();
+}
+
+void TImageControl::PaintCircle(QPainter& p) const {
+    const TCircleMark& c = *circle_;
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(Qt::NoBrush);
+    const QPointF centre = c.Centre * zoom_;
+    const double r = c.Radius * zoom_;
+    // Dark under bright: seen on the black of high frequencies and on the white centre.
+    for (const QPen& pen : {QPen(Qt::black, 3), QPen(QColor(255, 200, 0), 1.5, Qt::DashLine)}) {
+        p.setPen(pen);
+        p.drawEllipse(centre, r, r);
+    }
 }
 
 void TImageControl::SetShapeMark(const std::optional<TShapeMark>& mark) {

@@ -52,6 +52,15 @@ public:
     void SetShapeMark(const std::optional<TShapeMark>& mark);
     const std::optional<TShapeMark>& ShapeMark() const { return mark_; }
 
+    // A circle over the picture at screen scale (the cut-off of a frequency filter),
+    // in picture coordinates: pixel (x, y) covers x..x+1, y..y+1.
+    struct TCircleMark {
+        QPointF Centre;
+        double Radius = 0;
+    };
+    void SetCircleMark(const std::optional<TCircleMark>& mark);
+    const std::optional<TCircleMark>& CircleMark() const { return circle_; }
+
 signals:
     void PictureChanged();
 
@@ -64,6 +73,8 @@ private:
     double zoom_ = 1;
     std::optional<TShapeMark> mark_;
     void PaintMark(QPainter& painter) const;
+    std::optional<TCircleMark> circle_;
+    void PaintCircle(QPainter& painter) const;
     std::unique_ptr<TImageDesc> desc_;
 };
 

@@ -528,7 +528,11 @@ void TFormSpectrum::StartTheorem(const char* state) {
 void TFormSpectrum::ShowZoom() { LbZoom->setText(ZoomText(ImgSpectrum->ZoomFactor())); }
 
 void TFormSpectrum::ShowTransfer() {
-    if (spectrum_->Empty()) return;
+    if (spectrum_->Empty()) return ImgSpectrum->SetCircleMark(std::nullopt);
+    // The cut-off over the spectrum: frequency (0, 0) is shown at column W/2, row H/2,
+    // and a distance of one is one pixel either way.
+    ImgSpectrum->SetCircleMark(TImageControl::TCircleMark{
+        QPointF(spectrum_->W / 2 + 0.5, spectrum_->H / 2 + 0.5), filter_.D0});
     // A preview of the spectrum's proportions, no larger than the filter panel.
     const double fit = std::min(1.0, double(kTransferSide) / std::max(spectrum_->W, spectrum_->H));
     const int w = std::max(1, int(spectrum_->W * fit)), h = std::max(1, int(spectrum_->H * fit));

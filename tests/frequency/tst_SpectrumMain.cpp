@@ -136,6 +136,23 @@ private slots:
         Shoot(f.Form.get(), "spectrum-stripes.png");
     }
 
+    void cutOffCircleIsDrawnOverTheSpectrum() {
+        TFixture f(Stripes());
+        auto* img = f.C<TImageControl>("ImgSpectrum");
+        const double z = img->ZoomFactor();
+        // Column 40 of the centred 64-wide picture is ku = 8: a cut-off of 8 passes through it.
+        const QPoint onRing(int((40 + 0.5) * z), int((16 + 0.5) * z));
+        const QRgb stored = img->Picture().pixel(40, 16);
+        TypeD0(f, "8");
+        QVERIFY(img->CircleMark().has_value());
+        QCOMPARE(img->CircleMark()->Centre, QPointF(32.5, 16.5));
+        QCOMPARE(img->CircleMark()->Radius, 8.0);
+        QVERIFY(img->grab().toImage().pixel(onRing) != stored);
+        TypeD0(f, "12");
+        QCOMPARE(img->CircleMark()->Radius, 12.0);
+        QCOMPARE(img->grab().toImage().pixel(onRing), stored);  // the ring moved on
+    }
+
     void filterControlsDrawTheTransferFunction() {
         TFixture f(GreyTable(100, 100, [](int x, int y) { return (x * y) % 256; }));
         auto* transfer = f.C<TImageControl>("ImgTransfer");
