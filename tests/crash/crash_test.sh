@@ -5,11 +5,14 @@
 # flight must be wholly the old one or wholly the new one (a base then still opens,
 # and every record but the one in flight is what it was), and no other file changed.
 #
-# Usage: crash_test.sh LUMIVEX-CLI KILL_AT.so
+# The settings file is crashed the same way while a language choice is saved.
+#
+# Usage: crash_test.sh LUMIVEX-CLI KILL_AT.so SAVE_LANGUAGE
 # Prints each case with its number of kill points, and the total.
 set -euo pipefail
 CLI="$1"
 SHIM="$2"
+SAVER="$3"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 passed=0
@@ -43,17 +46,18 @@ bmp 640 427 >in.bmp
 bmp 31 17 >old.bmp
 cli mirror V old.bmp old.png
 cli mirror V old.bmp old.jpg
+"$SAVER" ru  # lumivex/lumivex.ini, the settings as the program keeps them
 cd "$WORK"
 
 # case WHAT TARGET [base] -- COMMAND...: every kill point of COMMAND, run in a copy
-# of start/, against the TARGET it writes.
+# of start/, against the TARGET it writes. PROGRAM (lumivex-cli unless set) runs it.
 case_() {
-  local what="$1" target="$2" kind="$3"
+  local what="$1" target="$2" kind="$3" program="${PROGRAM:-$CLI}"
   shift 4
   rm -rf new && cp -a start new
-  (cd new && "$CLI" "$@" >/dev/null 2>&1) || { bad "$what: the command fails without a crash"; return; }
+  (cd new && "$program" "$@" >/dev/null 2>&1) || { bad "$what: the command fails without a crash"; return; }
   rm -rf count && cp -a start count
-  (cd count && LD_PRELOAD="$SHIM" LUMIVEX_KILL_AT=0 LUMIVEX_KILL_COUNT="$WORK/n" "$CLI" "$@" >/dev/null 2>&1)
+  (cd count && LD_PRELOAD="$SHIM" LUMIVEX_KILL_AT=0 LUMIVEX_KILL_COUNT="$WORK/n" "$program" "$@" >/dev/null 2>&1)
   cmp -s new/"$target" count/"$target" || bad "$what: the shim changed the result"
   local n k rc f
   n=$(cat n)
@@ -62,7 +66,7 @@ case_() {
     rm -rf run && cp -a start run
     set +e
     # Not exec: this subshell, its stderr closed, is the one that tells of the kill.
-    (cd run && LD_PRELOAD="$SHIM" LUMIVEX_KILL_AT=$k "$CLI" "$@" >/dev/null; exit $?) 2>/dev/null
+    (cd run && LD_PRELOAD="$SHIM" LUMIVEX_KILL_AT=$k "$program" "$@" >/dev/null; exit $?) 2>/dev/null
     rc=$?
     set -e
     [ "$rc" = 137 ] && ok || bad "$what: not killed at point $k of $n (exit $rc)"
@@ -80,8 +84,7 @@ case_() {
     fi
     # Every other file as it was; a leftover scratch file of the save is no part of
     # any file the user named.
-    for f in start/*; do
-      f=${f#start/}
+    for f in $(cd start && find . -type f | sed 's|^\./||'); do
       [ "$f" = "$target" ] && continue
       cmp -s "start/$f" "run/$f" && ok || bad "$what: killed at $k of $n, $f changed"
     done
@@ -102,5 +105,6 @@ case_ "picture to a new BMP" out.bmp picture -- mirror H in.bmp out.bmp
 case_ "picture over a BMP" old.bmp picture -- mirror H in.bmp old.bmp
 case_ "picture over a PNG" old.png picture -- rotate90 + in.bmp old.png
 case_ "picture over a JPEG" old.jpg picture -- filter L1 1 in.bmp old.jpg
+PROGRAM="$SAVER" case_ "settings: a language chosen" lumivex/lumivex.ini settings -- en
 echo "$points kill points; $passed passed, $failed failed"
 [ "$failed" = 0 ]
