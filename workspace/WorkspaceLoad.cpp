@@ -99,9 +99,12 @@ void TFormLumivex::StartLoad(int slot, const QString& fileName, int filterIndex)
         loadBusy_ = true;
         QApplication::setOverrideCursor(Qt::BusyCursor);
     }
-    // Busy until the reader reports its own range (a JPEG reports percentages).
+    // At rest until the reader reports its own range (a JPEG reports percentages). Not
+    // the bar's busy mode: the style's animation of a busy bar goes on after the bar
+    // returns to its minimum, repainting sixty times a second for as long as the
+    // program runs; the pointer and the status line say the load is under way.
     progress_.SetMin(0);
-    progress_.SetMax(0);
+    progress_.SetMax(100);
     loadProgress_ = std::make_shared<TLoadProgressState>();
     if (!loadTimer_) {
         loadTimer_ = new QTimer(this);

@@ -184,7 +184,9 @@ private slots:
         Action("MMLoadToSrc")->trigger();
         QVERIFY(W()->Loading());
         QVERIFY(Ws().SrcImgTab.empty());
-        QCOMPARE(Parts(W()).ProgressBar1->maximum(), 0);  // busy until the reader reports
+        // At rest until the reader reports, never the bar's busy mode: its style's animation
+        // outlives the load and keeps a core busy on a real display.
+        QCOMPARE(Parts(W()).ProgressBar1->maximum(), 100);
         QCOMPARE(W()->StatusPanel(2)->text(), QString::fromUtf8(kStatusLoading));
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
         QVERIFY(ended.wait(60000));
