@@ -36,31 +36,30 @@ export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
 failed=()
 logs="$build/logs"
 mkdir -p "$logs"
+# check NAME LOG COMMAND...: runs COMMAND into LOG; a failure or any report there
+# fails NAME, with the report (or the log's end) shown.
+check() {
+  local name="$1" log="$2" start
+  shift 2
+  start=$(date +%s)
+  if "$@" >"$log" 2>&1 && ! grep -q 'WARNING: ThreadSanitizer' "$log"; then
+    echo "tsan: $name: passed ($(($(date +%s) - start)) s)"
+  else
+    echo "tsan: $name: FAILED, see $log" >&2
+    grep -A 30 'WARNING: ThreadSanitizer' "$log" | head -n 60 >&2 || tail -n 30 "$log" >&2
+    failed+=("$name")
+  fi
+}
 for threads in 2 3; do
   for t in "${tests[@]}"; do
-    log="$logs/$t.$threads.log"
-    start=$(date +%s)
     # Every table split, however small, so that the small fixtures reach the workers.
-    if LUMIVEX_THREADS=$threads LUMIVEX_TEST_SPLIT_ALL=1 "$(find "$build/tests" -name "$t" -type f -perm -u+x | head -n 1)" \
-      >"$log" 2>&1 && ! grep -q 'WARNING: ThreadSanitizer' "$log"; then
-      echo "tsan: $t at $threads threads: passed ($(($(date +%s) - start)) s)"
-    else
-      echo "tsan: $t at $threads threads: FAILED, see $log" >&2
-      grep -A 30 'WARNING: ThreadSanitizer' "$log" | head -n 60 >&2 || tail -n 30 "$log" >&2
-      failed+=("$t/$threads")
-    fi
+    check "$t at $threads threads" "$logs/$t.$threads.log" \
+      env LUMIVEX_THREADS=$threads LUMIVEX_TEST_SPLIT_ALL=1 "$(find "$build/tests" -name "$t" -type f -perm -u+x | head -n 1)"
   done
 done
 # The CLI test runs every command at 1, 2, 3 and 8 threads itself.
-log="$logs/cli_threads.log"
-if bash "$root/tests/cli/threads_test.sh" "$build/cli/lumivex-cli" "$root/../shared/testdata" \
-  >"$log" 2>&1 && ! grep -q 'WARNING: ThreadSanitizer' "$log"; then
-  echo "tsan: cli threads test: passed"
-else
-  echo "tsan: cli threads test: FAILED, see $log" >&2
-  grep -A 30 'WARNING: ThreadSanitizer' "$log" | head -n 60 >&2 || tail -n 30 "$log" >&2
-  failed+=("cli_threads")
-fi
+check "cli threads test" "$logs/cli_threads.log" \
+  bash "$root/tests/cli/threads_test.sh" "$build/cli/lumivex-cli" "$root/../shared/testdata"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "tsan: failed: ${failed[*]}" >&2
   exit 1
