@@ -30,7 +30,7 @@ int FftFilter(const QStringList& args) {
     else if (args[1] == QLatin1String("butterworth")) filter.Shape = TFilterShape::Butterworth;
     else throw TCliUsage{QStringLiteral("ideal, gauss or butterworth expected: '%1'").arg(args[1])};
     long double d0 = 0;
-    if (!ParseCliReal(args[2], d0) || !std::isfinite(double(d0)) || !(double(d0) > 0))
+    if (!ParseCliReal(args[2], d0) || !D0InRange(double(d0)))
         throw TCliUsage{QStringLiteral("D0 must be a number above 0: '%1'").arg(args[2])};
     filter.D0 = double(d0);
     filter.Order = kDefaultButterworthOrder;
@@ -38,7 +38,7 @@ int FftFilter(const QStringList& args) {
         if (filter.Shape != TFilterShape::Butterworth)
             throw TCliUsage{QStringLiteral("ORDER is given to butterworth only")};
         long long order = 0;
-        if (!ParseCliInt(args[3], order) || order < kMinButterworthOrder || order > kMaxButterworthOrder)
+        if (!ParseCliInt(args[3], order) || !OrderInRange(order))
             throw TCliUsage{QStringLiteral("ORDER must be an integer from %1 to %2: '%3'")
                                 .arg(kMinButterworthOrder)
                                 .arg(kMaxButterworthOrder)

@@ -205,7 +205,9 @@ void TFormCompare::SpBttChooseFileClick() {
 }
 
 void TFormCompare::SpBttDiffToFinishClick() {
-    if (compared_) accept();
+    if (!compared_) return;
+    ws_.Apply(tr(kUndoCompare), diff_);
+    accept();
 }
 
 }  // namespace lumivex

@@ -46,6 +46,8 @@ const char* const kMsgFilterHelp =
                       "2. Прэтт У. Цифровая обработка изображений : в 2 кн. / пер. с англ. - "
                       "М. : Мир, 1982.");
 
+const char* const kUndoFilter = QT_TRANSLATE_NOOP("lumivex::TFormDFilter", "Фильтр");
+
 namespace {
 
 const char* const kModeSliders = QT_TRANSLATE_NOOP("lumivex::TFormDFilter", "Управление регуляторами");
@@ -476,10 +478,12 @@ bool TFormDFilter::RunOnImage() {
     bool filtered = false;
     try {
         const TWaitCursor wait;
-        filtered = FilterTabBGR(ws_.KernelCurr, ws_.ScaleCurr, ws_.SrcImgTab, ws_.TrgImgTab, frag_.SourceColor,
+        TImgTabBGR result;
+        filtered = FilterTabBGR(ws_.KernelCurr, ws_.ScaleCurr, ws_.SrcImgTab, result, frag_.SourceColor,
                                 frag_.ResultColor, Bar(), Rep()) &&
-                   !ws_.TrgImgTab.empty();
-        if (ws_.ShowResult) ws_.ShowResult(kSlotFinish);
+                   !result.empty();
+        // A failed run leaves the finish image as it was.
+        if (filtered) ws_.Apply(tr(kUndoFilter), std::move(result));
     } catch (...) {
         DropWorkTables();
         close();

@@ -36,6 +36,7 @@ class TZoomImage;
 
 // Russian source texts of the translation context "lumivex::TFormDFilter" (TFormDFilter::tr).
 extern const char* const kMsgSelectFragmentFirst;
+extern const char* const kUndoFilter;  // the undo step of a filtered image: "Фильтр"
 extern const char* const kMsgFilterHelp;
 
 // The fragment of the main image (filled by the workspace before each showing), the

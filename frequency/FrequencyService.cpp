@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "FftPlans.h"
-#include "GistogramStatistics.h"
+#include "Brightness.h"
 #include "Threads.h"
 
 namespace lumivex {
@@ -115,9 +115,8 @@ void SpectrumToTable(const TSpectrum& spectrum, TImgTabBGR& out, int outW, int o
 }
 
 bool FilterUsable(const TFrequencyFilter& filter) {
-    const bool orderOk = filter.Shape != TFilterShape::Butterworth ||
-                         (filter.Order >= kMinButterworthOrder && filter.Order <= kMaxButterworthOrder);
-    return std::isfinite(filter.D0) && filter.D0 > 0 && orderOk;
+    const bool orderOk = filter.Shape != TFilterShape::Butterworth || OrderInRange(filter.Order);
+    return D0InRange(filter.D0) && orderOk;
 }
 
 double TransferAt(const TFrequencyFilter& filter, double d) {

@@ -7,6 +7,7 @@
 // distance of (u, v) from the zero frequency is D = sqrt(ku^2 + kv^2) with
 // ku = u for u <= W / 2 and u - W above, kv likewise with H.
 #include <QString>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -63,6 +64,9 @@ struct TFrequencyFilter {
 constexpr int kMinButterworthOrder = 1;
 constexpr int kMaxButterworthOrder = 10;
 constexpr int kDefaultButterworthOrder = 2;
+// The ranges every reader of a D0 or an order checks: the CLI, the window, the engine.
+inline bool D0InRange(double d0) { return std::isfinite(d0) && d0 > 0; }
+inline bool OrderInRange(long long order) { return order >= kMinButterworthOrder && order <= kMaxButterworthOrder; }
 
 // The transfer function at distance D.
 double TransferAt(const TFrequencyFilter& filter, double d);

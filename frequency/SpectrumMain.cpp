@@ -556,12 +556,7 @@ void TFormSpectrum::ShowTheoremPictures(const TSpectrumWork& work) {
 }
 
 void TFormSpectrum::ShowResult(TImgTabBGR result) {
-    if (resultHandler_) {
-        resultHandler_(std::move(result));
-    } else {
-        ws_.TrgImgTab = std::move(result);
-        if (ws_.ShowResult) ws_.ShowResult(kSlotFinish);
-    }
+    ws_.Apply(tr(kUndoSpectrum), std::move(result));
     StartTheorem(kMsgFinishBusy);
 }
 
@@ -675,7 +670,7 @@ void TFormSpectrum::EdD0Change() {
     if (text == D0Text(filter_.D0)) return StTxtD0Note->hide();
     long double value = 0;
     const bool number = TextToReal(text, value, nullptr);
-    if (!number || !(value > 0) || !std::isfinite(double(value))) {
+    if (!number || !D0InRange(double(value))) {
         // Said beside the box, not in a box of its own: the user may go on typing.
         const QString reason =
             number ? tr(kMsgD0NotPositive) : QCoreApplication::translate("TypedText", kNotARealNumber);

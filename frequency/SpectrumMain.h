@@ -83,7 +83,6 @@ public:
 
     // The main window takes a result for the finish image here (as an undo step).
     // Without a handler the result is written into the workspace's finish table.
-    void SetResultHandler(std::function<void(TImgTabBGR)> handler) { resultHandler_ = std::move(handler); }
 
     // Starts transforming the main image and the finish image in the background; the
     // pictures are drawn once ready. False (with the pictures cleared) when there is
@@ -149,7 +148,6 @@ private:
     void ImgSpectrumMouseMove(QPoint at);
 
     TWorkspace& ws_;
-    std::function<void(TImgTabBGR)> resultHandler_;
     std::shared_ptr<const TSpectrum> spectrum_ = std::make_shared<TSpectrum>();
     TLatestTask<TSpectrumWork> task_{this};
     // The running task's state text (one of the k...Busy), null while none runs.

@@ -41,6 +41,7 @@
 
 namespace lumivex {
 
+const char* const kUndoCurve = QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "Кривая");
 const char* const kCaptionGistogram = QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "  Гистограммы");
 const char* const kCaptionGistSrc =
     QT_TRANSLATE_NOOP("lumivex::TFormGistogram", "   Гистограммы : ОСНОВНОЕ изображение");
@@ -976,8 +977,9 @@ void TFormGistogram::TB1LoadFromFileClick() {
 }
 
 void TFormGistogram::TB1RunClick() {
-    ApplyFuncToTab(ws_.SrcImgTab, ws_.TrgImgTab, pointEditor_->GetPoints(), funcSegments_, Bar(), Rep());
-    if (ws_.ShowResult) ws_.ShowResult(kSlotFinish);
+    ws_.ApplyComputed(tr(kUndoCurve), [this](TImgTabBGR& dst) {
+        ApplyFuncToTab(ws_.SrcImgTab, dst, pointEditor_->GetPoints(), funcSegments_, Bar(), Rep());
+    });
     SpBttGistTrgClick();
     ws_.GistogramApplied = true;
     close();

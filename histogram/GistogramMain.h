@@ -40,6 +40,7 @@ class TUpDown;
 
 // Source texts of the window's context "lumivex::TFormGistogram" (its tr()).
 extern const char* const kCaptionGistogram;     // "  Гистограммы"
+extern const char* const kUndoCurve;            // the undo step of a transformed image: "Кривая"
 extern const char* const kCaptionGistSrc;       // "   Гистограммы : ОСНОВНОЕ изображение"
 extern const char* const kCaptionGistTrg;       // "   Гистограммы : ФИНИШНОЕ изображение"
 extern const char* const kTitleNewFunction;     // "Новая функция преобразования"

@@ -32,10 +32,6 @@ std::array<uint64_t, kGistLevels> Cumulative(const TLevelCounts& h) {
 
 }  // namespace
 
-int BrightnessLevel(uint8_t b, uint8_t g, uint8_t r) {
-    return TBrightnessMap::BrightnessOfSum(uint32_t(b) * b + uint32_t(g) * g + uint32_t(r) * r);
-}
-
 void CountLevels(const TImgTabBGR& table, TLevelTables& levels) {
     levels = TLevelTables{};
     for (const auto& row : table) {

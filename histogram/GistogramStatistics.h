@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "Brightness.h"
 #include "GistogramMainData01.h"
 #include "PointEditorModel.h"
 #include "Tables.h"
@@ -16,10 +17,6 @@ namespace lumivex {
 extern const char* const kMsgStatNoPixels;     // the picture has no pixels
 extern const char* const kMsgOtsuOneLevel;     // a single brightness present: no threshold
 extern const char* const kMsgStretchNoRange;   // nothing left between the cuts
-
-// Y = truncate(sqrt((B^2 + G^2 + R^2) / 3)) in double precision, as the transformation
-// computes it.
-int BrightnessLevel(uint8_t b, uint8_t g, uint8_t r);
 
 // The level counts of the three channels and of the brightness. Rows are read in whole
 // pixels; a trailing part of a pixel is not one.

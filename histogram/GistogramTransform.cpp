@@ -9,6 +9,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "Brightness.h"
 #include "EngineImgService01.h"
 #include "TableGuards.h"
 #include "Threads.h"
@@ -16,19 +17,6 @@
 namespace lumivex {
 
 namespace {
-
-// The largest B^2 + G^2 + R^2, plus one.
-constexpr uint32_t kSumsOfSquares = 3 * 255 * 255 + 1;
-
-// Li of every channel sum, computed exactly as TransformPixel computes it.
-const std::array<uint8_t, kSumsOfSquares>& BrightnessTable() {
-    static const auto table = [] {
-        std::array<uint8_t, kSumsOfSquares> t{};
-        for (uint32_t s = 0; s < kSumsOfSquares; ++s) t[s] = uint8_t(int(std::sqrt(double(s) / 3)));
-        return t;
-    }();
-    return table;
-}
 
 // The segment search and the new brightness: false when no segment holds Li.
 bool NewBrightness(const TFuncSegments& segments, int li, int& ln) {
@@ -96,10 +84,10 @@ void TransformPixel(const TFuncSegments& segments, uint8_t* pixel) {
     ScaleChannels(Factor(li, ln), pixel, pixel);
 }
 
-int TBrightnessMap::BrightnessOfSum(uint32_t sumOfSquares) { return BrightnessTable()[sumOfSquares]; }
+int TBrightnessMap::BrightnessOfSum(uint32_t sumOfSquares) { return lumivex::BrightnessOfSum(sumOfSquares); }
 
 TBrightnessMap::TBrightnessMap(const TFuncSegments& segments) {
-    BrightnessTable();
+    lumivex::BrightnessOfSum(0);
     for (int li = 0; li < 256; ++li) {
         int ln = 0;
         if (!NewBrightness(segments, li, ln)) {
@@ -127,7 +115,7 @@ TBrightnessMap::TBrightnessMap(const TFuncSegments& segments) {
 void TBrightnessMap::Scaled(const uint8_t* src, uint8_t* dst, int li) const { ScaleChannels(q_[li], src, dst); }
 
 void TBrightnessMap::TransformRow(const uint8_t* src, uint8_t* dst, size_t pixels) const {
-    const uint8_t* lis = BrightnessTable().data();
+    const uint8_t* lis = BrightnessOfSumTable();
     // The scaling factor 255 / m of the last pixel that passed 255: m = q x (largest
     // channel), so neighbours of one colour share it and skip the division.
     unsigned lastKey = ~0u;

@@ -7,6 +7,7 @@
 
 #include "EngineImgService01.h"
 #include "ImageDesc.h"
+#include "ImageDocument.h"
 
 namespace lumivex {
 
@@ -64,12 +65,8 @@ bool TLoadSaveImage::IsAcceptedFormat(const QImage& bitmap) { return IsAcceptedP
 QString TLoadSaveImage::PixelFormatName(const QImage& bitmap) { return lumivex::PixelFormatName(PixelFormatOfImage(bitmap)); }
 
 void TLoadSaveImage::SetImageDesc(TImageControl* image, const QString& name, uint8_t origin, uint8_t pixelFormat) {
-    if (!image) return;
-    if (!image->Desc()) image->AttachDesc(std::make_unique<TImageDesc>());
-    TImageDesc* d = image->Desc();
-    d->FileName = name;
-    d->Origin = origin;
-    d->SrcPixelFormat = pixelFormat;
+    // Only a slot's picture has a description; a tool window's has none to keep.
+    if (image && image->Document()) image->Document()->SetFile(name, origin, pixelFormat);
 }
 
 TFileRequest TLoadSaveImage::Request(const QString& title, const QStringList& filters, int filterIndex,
@@ -217,7 +214,10 @@ bool TLoadSaveImage::LoadPNG(const QString& fileName, TImageControl* image) {
 bool TLoadSaveImage::SaveImage(TImageControl* image, const TImgTabBGR* table) {
     // A lossless BMP unless the picture came from a file of another kind.
     const int start = FilterOfFile(image);
-    TFileRequest req = Request(tr("Сохранение изображения"), SaveFilters(), start ? start : kFilterBmp, LastSaveName);
+    // The slot's own name: its file's, or the unnamed result's, never that of another
+    // picture saved before (which a hurried Enter would overwrite).
+    const QString offered = image && image->Desc() ? QFileInfo(image->Desc()->FileName).fileName() : LastSaveName;
+    TFileRequest req = Request(tr("Сохранение изображения"), SaveFilters(), start ? start : kFilterBmp, offered);
     if (!dialogs_ || !dialogs_->AskSaveFile(req)) return false;
     THourglass hourglass(OwnerForm);
     QString name = req.FileName;

@@ -573,7 +573,7 @@ FILE LOADING CANCELLED<byte value="xd"/>
 <context>
     <name>ImageFile</name>
     <message>
-        <location filename="../io/ImageFile.cpp" line="+19"/>
+        <location filename="../io/ImageFile.cpp" line="+20"/>
         <source>Файл %1 не является изображением JPEG, BMP или PNG.</source>
         <translation>The file %1 is not a JPEG, BMP or PNG image.</translation>
     </message>
@@ -621,12 +621,12 @@ FILE LOADING CANCELLED<byte value="xd"/>
         <translation>The file is too large: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Ошибка чтения файла %1: %2</source>
         <translation>Error reading the file %1: %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>Не могу записать файл %1: %2</source>
         <translation>Cannot write the file %1: %2</translation>
     </message>
@@ -847,7 +847,7 @@ such a filter cannot be applied.</translation>
 <context>
     <name>TLoadSaveImage</name>
     <message>
-        <location filename="../io/EngineImgLoadSave01.cpp" line="+12"/>
+        <location filename="../io/EngineImgLoadSave01.cpp" line="+14"/>
         <source> Загрузка изображения успешно завершена</source>
         <translation> Image loaded successfully</translation>
     </message>
@@ -897,17 +897,17 @@ such a filter cannot be applied.</translation>
         <translation>All images (*.jpg *.jpeg *.bmp *.png)</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+54"/>
         <source>Загрузка изображения</source>
         <translation>Load image</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+29"/>
         <source>Неизвестное расширение файла изображения (.%1)</source>
         <translation>Unknown image file extension (.%1)</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+84"/>
         <source>Сохранение изображения</source>
         <translation>Save image</translation>
     </message>
@@ -915,7 +915,7 @@ such a filter cannot be applied.</translation>
 <context>
     <name>TQtFileDialogs</name>
     <message>
-        <location filename="../engine/WidgetServices.cpp" line="+114"/>
+        <location filename="../widgets/WidgetServices.cpp" line="+145"/>
         <source>Сохранить</source>
         <translation>Save</translation>
     </message>
@@ -1320,7 +1320,7 @@ Sums (B G R): %1  %2  %3
         <translation>A program for learning the main methods of digital image processing: geometric transforms, digital filters, histograms and their statistics, brightness transformation, image comparison, the spectrum and frequency filters.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Разработка: команда проекта Lumivex</source>
         <translation>Developed by the Lumivex project team</translation>
     </message>
@@ -1338,7 +1338,7 @@ Sums (B G R): %1  %2  %3
 <context>
     <name>lumivex::TFormCompare</name>
     <message>
-        <location filename="../compare/FormCompare.cpp" line="+24"/>
+        <location filename="../compare/FormCompare.cpp" line="+25"/>
         <source>Сравнение изображений</source>
         <translation>Image comparison</translation>
     </message>
@@ -1353,7 +1353,7 @@ Sums (B G R): %1  %2  %3
         <translation>No file chosen.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+57"/>
         <source>Карта разницы основного изображения и</source>
         <translation>Difference map of the main image and</translation>
     </message>
@@ -1373,7 +1373,7 @@ Sums (B G R): %1  %2  %3
         <translation>Ch&amp;oose file…</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Изменено точек</source>
         <translation>Pixels changed</translation>
     </message>
@@ -1449,7 +1449,12 @@ Sums (B G R): %1  %2  %3
 2. Pratt W. Digital Image Processing : in 2 volumes / translated from English. - Moscow : Mir, 1982.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Фильтр</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Управление регуляторами</source>
         <translation>Slider control</translation>
     </message>
@@ -1464,7 +1469,7 @@ Sums (B G R): %1  %2  %3
         <translation> Custom digital filter</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>&amp;Файлы</source>
         <translation>&amp;File</translation>
     </message>
@@ -1595,7 +1600,7 @@ Sums (B G R): %1  %2  %3
 <context>
     <name>lumivex::TFormGistogram</name>
     <message>
-        <location filename="../histogram/GistogramMain.cpp" line="+43"/>
+        <location filename="../histogram/GistogramMain.cpp" line="+45"/>
         <source>  Гистограммы</source>
         <translation>  Histograms</translation>
     </message>
@@ -1611,12 +1616,12 @@ Sums (B G R): %1  %2  %3
     </message>
     <message>
         <location line="+1"/>
-        <location line="+443"/>
+        <location line="+482"/>
         <source>Новая функция преобразования</source>
         <translation>New brightness curve</translation>
     </message>
     <message>
-        <location line="-442"/>
+        <location line="-481"/>
         <source>Выполнено временное сохранение</source>
         <translation>Curve kept for later</translation>
     </message>
@@ -1721,7 +1726,7 @@ Sums (B G R): %1  %2  %3
         <translation>Mode</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+83"/>
         <source> Число точек : </source>
         <translation> Number of points : </translation>
     </message>
@@ -1731,7 +1736,7 @@ Sums (B G R): %1  %2  %3
         <translation> Points in brightness coordinates :</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+44"/>
         <source>&amp;Гистограммы</source>
         <translation>&amp;Histograms</translation>
     </message>
@@ -1741,7 +1746,7 @@ Sums (B G R): %1  %2  %3
         <translation>Brightness &amp;curves</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Нормированная гистограмма канала Red</source>
         <translation>Normalised histogram of the Red channel</translation>
     </message>
@@ -1775,7 +1780,7 @@ Y — число точек каждой яркости Y, той, что мен
 Y is the number of pixels of each brightness Y, the one the brightness curve changes; the line is the share of pixels no brighter than the level (from 0 to 1).</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>Основные статистические характеристики</source>
         <translation>Main statistics</translation>
     </message>
@@ -1819,16 +1824,22 @@ of the &amp;main image</translation>
 of the &amp;finish image</translation>
     </message>
     <message>
+        <location line="+603"/>
         <source>Y = %1: точек %2, накопленная доля %3</source>
         <translation>Y = %1: %2 points, cumulative share %3</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-572"/>
         <source>Статистика уровней: R, G, B и яркость Y</source>
         <translation>Level statistics: R, G, B and brightness Y</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-302"/>
+        <source>Кривая</source>
+        <translation>Brightness curve</translation>
+    </message>
+    <message>
+        <location line="+320"/>
         <source>Статистические методы преобразования гистограмм</source>
         <translation>Statistical methods of histogram transformation</translation>
     </message>
@@ -2014,7 +2025,7 @@ of the finish image</translation>
         <translation> Finish image file : </translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+77"/>
         <location line="+66"/>
         <location line="+5"/>
         <location line="+26"/>
@@ -2232,16 +2243,6 @@ of the finish image</translation>
         <translation>Crop</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Фильтр</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Кривая</source>
-        <translation>Brightness curve</translation>
-    </message>
-    <message>
         <location filename="../workspace/WorkspaceView.cpp" line="+23"/>
         <source> Перетащите на изображение один файл</source>
         <translation> Drag one file onto the image</translation>
@@ -2376,7 +2377,7 @@ of the finish image</translation>
         <translation>Close the rotation panel</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+258"/>
         <source> Старт XY : (%1, %2)</source>
         <translation> Start XY : (%1, %2)</translation>
     </message>
@@ -2473,7 +2474,7 @@ of the finish image</translation>
         <translation>Special</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+107"/>
         <source>&amp;Файлы</source>
         <translation>&amp;File</translation>
     </message>
@@ -2631,7 +2632,7 @@ of the finish image</translation>
 <context>
     <name>lumivex::TFormSpectrum</name>
     <message>
-        <location filename="../frequency/SpectrumMain.cpp" line="+36"/>
+        <location filename="../frequency/SpectrumMain.cpp" line="+37"/>
         <source> Основное изображение пусто: спектр строить не из чего.</source>
         <translation> The main image is empty: there is nothing to build a spectrum from.</translation>
     </message>
@@ -2642,12 +2643,12 @@ of the finish image</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+171"/>
+        <location line="+207"/>
         <source>Частотный фильтр</source>
         <translation>Frequency filter</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-206"/>
         <source>Спектр вычисляется…</source>
         <translation>Computing the spectrum…</translation>
     </message>
@@ -2662,39 +2663,42 @@ of the finish image</translation>
         <translation>Applying the kernel filter…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Спектр финишного изображения вычисляется…</source>
         <translation>Computing the finish image&apos;s spectrum…</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>Отклик ядра и предсказанный спектр вычисляются…</source>
         <translation>Computing the kernel response and the predicted spectrum…</translation>
     </message>
     <message>
+        <location line="+220"/>
         <source>Введите число больше нуля и нажмите Enter</source>
         <translation>Type a number above zero and press Enter</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Логарифмическая шкала: от 1 до самой дальней частоты</source>
         <translation>Logarithmic scale: from 1 to the farthest frequency</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-226"/>
         <source>Фильтр ядра умножает каждую частоту спектра на отклик ядра, поэтому предсказанный спектр (спектр основного изображения, умноженный на отклик) и спектр финишного изображения совпадают. Расходятся они там, где фильтр не линеен: рамку в 3 пикселя у краев фильтр не свертывает, а умножает на сумму ядра, деленную на масштаб; совместная коррекция сдвигает все три канала, когда сумма выходит за 0..255 (у обостряющих фильтров); дробная часть отбрасывается. Кроме того, преобразование считает изображение периодическим, и у краев ядро захватывает противоположный край.</source>
         <translation>A kernel filter multiplies each frequency of the spectrum by the kernel&apos;s response, so the predicted spectrum (the main image&apos;s spectrum times the response) and the finish image&apos;s spectrum agree. They differ where the filter is not linear: the filter does not convolve the 3-pixel border but multiplies it by the kernel&apos;s sum divided by the scale; the joint correction shifts all three channels when a sum leaves 0..255 (with sharpening filters); the fractional part is dropped. Besides, the transform treats the image as periodic, and at the edges the kernel takes in the opposite edge.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+103"/>
         <source>Спектр</source>
         <translation>Spectrum</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Закрыть</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+32"/>
         <source>Спектр яркости основного изображения</source>
         <translation>Brightness spectrum of the main image</translation>
     </message>
@@ -2734,7 +2738,7 @@ of the finish image</translation>
         <translation>Butterworth</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Применить к изображению</source>
         <translation>Apply to the image</translation>
     </message>
@@ -2764,7 +2768,7 @@ of the finish image</translation>
         <translation>Cut-off frequency D0:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Теорема о свертке: текущий фильтр ядра</source>
         <translation>Convolution theorem: the current kernel filter</translation>
     </message>
@@ -2784,27 +2788,30 @@ of the finish image</translation>
         <translation>Spectrum of the finish image</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+34"/>
         <source>Применить фильтр ядра к изображению</source>
         <translation>Apply the kernel filter to the image</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="-15"/>
+        <location line="+222"/>
         <source> Фильтр ядра не задан: выберите его в окне «Фильтры».</source>
         <translation> No kernel filter is set: choose one in the “Filters” window.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-221"/>
+        <location line="+223"/>
         <source> Ядро: сумма %1, масштаб %2.</source>
         <translation> Kernel: sum %1, scale %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-221"/>
+        <location line="+222"/>
         <source> Финишное изображение пусто или другого размера: примените фильтр ядра.</source>
         <translation> The finish image is empty or of another size: apply the kernel filter.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>ku = %1, kv = %2, период %3 пикс., |F| = %4</source>
         <translation>ku = %1, kv = %2, period %3 px, |F| = %4</translation>
     </message>

@@ -75,6 +75,7 @@ void TFormLumivex::FitToScreen() {
 TFormLumivex::~TFormLumivex() {
     DropLoad();
     ws_.ShowResult = nullptr;
+    ws_.ApplyResult = nullptr;
 }
 
 void TFormLumivex::BuildLayout() {
@@ -327,14 +328,22 @@ void TFormLumivex::FormCreate() {
     if (!loader_) {
         loader_ = std::make_unique<TLoadSaveImage>(&progress_, panels_[2], ws_.Dialogs, ws_.Reporter);
         loader_->OwnerForm = this;
-        loader_->SetImageDesc(ImageMain, QStringLiteral("NoName"), kOriginNothing, pfCustom);
-        loader_->SetImageDesc(TargetImage, QStringLiteral("NoName"), kOriginNothing, pfCustom);
+        ImageMain->SetDocument(&ws_.Main);
+        TargetImage->SetDocument(&ws_.Finish);
+        loader_->SetImageDesc(ImageMain, QString::fromLatin1(kUnnamedPicture), kOriginNothing, pfCustom);
+        loader_->SetImageDesc(TargetImage, QString::fromLatin1(kUnnamedPicture), kOriginNothing, pfCustom);
+        // The title names what the page's slot holds, whoever changed it.
+        for (TImageDocument* doc : {&ws_.Main, &ws_.Finish})
+            connect(doc, &TImageDocument::Changed, this, [this] { ShowCaption(CurrentSlot()); });
     }
     SetUpSelector();
     FillImage(ImageMain, ScrollBoxSrcImg->palette().color(QPalette::Window));
     FillImage(TargetImage, ScrollBoxTrgImg->palette().color(QPalette::Window));
     // The other windows hand their results over here.
     ws_.ShowResult = [this](int slot) { ShowTransformResult(slot); };
+    ws_.ApplyResult = [this](const QString& name, const TWorkspace::TCompute& compute) {
+        ApplyTransform(name, compute);
+    };
 }
 
 void TFormLumivex::FormClose() {
@@ -379,21 +388,39 @@ void TFormLumivex::ShowSlot(int index) {
         PageControl1->setCurrentIndex(index);
         switchingPage_ = false;
     }
+    ShowCaption(index);
+    if (index == kSlotMain) ScrollBoxSrcImg->setFocus();
+    else if (index == kSlotFinish) ScrollBoxTrgImg->setFocus();
+}
+
+void TFormLumivex::ShowCaption(int index) {
     TImageControl* image = index == kSlotMain ? ImageMain : index == kSlotFinish ? TargetImage : nullptr;
     QString caption = QString::fromUtf8(kCaptionBase);
     if (image && image->Desc())
         caption += tr(index == kSlotMain ? kCaptionMainFileNote : kCaptionFinishFileNote) +
                    QFileInfo(image->Desc()->FileName).fileName();
     setWindowTitle(caption);
-    if (index == kSlotMain) ScrollBoxSrcImg->setFocus();
-    else if (index == kSlotFinish) ScrollBoxTrgImg->setFocus();
 }
 
 void TFormLumivex::MarkUnnamed(TImageControl* picture) {
-    if (!picture || !picture->Desc()) return;
-    picture->Desc()->FileName = QStringLiteral("NoName");
-    picture->Desc()->Origin = kOriginOperation;
-    picture->Desc()->SrcPixelFormat = pf24bit;
+    if (picture && picture->Document()) picture->Document()->MarkResult();
+}
+
+void TFormLumivex::ApplyTransform(const QString& name, const std::function<void(TImgTabBGR& dst)>& compute, int slot) {
+    Undoable(name, slot, [&] {
+        TImageDocument& doc = SlotDoc(slot);
+        // The routines write over the slot's own table (its rows reused); one that
+        // finds nothing to do leaves it as it was.
+        TImgTabBGR table = std::move(doc.Table);
+        try {
+            compute(table);
+        } catch (...) {
+            doc.Table = std::move(table);
+            throw;
+        }
+        doc.SetResult(std::move(table));
+        ShowTransformResult(slot);
+    });
 }
 
 void TFormLumivex::MMLoadToSrcClick() { LoadInto(kSlotMain); }
@@ -485,11 +512,9 @@ void TFormLumivex::MMDFilterClick() {
     }
     ClearStatus();
     HideSelectionOutline();
-    // Copies the fragment, draws it, lowers DFilterApplied and shows the window modally.
-    Undoable(tr(kUndoFilter), kSlotFinish, [this] {
-        if (filterWindow_) OpenFilterWindow(*filterWindow_, SelStart, SelFinish, &progress_);
-        if (ws_.DFilterApplied) MarkUnnamed(TargetImage);
-    });
+    // Copies the fragment, draws it, lowers DFilterApplied and shows the window modally;
+    // a result comes back through the workspace's apply entry.
+    if (filterWindow_) OpenFilterWindow(*filterWindow_, SelStart, SelFinish, &progress_);
     SelStart = SelFinish;
     ClearStatus();
     // A result has brought the finish page forward already; closing without one
@@ -500,38 +525,23 @@ void TFormLumivex::MMDFilterClick() {
 void TFormLumivex::MMGistogramClick() {
     ws_.GistogramApplied = false;
     ClearStatus();
-    Undoable(tr(kUndoCurve), kSlotFinish, [this] {
-        if (gistogramWindow_) {
-            gistogramWindow_->ClearGistograms();
-            gistogramWindow_->exec();
-        }
-        if (ws_.GistogramApplied) MarkUnnamed(TargetImage);
-    });
+    if (gistogramWindow_) {
+        gistogramWindow_->ClearGistograms();
+        gistogramWindow_->exec();
+    }
     ShowSlot(CurrentSlot());
 }
 
 void TFormLumivex::MMCompareClick() {
     ClearStatus();
     TFormCompare form(ws_, this);
-    if (form.exec() != QDialog::Accepted) return;
-    Undoable(QCoreApplication::translate("lumivex::TFormCompare", kUndoCompare), kSlotFinish, [&] {
-        ws_.TrgImgTab = form.DifferenceMap();
-        ShowTransformResult();
-    });
+    form.exec();
 }
 
 void TFormLumivex::MMSpectrumClick() {
     ClearStatus();
     if (!spectrumWindow_) {
         spectrumWindow_ = new TFormSpectrum(ws_, this);
-        // Every result the window applies is an undo step of its own.
-        spectrumWindow_->SetResultHandler([this](TImgTabBGR result) {
-            const QString name = QCoreApplication::translate("lumivex::TFormSpectrum", kUndoSpectrum);
-            Undoable(name, kSlotFinish, [&] {
-                ws_.TrgImgTab = std::move(result);
-                ShowTransformResult();
-            });
-        });
     }
     spectrumWindow_->Open();
 }

@@ -53,8 +53,6 @@ extern const char* const kUndoClear;
 extern const char* const kUndoMirror;
 extern const char* const kUndoTurn;
 extern const char* const kUndoCrop;
-extern const char* const kUndoFilter;
-extern const char* const kUndoCurve;
 
 // Pop-up hints for the whole application: while off, no window shows any.
 // The status readout of the selection's start point and its colour.
@@ -132,7 +130,15 @@ private:
     // The start point's panel takes the width of its text, and none when empty.
     void FitStartPanel();
     void ShowSlot(int index);
+    // The title: the program and the file of the slot on the page.
+    void ShowCaption(int index);
     void MarkUnnamed(TImageControl* picture);
+    // The one way a result reaches a slot (the finish image for every tool window, through
+    // the workspace's ApplyResult, and the main window's transforms): Compute writes the
+    // slot's table (moved out to it); one undo step under Name, the slot unnamed and
+    // unsaved, its picture drawn and its page brought forward.
+    void ApplyTransform(const QString& name, const std::function<void(TImgTabBGR& dst)>& compute,
+                        int slot = kSlotFinish);
 
     // Command handlers.
     void FormCreate();
@@ -240,6 +246,7 @@ private:
     // Runs a command that may change the slot's image; a change becomes an undo step
     // under the name shown.
     void Undoable(const QString& name, int slot, const std::function<void()>& command);
+    TImageDocument& SlotDoc(int slot);
     TImgTabBGR& SlotTable(int slot);
     TImageControl* SlotImage(int slot) const;
     // Puts a state back into its slot: the table, the picture drawn from it, its description.

@@ -173,7 +173,7 @@ void TFormLumivex::LoadDone(int slot, const QString& fileName, quint64 generatio
         if (!loaded || !loader_) return;
         // The slot's old table goes into the undo step as it is, not copied.
         TImageControl* image = SlotImage(slot);
-        TSlotSnapshot before{std::move(SlotTable(slot)), image->Desc() ? *image->Desc() : TImageDesc{}};
+        TSlotSnapshot before{std::move(SlotTable(slot)), SlotDoc(slot).Desc};
         SlotTable(slot) = std::move(loaded->Table);
         loader_->ShowLoaded(fileName, *loaded, picture, image);
         // A new picture, or the same pixels from another file.

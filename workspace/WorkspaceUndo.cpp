@@ -17,28 +17,26 @@ const char* const kUndoClear = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Оч�
 const char* const kUndoMirror = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Отражение");
 const char* const kUndoTurn = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Поворот");
 const char* const kUndoCrop = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Обрезка");
-const char* const kUndoFilter = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Фильтр");
-const char* const kUndoCurve = QT_TRANSLATE_NOOP("lumivex::TFormLumivex", "Кривая");
 
-TImgTabBGR& TFormLumivex::SlotTable(int slot) { return slot == kSlotMain ? ws_.SrcImgTab : ws_.TrgImgTab; }
+TImageDocument& TFormLumivex::SlotDoc(int slot) { return slot == kSlotMain ? ws_.Main : ws_.Finish; }
+TImgTabBGR& TFormLumivex::SlotTable(int slot) { return SlotDoc(slot).Table; }
 TImageControl* TFormLumivex::SlotImage(int slot) const { return slot == kSlotMain ? ImageMain : TargetImage; }
 
 void TFormLumivex::Undoable(const QString& name, int slot, const std::function<void()>& command) {
-    TImageControl* image = SlotImage(slot);
-    TSlotSnapshot before{SlotTable(slot), image->Desc() ? *image->Desc() : TImageDesc{}};
+    TImageDocument& doc = SlotDoc(slot);
+    TSlotSnapshot before = doc.Snapshot();
     command();
     // A new picture, or the same pixels from another file; a description merely
     // marked as the result of an operation is no step of its own.
-    const bool changed =
-        SlotTable(slot) != before.Table || (image->Desc() && image->Desc()->FileName != before.Desc.FileName);
+    const bool changed = doc.Table != before.Table || doc.Desc.FileName != before.Desc.FileName;
     if (changed) undo_.Record(name, slot, std::move(before));
     UpdateControls();
 }
 
 void TFormLumivex::RestoreSlot(int slot, TSlotSnapshot state) {
     TImageControl* image = SlotImage(slot);
-    TImgTabBGR& table = SlotTable(slot);
-    table = std::move(state.Table);
+    SlotDoc(slot).Restore(std::move(state));
+    const TImgTabBGR& table = SlotTable(slot);
     if (table.empty()) {
         ShrinkGraphic(&image->Picture());
         image->Changed();
@@ -47,7 +45,6 @@ void TFormLumivex::RestoreSlot(int slot, TSlotSnapshot state) {
         ImgTabToImage(table, image->Picture(), &progress_, ws_.Reporter);
         image->Changed();
     }
-    if (image->Desc()) *image->Desc() = state.Desc;
     // A selection belongs to the picture it was made on.
     if (slot == kSlotMain) SelStart = SelFinish;
     ClearStatus();
@@ -58,8 +55,8 @@ void TFormLumivex::UndoOrRedo(bool undo) {
     const TUndoStack::TStep* step = undo ? undo_.NextUndo() : undo_.NextRedo();
     if (!step) return;
     const int slot = step->Slot;
-    TImageControl* image = SlotImage(slot);
-    TSlotSnapshot current{std::move(SlotTable(slot)), image->Desc() ? *image->Desc() : TImageDesc{}};
+    TImageDocument& doc = SlotDoc(slot);
+    TSlotSnapshot current{std::move(doc.Table), doc.Desc};
     if (undo) undo_.Undo(current);
     else undo_.Redo(current);
     RestoreSlot(slot, std::move(current));
@@ -70,7 +67,7 @@ void TFormLumivex::MMUndoClick() { UndoOrRedo(true); }
 void TFormLumivex::MMRedoClick() { UndoOrRedo(false); }
 
 bool TFormLumivex::FinishUnsaved() const {
-    return !ws_.TrgImgTab.empty() && TargetImage->Desc() && TargetImage->Desc()->Origin == kOriginOperation;
+    return ws_.Finish.Unsaved();
 }
 
 bool TFormLumivex::ConfirmExit() {

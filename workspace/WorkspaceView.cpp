@@ -322,36 +322,28 @@ void TFormLumivex::ShowTransformResult(int slot) {
 }
 
 void TFormLumivex::TBRMirrorTDClick() {
-    Undoable(tr(kUndoMirror), kSlotFinish, [this] {
-        MirrorToTrgArr(ws_.SrcImgTab, 'V', ws_.TrgImgTab, &progress_, ws_.Reporter);
-        MarkUnnamed(TargetImage);
-        ShowTransformResult();
+    ApplyTransform(tr(kUndoMirror), [this](TImgTabBGR& dst) {
+        MirrorToTrgArr(ws_.SrcImgTab, 'V', dst, &progress_, ws_.Reporter);
     });
 }
 
 void TFormLumivex::TBRMirrorLRClick() {
-    Undoable(tr(kUndoMirror), kSlotFinish, [this] {
-        MirrorToTrgArr(ws_.SrcImgTab, 'H', ws_.TrgImgTab, &progress_, ws_.Reporter);
-        MarkUnnamed(TargetImage);
-        ShowTransformResult();
+    ApplyTransform(tr(kUndoMirror), [this](TImgTabBGR& dst) {
+        MirrorToTrgArr(ws_.SrcImgTab, 'H', dst, &progress_, ws_.Reporter);
     });
 }
 
 void TFormLumivex::TBRRot90MinusClick() {
     ClearStatus();
-    Undoable(tr(kUndoTurn), kSlotFinish, [this] {
-        Rotate90PlusMinus(ws_.SrcImgTab, '-', ws_.TrgImgTab, &progress_, ws_.Reporter);
-        MarkUnnamed(TargetImage);
-        ShowTransformResult();
+    ApplyTransform(tr(kUndoTurn), [this](TImgTabBGR& dst) {
+        Rotate90PlusMinus(ws_.SrcImgTab, '-', dst, &progress_, ws_.Reporter);
     });
 }
 
 void TFormLumivex::TBRRot90PlusClick() {
     ClearStatus();
-    Undoable(tr(kUndoTurn), kSlotFinish, [this] {
-        Rotate90PlusMinus(ws_.SrcImgTab, '+', ws_.TrgImgTab, &progress_, ws_.Reporter);
-        MarkUnnamed(TargetImage);
-        ShowTransformResult();
+    ApplyTransform(tr(kUndoTurn), [this](TImgTabBGR& dst) {
+        Rotate90PlusMinus(ws_.SrcImgTab, '+', dst, &progress_, ws_.Reporter);
     });
 }
 
@@ -368,11 +360,9 @@ long double TFormLumivex::ReadAngle() {
 void TFormLumivex::TBRRunAngleClick() {
     const long double angle = ReadAngle();
     if (angle == 0) return;
-    Undoable(tr(kUndoTurn), kSlotFinish, [&] {
-        RotateForTabBGR(ws_.SrcImgTab, RRow, RCol, angle, ResolveColorValue(ColorBoxRotateFon->Selected()), ws_.TrgImgTab,
+    ApplyTransform(tr(kUndoTurn), [&](TImgTabBGR& dst) {
+        RotateForTabBGR(ws_.SrcImgTab, RRow, RCol, angle, ResolveColorValue(ColorBoxRotateFon->Selected()), dst,
                         &progress_, ws_.Reporter);
-        MarkUnnamed(TargetImage);
-        ShowTransformResult();
     });
 }
 
@@ -405,11 +395,7 @@ void TFormLumivex::MMCroppingClick() {
     HideSelectionOutline();
     TRect rect;
     PointsToRect(SelStart, SelFinish, rect);
-    Undoable(tr(kUndoCrop), kSlotFinish, [&] {
-        SelectedToImgTab(ws_.SrcImgTab, rect, ws_.TrgImgTab, ws_.Reporter);
-        MarkUnnamed(TargetImage);
-        ShowTransformResult();
-    });
+    ApplyTransform(tr(kUndoCrop), [&](TImgTabBGR& dst) { SelectedToImgTab(ws_.SrcImgTab, rect, dst, ws_.Reporter); });
     SelStart = SelFinish;
     ClearStatus();
     ShowSlot(kSlotFinish);

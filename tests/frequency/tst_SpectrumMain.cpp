@@ -377,7 +377,7 @@ private slots:
         {  // hidden while a filter is applied: no result reaches the finish image
             TFixture f(big);
             int handed = 0;
-            f.Form->SetResultHandler([&](TImgTabBGR) { ++handed; });
+            f.Ws.ApplyResult = [&](const QString&, const TWorkspace::TCompute&) { ++handed; };
             QTest::mouseClick(f.C<QPushButton>("BtnApplyFilter"), Qt::LeftButton);
             QVERIFY(f.Form->Busy());
             QCOMPARE(f.C<QLabel>("StTxtBusy")->text(), QString::fromUtf8(kMsgFilterBusy));

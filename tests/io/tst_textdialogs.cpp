@@ -51,7 +51,10 @@ private:
 
 private slots:
     void init() {
-        ws_ = TWorkspace{};
+        // A workspace holds its image slots for its whole life: each case empties them.
+        ws_.Main.Restore({});
+        ws_.Finish.Restore({});
+        ws_.ShowResult = nullptr;
         rep_.Clear();
         files_ = TScriptedDialogs{};
         ws_.Reporter = &rep_;

@@ -7,7 +7,17 @@ src=$1 lupdate=$2 lrelease=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$src/translations/lumivex_en.ts" "$work/lumivex_en.ts"
-folders=(engine io filters microbase histogram compare frequency workspace cli)
+mapfile -t folders < <(grep -v '^#' "$src/translations/source-folders.txt" | grep .)
+# A folder of sources that the list forgets would keep its texts out of the translation.
+for dir in "$src"/*/; do
+  name=$(basename "$dir")
+  case $name in tests|bench|fuzz|build|build-*|packaging|translations|scripts|docs) continue ;; esac
+  ls "$dir"*.cpp >/dev/null 2>&1 || continue
+  if ! printf '%s\n' "${folders[@]}" | grep -qx "$name"; then
+    echo "FAIL: $name/ holds sources but translations/source-folders.txt does not list it"
+    exit 1
+  fi
+done
 (cd "$src" && "$lupdate" -locations none -no-obsolete -extensions cpp,h "${folders[@]}" -ts "$work/lumivex_en.ts") \
   >"$work/lupdate.txt" 2>&1
 cat "$work/lupdate.txt"

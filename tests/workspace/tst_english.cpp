@@ -12,6 +12,8 @@
 #include <optional>
 
 #include "AboutMain.h"
+#include "DFilterMain.h"
+#include "GistogramMain.h"
 #include "EngineImgLoadSave01.h"
 #include "Language.h"
 #include "LumivexApp.h"
@@ -174,8 +176,8 @@ private slots:
             {"kUndoMirror", kContext, kUndoMirror},
             {"kUndoTurn", kContext, kUndoTurn},
             {"kUndoCrop", kContext, kUndoCrop},
-            {"kUndoFilter", kContext, kUndoFilter},
-            {"kUndoCurve", kContext, kUndoCurve},
+            {"kUndoFilter", "lumivex::TFormDFilter", kUndoFilter},
+            {"kUndoCurve", "lumivex::TFormGistogram", kUndoCurve},
             {"kMsgStarterBaseCopy", "StartUp", kMsgStarterBaseCopy},
         };
         for (const auto& t : texts)

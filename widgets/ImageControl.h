@@ -12,6 +12,7 @@
 namespace lumivex {
 
 struct TImageDesc;
+class TImageDocument;
 
 class TImageControl : public QWidget {
     Q_OBJECT
@@ -25,10 +26,11 @@ public:
     // Call after drawing into Picture() directly.
     void Changed();
 
-    // The description of where the picture came from; null until set.
-    TImageDesc* Desc() const { return desc_.get(); }
-    void AttachDesc(std::unique_ptr<TImageDesc> desc);
-    void DetachDesc();
+    // The image slot this control shows (the main window's two pictures); null for the
+    // pictures of a tool window. Desc() is the slot's description of where it came from.
+    TImageDocument* Document() const { return doc_; }
+    void SetDocument(TImageDocument* doc) { doc_ = doc; }
+    TImageDesc* Desc() const;
 
     QSize sizeHint() const override;
 
@@ -75,7 +77,7 @@ private:
     void PaintMark(QPainter& painter) const;
     std::optional<TCircleMark> circle_;
     void PaintCircle(QPainter& painter) const;
-    std::unique_ptr<TImageDesc> desc_;
+    TImageDocument* doc_ = nullptr;
 };
 
 // The canvas-level helpers on a control: fills the control's area, creating a

@@ -6,6 +6,7 @@
 #include "EngineImgSelector01.h"
 #include "EngineMainData01.h"
 #include "ImageDesc.h"
+#include "ImageDocument.h"
 #include "ImageZoom.h"
 
 namespace lumivex {
@@ -29,8 +30,7 @@ void TImageControl::Changed() {
     emit PictureChanged();
 }
 
-void TImageControl::AttachDesc(std::unique_ptr<TImageDesc> desc) { desc_ = std::move(desc); }
-void TImageControl::DetachDesc() { desc_.reset(); }
+TImageDesc* TImageControl::Desc() const { return doc_ ? &doc_->Desc : nullptr; }
 
 QSize TImageControl::sizeHint() const {
     return picture_.isNull() ? QSize(105, 105) : ZoomedSize(picture_.size(), zoom_);
