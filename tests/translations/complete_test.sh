@@ -7,7 +7,7 @@ src=$1 lupdate=$2 lrelease=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$src/translations/lumivex_en.ts" "$work/lumivex_en.ts"
-folders=(engine io filters microbase histogram compare frequency workspace cli)
+folders=(engine io filters microbase histogram compare frequency colour workspace cli)
 (cd "$src" && "$lupdate" -locations none -no-obsolete -extensions cpp,h "${folders[@]}" -ts "$work/lumivex_en.ts") \
   >"$work/lupdate.txt" 2>&1
 cat "$work/lupdate.txt"
