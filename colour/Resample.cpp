@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -80,26 +81,42 @@ inline uint8_t RoundByte(double v) {
     return uint8_t(int(v + 0.5));
 }
 
-// One source row weighed across: Out[3i + c] for the output columns of the axis.
-LUMIVEX_ROW_CLONES void Across2(const uint8_t* src, const int32_t* index, const double* weight, size_t n,
+// A pixel's three channels and the next pixel's first, as one vector: each lane
+// takes the same IEEE operations, in the same order, as a channel on its own.
+typedef double TLanes __attribute__((vector_size(32)));
+
+#define LUMIVEX_LANES(name, at) \
+    TLanes name;                  \
+    std::memcpy(&name, at, sizeof name)
+
+// A source row as doubles, with one more for the last pixel's fourth lane.
+LUMIVEX_ROW_CLONES void ToDoubles(const uint8_t* src, size_t n, double* out) {
+    for (size_t k = 0; k < n; ++k) out[k] = double(src[k]);
+    out[n] = 0;
+}
+
+// One source row weighed across: Out[3i + c] for the output columns of the axis
+// (Out holds one double more: each pixel's fourth lane is overwritten by the next).
+// Offset holds each tap's index into Src, 3 x its column.
+LUMIVEX_ROW_CLONES void Across2(const double* src, const int32_t* offset, const double* weight, size_t n,
                                 double* out) {
-    for (size_t i = 0; i < n; ++i, index += 2, weight += 2, out += 3) {
-        const uint8_t* p0 = src + 3 * size_t(index[0]);
-        const uint8_t* p1 = src + 3 * size_t(index[1]);
-        for (int c = 0; c < 3; ++c) out[c] = weight[0] * double(p0[c]) + weight[1] * double(p1[c]);
+    for (size_t i = 0; i < n; ++i, offset += 2, weight += 2, out += 3) {
+        LUMIVEX_LANES(p0, src + offset[0]);
+        LUMIVEX_LANES(p1, src + offset[1]);
+        const TLanes v = weight[0] * p0 + weight[1] * p1;
+        std::memcpy(out, &v, sizeof v);
     }
 }
 
-LUMIVEX_ROW_CLONES void Across4(const uint8_t* src, const int32_t* index, const double* weight, size_t n,
+LUMIVEX_ROW_CLONES void Across4(const double* src, const int32_t* offset, const double* weight, size_t n,
                                 double* out) {
-    for (size_t i = 0; i < n; ++i, index += 4, weight += 4, out += 3) {
-        const uint8_t* p0 = src + 3 * size_t(index[0]);
-        const uint8_t* p1 = src + 3 * size_t(index[1]);
-        const uint8_t* p2 = src + 3 * size_t(index[2]);
-        const uint8_t* p3 = src + 3 * size_t(index[3]);
-        for (int c = 0; c < 3; ++c)
-            out[c] = weight[0] * double(p0[c]) + weight[1] * double(p1[c]) + weight[2] * double(p2[c]) +
-                     weight[3] * double(p3[c]);
+    for (size_t i = 0; i < n; ++i, offset += 4, weight += 4, out += 3) {
+        LUMIVEX_LANES(p0, src + offset[0]);
+        LUMIVEX_LANES(p1, src + offset[1]);
+        LUMIVEX_LANES(p2, src + offset[2]);
+        LUMIVEX_LANES(p3, src + offset[3]);
+        const TLanes v = weight[0] * p0 + weight[1] * p1 + weight[2] * p2 + weight[3] * p3;
+        std::memcpy(out, &v, sizeof v);
     }
 }
 
@@ -119,7 +136,10 @@ LUMIVEX_ROW_CLONES void Down4(const double* const* rows, const double* w, size_t
 // evict a row still needed.
 class TAcrossRows {
 public:
-    TAcrossRows(const TImgTabBGR& src, const TAxis& columns) : src_(src), columns_(columns) {}
+    TAcrossRows(const TImgTabBGR& src, const TAxis& columns) : src_(src), columns_(columns) {
+        offsets_.reserve(columns.Index.size());
+        for (int32_t c : columns.Index) offsets_.push_back(3 * c);
+    }
 
     // The source row's weighed values; Keep lists the rows the current output row
     // needs, none of which may be evicted.
@@ -131,11 +151,13 @@ public:
             if (std::find(keep, keep + taps, rows_[slot]) == keep + taps) break;
         auto& buffer = buffers_[slot];
         const size_t n = columns_.Index.size() / size_t(columns_.Taps);
-        buffer.resize(3 * n);
+        buffer.resize(3 * n + 1);
         rows_[slot] = -1;  // in case the weighing throws
-        const uint8_t* s = src_[size_t(row)].data();
-        if (columns_.Taps == 2) Across2(s, columns_.Index.data(), columns_.Weight.data(), n, buffer.data());
-        else Across4(s, columns_.Index.data(), columns_.Weight.data(), n, buffer.data());
+        const auto& s = src_[size_t(row)];
+        source_.resize(s.size() + 1);
+        ToDoubles(s.data(), s.size(), source_.data());
+        if (columns_.Taps == 2) Across2(source_.data(), offsets_.data(), columns_.Weight.data(), n, buffer.data());
+        else Across4(source_.data(), offsets_.data(), columns_.Weight.data(), n, buffer.data());
         rows_[slot] = row;
         return buffer.data();
     }
@@ -144,6 +166,8 @@ private:
     static constexpr int kSlots = 4;
     const TImgTabBGR& src_;
     const TAxis& columns_;
+    std::vector<int32_t> offsets_;
+    std::vector<double> source_;
     int32_t rows_[kSlots] = {-1, -1, -1, -1};
     std::vector<double> buffers_[kSlots];
 };
