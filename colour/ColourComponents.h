@@ -43,8 +43,9 @@ const char* ComponentName(TColourComponent component);
 //   R, G, B  the channel
 //   Y        the brightness every other lesson works on, truncate(sqrt((B²+G²+R²)/3))
 //   L        (299 R + 587 G + 114 B + 500) div 1000: the luma, rounded
-//   Cb, Cr   128 plus the chroma differences of the same weights, rounded through
-//            "+ 500000 div 1000000" and held to 255 (pure blue or red would be 256)
+//   Cb, Cr   128 plus the blue and the red difference of the studio weights, in
+//            millionths, rounded through "+ 500000 div 1000000" and held to 255
+//            (pure blue or pure red would be 256)
 //   V        max(R, G, B)
 //   S        255 C / V rounded (halves up) with C = V - min: (510 C + V) div (2 V); 0 for black
 //   H        the hue's sector angle scaled from 360 degrees to 256 steps and rounded;
