@@ -216,6 +216,29 @@ Choose another name for the database you save</translation>
     </message>
 </context>
 <context>
+    <name>ColourLesson</name>
+    <message>
+        <location filename="../colour/ColourComponents.cpp" line="+14"/>
+        <source>Изображение пусто или его строки разной длины.</source>
+        <translation>The image is empty or its rows differ in length.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Не хватает памяти для изображения %1 x %2.</source>
+        <translation>Not enough memory for an image of %1 x %2.</translation>
+    </message>
+    <message>
+        <location filename="../colour/Resample.cpp" line="+26"/>
+        <source>Ширина изображения должна быть от %1 до %2, высота от %3 до %4.</source>
+        <translation>The image width must be from %1 to %2 and its height from %3 to %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Фрагмент лежит вне нового изображения.</source>
+        <translation>The fragment lies outside the new image.</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <location filename="../engine/FileError.cpp" line="+16"/>
