@@ -124,7 +124,9 @@ void RectPick(const TImgTabBGR& src, int seW, int seH, TImgTabBGR& dst) {
         s.Padded.resize(padded * 3);
         std::vector<Byte> blockRows(size_t(seH) * rowBytes), suf(size_t(seH) * rowBytes), pre(rowBytes);
         const int b = int(begin), e = int(end);
-        for (int t = blockStart(b - ry); t <= e - 1 + ry; ++t) {
+        // From the first row the slice reads: the tail of its block before it is never
+        // asked for, and its head block's running pick is never used.
+        for (int t = b - ry; t <= e - 1 + ry; ++t) {
             const int j = t - blockStart(t);
             Byte* row = blockRows.data() + size_t(j) * rowBytes;
             if (t < 0 || t >= h) {
