@@ -135,7 +135,8 @@ void CannySuppress(TCannyStages& st) {
     });
 }
 
-void CannyThresholds(TCannyStages& st, int low, int high) {
+bool CannyThresholds(TCannyStages& st, int low, int high) {
+    if (low < 0 || low > high || high > kCannyMaxThreshold) return false;
     st.Low = low;
     st.High = high;
     const int64_t lo2 = int64_t(low) * low, hi2 = int64_t(high) * high;
@@ -170,20 +171,24 @@ void CannyThresholds(TCannyStages& st, int low, int high) {
             }
         }
     }
+    return true;
 }
 
 void CannyStagePlane(const TCannyStages& st, TCannyStage stage, TGreyPlane& out) {
     out.W = st.P.W;
     out.H = st.P.H;
     out.Pix.resize(st.M2.size());
-    const size_t n = st.M2.size();
     switch (stage) {
     case TCannyStage::Gradient:
-        for (size_t i = 0; i < n; ++i) out.Pix[i] = uint8_t(CappedRoot(st.M2[i]));
+    case TCannyStage::Nms: {
+        const bool all = stage == TCannyStage::Gradient;
+        const size_t w = size_t(out.W);
+        ParallelFor(size_t(out.H), RowGrain(w, 4), [&](size_t begin, size_t end, int) {
+            for (size_t i = begin * w; i < end * w; ++i)
+                out.Pix[i] = all || st.Kept[i] ? uint8_t(CappedRoot(st.M2[i])) : 0;
+        });
         break;
-    case TCannyStage::Nms:
-        for (size_t i = 0; i < n; ++i) out.Pix[i] = st.Kept[i] ? uint8_t(CappedRoot(st.M2[i])) : 0;
-        break;
+    }
     case TCannyStage::Thresholds: out.Pix = st.Class; break;
     case TCannyStage::Edges: out.Pix = st.Edges; break;
     }

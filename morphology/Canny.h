@@ -65,8 +65,9 @@ void CannyGradientAt(const TCannyStages& st, int x, int y, int& gx, int& gy);
 void CannySuppress(TCannyStages& st);
 // Strong: kept and M2 >= HIGH^2; weak: kept, not strong, M2 >= LOW^2. Then the edges:
 // the strong pixels and every weak one joined to a strong one through weak or strong
-// pixels, 8-connected. 0 <= LOW <= HIGH <= kCannyMaxThreshold.
-void CannyThresholds(TCannyStages& st, int low, int high);
+// pixels, 8-connected. False, and nothing changed, unless 0 <= LOW <= HIGH <=
+// kCannyMaxThreshold.
+bool CannyThresholds(TCannyStages& st, int low, int high);
 // The stage's picture: gradient min(255, isqrt(M2)); nms the same where kept, else 0;
 // thresholds 255 strong, 128 weak, else 0; edges 255 on the edges, else 0.
 void CannyStagePlane(const TCannyStages& st, TCannyStage stage, TGreyPlane& out);

@@ -69,7 +69,10 @@ void ThresholdPlane(const TGreyPlane& y, int t, TGreyPlane& out) {
     out.W = y.W;
     out.H = y.H;
     out.Pix.resize(y.Pix.size());
-    for (size_t i = 0; i < y.Pix.size(); ++i) out.Pix[i] = y.Pix[i] > t ? 255 : 0;
+    const size_t w = size_t(y.W);
+    ParallelFor(size_t(y.H), RowGrain(w), [&](size_t begin, size_t end, int) {
+        for (size_t i = begin * w; i < end * w; ++i) out.Pix[i] = y.Pix[i] > t ? 255 : 0;
+    });
 }
 
 const char* OtsuLevelOfPlane(const TGreyPlane& y, int& t) {

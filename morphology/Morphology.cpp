@@ -239,6 +239,35 @@ bool IsPictureTable(const TImgTabBGR& table) {
     return true;
 }
 
+namespace {
+
+template <bool Max>
+TMorphPixel PickPixel(const TImgTabBGR& src, const TStructElement& se, int x, int y, int channel) {
+    TMorphPixel p;
+    p.Value = TPick<Max>::kOutside;
+    const int sign = Max ? -1 : 1;
+    const int h = TableHeight(src), w = TableWidth(src);
+    for (int dy = -se.H / 2; dy <= se.H / 2; ++dy)
+        for (int dx = -se.W / 2; dx <= se.W / 2; ++dx) {
+            if (!se.At(dx, dy)) continue;
+            const int sx = x + sign * dx, sy = y + sign * dy;
+            if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+            const int v = src[size_t(sy)][size_t(3 * sx + channel)];
+            if (!p.At || (Max ? v > p.Value : v < p.Value)) p = {v, dx, dy, true};
+        }
+    return p;
+}
+
+}  // namespace
+
+TMorphPixel ErodePixel(const TImgTabBGR& src, const TStructElement& se, int x, int y, int channel) {
+    return PickPixel<false>(src, se, x, y, channel);
+}
+
+TMorphPixel DilatePixel(const TImgTabBGR& src, const TStructElement& se, int x, int y, int channel) {
+    return PickPixel<true>(src, se, x, y, channel);
+}
+
 bool ErodeTab(const TImgTabBGR& src, const TStructElement& se, TImgTabBGR& dst) {
     if (!IsPictureTable(src)) return false;
     TImgTabBGR out;

@@ -42,6 +42,19 @@ bool DilateTab(const TImgTabBGR& src, const TStructElement& se, TImgTabBGR& dst)
 // one below 0 written as 0.
 bool MorphTab(TMorphOp op, const TStructElement& se, const TImgTabBGR& src, TImgTabBGR& dst);
 
+// One output pixel of one channel, for showing the element laid over its
+// neighbourhood: the value taken and the offset of the element (the first from the
+// top, then from the left) where it was found; At false when every cell of the
+// element lies outside the picture and the value is the outside one. For a dilation
+// the offset is the element's own (dx, dy), the value read at (x - dx, y - dy).
+struct TMorphPixel {
+    int Value = 0;
+    int Dx = 0, Dy = 0;
+    bool At = false;
+};
+TMorphPixel ErodePixel(const TImgTabBGR& src, const TStructElement& se, int x, int y, int channel);
+TMorphPixel DilatePixel(const TImgTabBGR& src, const TStructElement& se, int x, int y, int channel);
+
 // Below this width a full rectangle's row minima are built by doubling (log2 W passes,
 // each vectorised) rather than by the van Herk blocks, whose loop is serial per channel.
 // Exposed so that the tests cover both paths on small elements.

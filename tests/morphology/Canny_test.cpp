@@ -142,7 +142,7 @@ std::vector<uint8_t> Stage(const TImgTabBGR& pic, bool smooth, int low, int high
     TCannyStages st;
     EXPECT_TRUE(CannyGradient(pic, smooth, st));
     CannySuppress(st);
-    CannyThresholds(st, low, high);
+    EXPECT_TRUE(CannyThresholds(st, low, high));
     TGreyPlane out;
     CannyStagePlane(st, stage, out);
     return out.Pix;
@@ -162,7 +162,7 @@ TEST(Canny, EveryStageMatchesItsDefinition) {
                     TCannyStages st;
                     ASSERT_TRUE(CannyGradient(pic, smooth, st));
                     CannySuppress(st);
-                    CannyThresholds(st, low, high);
+                    ASSERT_TRUE(CannyThresholds(st, low, high));
                     for (const TCannyStageName& stage : kCannyStages) {
                         TGreyPlane out;
                         CannyStagePlane(st, stage.Stage, out);
@@ -246,11 +246,19 @@ TEST(Canny, NewThresholdsNeedNoNewGradient) {
     TCannyStages st;
     ASSERT_TRUE(CannyGradient(pic, true, st));
     CannySuppress(st);
-    CannyThresholds(st, 0, 100000);
-    CannyThresholds(st, 20, 60);
+    ASSERT_TRUE(CannyThresholds(st, 0, 100000));
+    ASSERT_TRUE(CannyThresholds(st, 20, 60));
     TGreyPlane out;
     CannyStagePlane(st, TCannyStage::Edges, out);
     EXPECT_EQ(out.Pix, Stage(pic, true, 20, 60, TCannyStage::Edges));
+    // Thresholds out of order or out of range change nothing.
+    for (auto [low, high] : {std::pair{61, 60}, {-1, 5}, {0, 100001}, {100001, 100001}}) {
+        EXPECT_FALSE(CannyThresholds(st, low, high)) << low << "/" << high;
+        EXPECT_EQ(st.Low, 20);
+        EXPECT_EQ(st.High, 60);
+        CannyStagePlane(st, TCannyStage::Edges, out);
+        EXPECT_EQ(out.Pix, Stage(pic, true, 20, 60, TCannyStage::Edges));
+    }
     EXPECT_EQ(CannyStageByName("nms"), TCannyStage::Nms);
     EXPECT_FALSE(CannyStageByName("final"));
 }

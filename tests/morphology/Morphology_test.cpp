@@ -180,6 +180,38 @@ TEST(Morphology, AnElementReachingOnlyOutsideGivesTheOutsideValue) {
         for (uint8_t b : row) EXPECT_EQ(b, 0);
 }
 
+// A clicked pixel's numbers agree with the whole picture's, and name a cell of the
+// element that holds the value.
+TEST(Morphology, OnePixelsPickAgreesWithTheWholePicture) {
+    const TImgTabBGR in = RandomTable(9, 7, 31);
+    for (const TNamedElement& e : Elements()) {
+        TImgTabBGR eroded, dilated;
+        ASSERT_TRUE(ErodeTab(in, e.Se, eroded));
+        ASSERT_TRUE(DilateTab(in, e.Se, dilated));
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 9; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const TMorphPixel ep = ErodePixel(in, e.Se, x, y, c);
+                    const TMorphPixel dp = DilatePixel(in, e.Se, x, y, c);
+                    ASSERT_EQ(ep.Value, eroded[size_t(y)][size_t(3 * x + c)]) << e.Name;
+                    ASSERT_EQ(dp.Value, dilated[size_t(y)][size_t(3 * x + c)]) << e.Name;
+                    if (ep.At) {
+                        ASSERT_TRUE(e.Se.At(ep.Dx, ep.Dy));
+                        ASSERT_EQ(ep.Value, Value(in, x + ep.Dx, y + ep.Dy, c, -1)) << e.Name;
+                    }
+                    if (dp.At) {
+                        ASSERT_TRUE(e.Se.At(dp.Dx, dp.Dy));
+                        ASSERT_EQ(dp.Value, Value(in, x - dp.Dx, y - dp.Dy, c, -1)) << e.Name;
+                    }
+                }
+    }
+    const TStructElement far = Grid("0 0 0 0 0 0 0 0 0 0 1\n");
+    const TMorphPixel p = ErodePixel(in, far, 4, 3, 0);
+    EXPECT_FALSE(p.At);
+    EXPECT_EQ(p.Value, 255);
+    EXPECT_EQ(DilatePixel(in, far, 4, 3, 0).Value, 0);
+}
+
 TEST(Morphology, TablesThatAreNotPicturesAreRefusedAndTheTargetKept) {
     TStructElement se;
     MakeRectElement(3, 3, se);
