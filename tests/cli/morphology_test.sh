@@ -115,6 +115,23 @@ run canny raw 20 60 "$IMG" "$WORK/c3.bmp"
 cmp -s "$WORK/c1.bmp" "$WORK/c3.bmp" && bad "smooth made no difference" || ok
 run canny raw 0 100000 "$IMG" "$WORK/c4.bmp"; expect_rc 0 "canny at the widest thresholds"
 
+# Every thread count writes the same bytes, on a picture large enough to be split.
+le32() { printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)); }
+W=601; H=500; ROW=$(((W * 3 + 3) / 4 * 4)); SIZE=$((ROW * H))
+{
+  printf "BM$(le32 $((54 + SIZE)))\\x00\\x00\\x00\\x00$(le32 54)"
+  printf "$(le32 40)$(le32 $W)$(le32 $H)\\x01\\x00\\x18\\x00$(le32 0)$(le32 $SIZE)$(le32 2835)$(le32 2835)$(le32 0)$(le32 0)"
+  head -c $SIZE /dev/urandom
+} >"$WORK/noise.bmp"
+for c in "morph erode rect 31 3" "morph dilate disk 7" "morph tophat $WORK/left.se" "threshold otsu" "edges sobel" \
+         "canny smooth 20 60"; do
+  for t in 1 2 3 8; do
+    # shellcheck disable=SC2086
+    run --threads $t $c "$WORK/noise.bmp" "$WORK/t$t.bmp"; expect_rc 0 "--threads $t $c"
+  done
+  for t in 2 3 8; do same "$WORK/t1.bmp" "$WORK/t$t.bmp" "$c: $t threads differ from one"; done
+done
+
 # Refusals: usage errors (exit 2) and failures (exit 1) leave nothing behind.
 N="$WORK/never.bmp"
 usage_errors=(
