@@ -245,6 +245,7 @@ template <bool Max>
 TMorphPixel PickPixel(const TImgTabBGR& src, const TStructElement& se, int x, int y, int channel) {
     TMorphPixel p;
     p.Value = TPick<Max>::kOutside;
+    if (!IsPictureTable(src) || !IsValidElement(se) || channel < 0 || channel > 2) return p;
     const int sign = Max ? -1 : 1;
     const int h = TableHeight(src), w = TableWidth(src);
     for (int dy = -se.H / 2; dy <= se.H / 2; ++dy)
@@ -269,7 +270,7 @@ TMorphPixel DilatePixel(const TImgTabBGR& src, const TStructElement& se, int x, 
 }
 
 bool ErodeTab(const TImgTabBGR& src, const TStructElement& se, TImgTabBGR& dst) {
-    if (!IsPictureTable(src)) return false;
+    if (!IsPictureTable(src) || !IsValidElement(se)) return false;
     TImgTabBGR out;
     Pick<false>(src, se, out);
     dst = std::move(out);
@@ -277,7 +278,7 @@ bool ErodeTab(const TImgTabBGR& src, const TStructElement& se, TImgTabBGR& dst) 
 }
 
 bool DilateTab(const TImgTabBGR& src, const TStructElement& se, TImgTabBGR& dst) {
-    if (!IsPictureTable(src)) return false;
+    if (!IsPictureTable(src) || !IsValidElement(se)) return false;
     TImgTabBGR out;
     Pick<true>(src, ReflectElement(se), out);
     dst = std::move(out);
@@ -285,7 +286,7 @@ bool DilateTab(const TImgTabBGR& src, const TStructElement& se, TImgTabBGR& dst)
 }
 
 bool MorphTab(TMorphOp op, const TStructElement& se, const TImgTabBGR& src, TImgTabBGR& dst) {
-    if (!IsPictureTable(src)) return false;
+    if (!IsPictureTable(src) || !IsValidElement(se)) return false;
     TImgTabBGR a, b;
     switch (op) {
     case TMorphOp::Erode: return ErodeTab(src, se, dst);

@@ -31,7 +31,8 @@ bool IsPictureTable(const TImgTabBGR& table);
 // out(x, y) = the minimum over the element of in(x + dx, y + dy). The cost per pixel
 // does not grow with a full rectangle's size (van Herk / Gil-Werman along both axes);
 // any other element is cut into runs along its rows, each run a lookup in a table of
-// row minima of its length. False, Dst untouched, for a table that is not a picture.
+// row minima of its length. False, Dst untouched, for a table that is not a picture
+// or an element that is not valid.
 bool ErodeTab(const TImgTabBGR& src, const TStructElement& se, TImgTabBGR& dst);
 // out(x, y) = the maximum over the element of in(x - dx, y - dy): the element reflected,
 // which matters for an element that is not symmetric about its origin.

@@ -18,6 +18,10 @@ TStructElement Empty(int w, int h) {
 
 }  // namespace
 
+bool IsValidElement(const TStructElement& se) {
+    return OddSide(se.W) && OddSide(se.H) && se.Cells.size() == size_t(se.W) * size_t(se.H);
+}
+
 bool MakeRectElement(int w, int h, TStructElement& se) {
     if (!OddSide(w) || !OddSide(h)) return false;
     se = Empty(w, h);

@@ -27,6 +27,10 @@ struct TStructElement {
     friend bool operator==(const TStructElement&, const TStructElement&) = default;
 };
 
+// Odd W and H in 1..kSeMaxSide and W * H cells: what the routines below and the
+// morphology accept.
+bool IsValidElement(const TStructElement& se);
+
 // Every offset with |dx| <= W/2, |dy| <= H/2. False when W or H is even or outside 1..31.
 bool MakeRectElement(int w, int h, TStructElement& se);
 // The centre and R cells each way along its row and column; R 1..15.

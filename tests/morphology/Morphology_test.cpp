@@ -225,6 +225,23 @@ TEST(Morphology, TablesThatAreNotPicturesAreRefusedAndTheTargetKept) {
         }
 }
 
+TEST(Morphology, ElementsThatAreNotValidAreRefusedAndTheTargetKept) {
+    const TImgTabBGR in = RandomTable(4, 4, 6), keep = RandomTable(2, 2, 5);
+    TStructElement even{2, 1, {1, 1}}, short_{3, 3, {1, 1, 1}}, wide{33, 1, std::vector<uint8_t>(33, 1)}, none{1, 1, {}};
+    for (const TStructElement& se : {even, short_, wide, none}) {
+        EXPECT_FALSE(IsValidElement(se));
+        for (const TMorphOpName& op : kMorphOps) {
+            TImgTabBGR out = keep;
+            EXPECT_FALSE(MorphTab(op.Op, se, in, out)) << op.Name << " " << se.W << "x" << se.H;
+            EXPECT_EQ(out, keep) << op.Name;
+        }
+        EXPECT_FALSE(ErodePixel(in, se, 1, 1, 0).At);
+    }
+    TStructElement ok;
+    MakeDiskElement(15, ok);
+    EXPECT_TRUE(IsValidElement(ok));
+}
+
 TEST(Morphology, OperationsAreFoundByTheirNames) {
     for (const TMorphOpName& op : kMorphOps) EXPECT_EQ(MorphOpByName(op.Name), op.Op);
     for (const char* name : {"", "Erode", "opening", "erode "}) EXPECT_FALSE(MorphOpByName(name)) << name;
