@@ -44,11 +44,16 @@ void SmoothPlane(const TGreyPlane& y, TGreyPlane& p) {
     });
 }
 
+// Without branches, so that the row loop is vectorised: the direction of an edge in a
+// photograph is not predictable.
 inline TCannyDirection DirectionOf(int32_t gx, int32_t gy) {
     const int32_t a = gx < 0 ? -gx : gx, b = gy < 0 ? -gy : gy;
-    if ((a + b) * (a + b) < 2 * a * a) return TCannyDirection::Across;
-    if (b > a && (b - a) * (b - a) > 2 * a * a) return TCannyDirection::Down;
-    return (gx > 0) == (gy > 0) ? TCannyDirection::DiagonalSame : TCannyDirection::DiagonalOpposite;
+    const int32_t twoA2 = 2 * a * a;
+    const bool across = (a + b) * (a + b) < twoA2;
+    const bool down = b > a && (b - a) * (b - a) > twoA2;
+    const bool same = (gx > 0) == (gy > 0);
+    const int diagonal = same ? int(TCannyDirection::DiagonalSame) : int(TCannyDirection::DiagonalOpposite);
+    return TCannyDirection(across ? int(TCannyDirection::Across) : down ? int(TCannyDirection::Down) : diagonal);
 }
 
 }  // namespace
@@ -121,15 +126,12 @@ void CannySuppress(TCannyStages& st) {
             const int32_t* d = c + w;
             const TCannyDirection* dir = st.Direction.data() + r * size_t(w);
             uint8_t* kept = st.Kept.data() + r * size_t(w);
+            // Every candidate is read and one chosen by selects, not by a switch.
             for (int x = 1; x < w - 1; ++x) {
-                int32_t before, after;
-                switch (dir[x]) {
-                case TCannyDirection::Across: before = c[x - 1], after = c[x + 1]; break;
-                case TCannyDirection::Down: before = u[x], after = d[x]; break;
-                case TCannyDirection::DiagonalSame: before = u[x - 1], after = d[x + 1]; break;
-                default: before = u[x + 1], after = d[x - 1]; break;
-                }
-                kept[x] = c[x] > before && c[x] >= after;
+                const int k = int(dir[x]);
+                const int32_t before = k == 0 ? c[x - 1] : k == 1 ? u[x] : k == 2 ? u[x - 1] : u[x + 1];
+                const int32_t after = k == 0 ? c[x + 1] : k == 1 ? d[x] : k == 2 ? d[x + 1] : d[x - 1];
+                kept[x] = uint8_t(c[x] > before) & uint8_t(c[x] >= after);
             }
         }
     });
