@@ -6,6 +6,9 @@
 #include <cstring>
 #include <utility>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "RestorationCommon.h"
 #include "Threads.h"
@@ -183,9 +186,42 @@ void MedianRow5(const TPaddedRows& rows, int y, size_t nb, TScratch& s, uint8_t*
 // 256 fine ones; only the coarse sum is kept up to date at every pixel, a fine bin
 // group is brought up to date when the median falls into it. Counts are bytes: a
 // window holds at most 225 values, and the wrap-around of a byte cancels in the
-// additions and subtractions.
+// additions and subtractions. The picture is worked in stripes of columns narrow
+// enough for their histograms to stay in the processor's cache.
+// Running totals of 16 counts whose sum fits a byte, and how many of them are at most
+// Limit (the totals grow, so that is the index of the first bin past Limit): the
+// median's bin found without a branch per bin.
+inline TBytes16 Prefix(TBytes16 v) {
+#if defined(__SSE2__)
+    __m128i x = __m128i(v);
+    x = _mm_add_epi8(x, _mm_slli_si128(x, 1));
+    x = _mm_add_epi8(x, _mm_slli_si128(x, 2));
+    x = _mm_add_epi8(x, _mm_slli_si128(x, 4));
+    x = _mm_add_epi8(x, _mm_slli_si128(x, 8));
+    return TBytes16(x);
+#else
+    for (int i = 1; i < 16; ++i) v[i] = uint8_t(v[i] + v[i - 1]);
+    return v;
+#endif
+}
+inline int CountAtMost(TBytes16 totals, uint8_t limit) {
+#if defined(__SSE2__)
+    const __m128i t = __m128i(totals);
+    const __m128i mask = _mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(char(limit))), t);
+    // The totals grow, so the lanes at most Limit are the low ones: count the trailing
+    // ones (a population count would be a library call on a plain x86-64).
+    return __builtin_ctz(~unsigned(_mm_movemask_epi8(mask)) | 0x10000u);
+#else
+    int n = 0;
+    for (int i = 0; i < 16; ++i) n += totals[i] <= limit;
+    return n;
+#endif
+}
+
 class THistogramMedian {
 public:
+    static constexpr int kStripe = 160;
+
     THistogramMedian(const TImgTabBGR& src, int k, TScratch& s) : src_(src), k_(k), r_(k / 2), s_(s) {
         w_ = int(src[0].size() / 3);
         h_ = int(src.size());
@@ -193,49 +229,55 @@ public:
     }
 
     void Rows(int y0, int y1, TImgTabBGR& dst) {
-        s_.Fine.assign(size_t(3) * size_t(w_) * 256, 0);
-        s_.Coarse.assign(size_t(3) * size_t(w_) * 16, 0);
-        for (int i = -r_; i <= r_; ++i) AddRow(y0 + i, 1);
-        for (int y = y0; y < y1; ++y) {
-            if (y > y0) {
-                AddRow(y - r_ - 1, uint8_t(-1));
-                AddRow(y + r_, 1);
+        for (int x0 = 0; x0 < w_; x0 += kStripe) {
+            const int x1 = std::min(w_, x0 + kStripe);
+            colLo_ = std::max(0, x0 - r_);
+            cols_ = std::min(w_ - 1, x1 - 1 + r_) - colLo_ + 1;
+            s_.Fine.assign(size_t(3) * size_t(cols_) * 256, 0);
+            s_.Coarse.assign(size_t(3) * size_t(cols_) * 16, 0);
+            for (int i = -r_; i <= r_; ++i) AddRow(y0 + i, 1);
+            for (int y = y0; y < y1; ++y) {
+                if (y > y0) {
+                    AddRow(y - r_ - 1, uint8_t(-1));
+                    AddRow(y + r_, 1);
+                }
+                for (int c = 0; c < 3; ++c) Sweep(c, x0, x1, dst[size_t(y)].data() + 3 * size_t(x0) + c);
             }
-            for (int c = 0; c < 3; ++c) Sweep(c, dst[size_t(y)].data() + c);
         }
     }
 
 private:
     void AddRow(int y, uint8_t delta) {
-        const uint8_t* p = src_[size_t(ClampIndex(y, h_))].data();
+        const uint8_t* p = src_[size_t(ClampIndex(y, h_))].data() + 3 * size_t(colLo_);
         uint8_t* fine = s_.Fine.data();
         uint8_t* coarse = s_.Coarse.data();
-        const size_t w = size_t(w_);
-        for (size_t x = 0; x < w; ++x)
+        const size_t n = size_t(cols_);
+        for (size_t x = 0; x < n; ++x)
             for (size_t c = 0; c < 3; ++c) {
                 const size_t v = p[3 * x + c];
-                const size_t col = c * w + x;
+                const size_t col = c * n + x;
                 fine[(col << 8) | v] += delta;
                 coarse[(col << 4) | (v >> 4)] += delta;
             }
     }
 
-    void Sweep(int c, uint8_t* out) {
-        const uint8_t* fine = s_.Fine.data() + size_t(c) * size_t(w_) * 256;
-        const uint8_t* coarse = s_.Coarse.data() + size_t(c) * size_t(w_) * 16;
-        const auto colFine = [&](int x, int b) { return Load<TBytes16>(fine + size_t(ClampIndex(x, w_)) * 256 + 16 * size_t(b)); };
-        const auto colCoarse = [&](int x) { return Load<TBytes16>(coarse + size_t(ClampIndex(x, w_)) * 16); };
+    void Sweep(int c, int x0, int x1, uint8_t* out) {
+        const uint8_t* fine = s_.Fine.data() + size_t(c) * size_t(cols_) * 256;
+        const uint8_t* coarse = s_.Coarse.data() + size_t(c) * size_t(cols_) * 16;
+        const auto local = [&](int x) { return size_t(ClampIndex(x, w_) - colLo_); };
+        const auto colFine = [&](int x, int b) { return Load<TBytes16>(fine + local(x) * 256 + 16 * size_t(b)); };
+        const auto colCoarse = [&](int x) { return Load<TBytes16>(coarse + local(x) * 16); };
         alignas(16) uint8_t kf[256];
-        alignas(16) uint8_t kc[16];
+        alignas(16) uint8_t kc[16];  // running totals of the coarse bins
         int last[16];
         std::fill(std::begin(last), std::end(last), -(1 << 28));  // every group out of date
         TBytes16 sum = {};
-        for (int dx = -r_; dx <= r_; ++dx) sum += colCoarse(dx);
-        for (int x = 0; x < w_; ++x, out += 3) {
-            if (x > 0) sum += colCoarse(x + r_) - colCoarse(x - r_ - 1);
-            Store(kc, sum);
-            int acc = 0, b = 0;
-            while (acc + kc[b] <= rank_) acc += kc[b++];
+        for (int dx = -r_; dx <= r_; ++dx) sum += colCoarse(x0 + dx);
+        for (int x = x0; x < x1; ++x, out += 3) {
+            if (x > x0) sum += colCoarse(x + r_) - colCoarse(x - r_ - 1);
+            const int b = CountAtMost(Prefix(sum), uint8_t(rank_));
+            Store(kc, Prefix(sum));
+            const int acc = b == 0 ? 0 : kc[b - 1];
             TBytes16 seg;
             if (x - last[b] > r_) {  // fewer columns to sum afresh than to step over
                 seg = TBytes16{};
@@ -246,14 +288,13 @@ private:
             }
             Store(kf + 16 * b, seg);
             last[b] = x;
-            int v = 16 * b;
-            while (acc + kf[v] <= rank_) acc += kf[v++];
-            *out = uint8_t(v);
+            *out = uint8_t(16 * b + CountAtMost(Prefix(seg), uint8_t(rank_ - acc)));
         }
     }
 
     const TImgTabBGR& src_;
     int k_, r_, w_ = 0, h_ = 0, rank_ = 0;
+    int colLo_ = 0, cols_ = 0;
     TScratch& s_;
 };
 
