@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "CliCommon.h"
@@ -23,7 +24,11 @@ double DecimalArg(const QString& text, const char* what) {
         if (s[0] == '+') s.erase(0, 1);
         ok = std::from_chars(s.data(), s.data() + s.size(), v).ec == std::errc() && std::fabs(v) <= kNoiseParamLimit;
     }
-    if (!ok) throw TCliUsage{QStringLiteral("%1 must be a decimal such as -1.5, at most 1e9 either way: '%2'").arg(QLatin1String(what), text)};
+    if (!ok)
+        throw TCliUsage{QStringLiteral("%1 must be a decimal such as -1.5, at most %2 either way: '%3'")
+                            .arg(QLatin1String(what))
+                            .arg(kNoiseParamLimit)
+                            .arg(text)};
     return v;
 }
 
@@ -49,7 +54,9 @@ uint64_t SeedArg(const QString& text) {
     const std::string s = text.toStdString();
     uint64_t v = 0;
     if (!form.match(text).hasMatch() || std::from_chars(s.data(), s.data() + s.size(), v).ec != std::errc())
-        throw TCliUsage{QStringLiteral("SEED must be an integer from 0 to 18446744073709551615: '%1'").arg(text)};
+        throw TCliUsage{QStringLiteral("SEED must be an integer from 0 to %1: '%2'")
+                            .arg(std::numeric_limits<uint64_t>::max())
+                            .arg(text)};
     return v;
 }
 
@@ -139,7 +146,11 @@ int Mean(const QStringList& args) {
     double q = 0;
     if (withQ) {
         q = DecimalArg(args[2], "Q");
-        if (!ContraharmonicValid(q)) throw TCliUsage{QStringLiteral("Q must be from -10 to 10: '%1'").arg(args[2])};
+        if (!ContraharmonicValid(q))
+            throw TCliUsage{QStringLiteral("Q must be from %1 to %2: '%3'")
+                                .arg(kMinContraharmonicQ)
+                                .arg(kMaxContraharmonicQ)
+                                .arg(args[2])};
     }
     const int inAt = withQ ? 3 : 2;
     const TImgTabBGR src = LoadTable(args[inAt]);

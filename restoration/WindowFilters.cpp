@@ -222,7 +222,7 @@ class THistogramMedian {
 public:
     static constexpr int kStripe = 160;
 
-    THistogramMedian(const TImgTabBGR& src, int k, TScratch& s) : src_(src), k_(k), r_(k / 2), s_(s) {
+    THistogramMedian(const TImgTabBGR& src, int k, TScratch& s) : src_(src), r_(k / 2), s_(s) {
         w_ = int(src[0].size() / 3);
         h_ = int(src.size());
         rank_ = k * k / 2;
@@ -293,7 +293,7 @@ private:
     }
 
     const TImgTabBGR& src_;
-    int k_, r_, w_ = 0, h_ = 0, rank_ = 0;
+    int r_, w_ = 0, h_ = 0, rank_ = 0;
     int colLo_ = 0, cols_ = 0;
     TScratch& s_;
 };
@@ -456,22 +456,51 @@ void AlphaTrimTab(const TImgTabBGR& src, TImgTabBGR& dst, int k, int d) {
     });
 }
 
-// Sums of at most 225 bytes fit 16 bits; halves up through a table of every sum.
+// Sums of at most 225 bytes fit 16 bits: each row's sums along the window's width,
+// then the window's as the sum of its rows'; halves up through a table of every sum.
+typedef uint16_t TWords16 __attribute__((vector_size(32)));
+typedef uint8_t TBytesHalf __attribute__((vector_size(16)));
+
 void ArithmeticTab(const TImgTabBGR& src, TImgTabBGR& dst, int k) {
     const size_t nb = src[0].size();
+    const int h = int(src.size());
     const uint32_t n = uint32_t(k * k);
     std::vector<uint8_t> mean(size_t(255) * n + 1);
     for (uint32_t sum = 0; sum < mean.size(); ++sum) mean[sum] = uint8_t((2 * sum + n) / (2 * n));
     ForSlices(src, dst, WindowGrain(nb, 8, k), [&](int y0, int y1, TScratch& s, TImgTabBGR& out) {
-        s.Rows.Fill(src, k / 2, y0, y1);
         const int r = k / 2;
-        std::vector<uint16_t> acc(nb);
+        s.Rows.Fill(src, r, y0, y1);
+        const int lo = std::max(0, y0 - r), hi = std::min(h - 1, y1 - 1 + r);
+        const size_t stride = nb + 16;  // whole vectors of 16 sums
+        std::vector<uint16_t> rowSums(size_t(hi - lo + 1) * stride), acc(stride);
+        const auto sums = [&](int y) { return rowSums.data() + size_t(ClampIndex(y, h) - lo) * stride; };
+        for (int y = lo; y <= hi; ++y) {
+            const uint8_t* p = s.Rows.Row(y);
+            uint16_t* q = sums(y);
+            size_t i = 0;
+            for (; i + 16 <= nb; i += 16) {
+                TWords16 t = {};
+                for (int dx = 0; dx < k; ++dx) t += __builtin_convertvector(Load<TBytesHalf>(p + i + 3 * size_t(dx)), TWords16);
+                std::memcpy(q + i, &t, sizeof t);
+            }
+            for (; i < nb; ++i) {
+                uint16_t t = 0;
+                for (int dx = 0; dx < k; ++dx) t = uint16_t(t + p[i + 3 * size_t(dx)]);
+                q[i] = t;
+            }
+        }
         for (int y = y0; y < y1; ++y) {
-            std::fill(acc.begin(), acc.end(), uint16_t(0));
-            for (int dy = -r; dy <= r; ++dy) {
-                const uint8_t* p = s.Rows.Row(y + dy);
-                for (int dx = 0; dx < k; ++dx, p += 3)
-                    for (size_t i = 0; i < nb; ++i) acc[i] = uint16_t(acc[i] + p[i]);
+            std::memcpy(acc.data(), sums(y - r), nb * sizeof(uint16_t));
+            for (int dy = -r + 1; dy <= r; ++dy) {
+                const uint16_t* q = sums(y + dy);
+                // Past the row's end the sums are zeros of the row's padding.
+                for (size_t i = 0; i < nb; i += 16) {
+                    TWords16 a, b;
+                    std::memcpy(&a, acc.data() + i, sizeof a);
+                    std::memcpy(&b, q + i, sizeof b);
+                    a += b;
+                    std::memcpy(acc.data() + i, &a, sizeof a);
+                }
             }
             uint8_t* o = out[size_t(y)].data();
             for (size_t i = 0; i < nb; ++i) o[i] = mean[acc[i]];
