@@ -24,9 +24,10 @@ void SizesAndThreads(benchmark::internal::Benchmark* b, std::initializer_list<in
 template <TRankFilter Filter>
 void BM_Rank(benchmark::State& state) {
     TThreadsArg threads(state, 1);
+    const TImgTabBGR& src = TablePicture();  // made once, outside the timing
     TImgTabBGR out;
     for (auto _ : state) {
-        RankFilterTab(TablePicture(), out, Filter, int(state.range(0)), 2);
+        RankFilterTab(src, out, Filter, int(state.range(0)), 2);
         benchmark::DoNotOptimize(out.data());
     }
 }
@@ -39,9 +40,10 @@ BENCHMARK_TEMPLATE(BM_Rank, TRankFilter::AlphaTrim)->Apply([](auto* b) { SizesAn
 template <TMeanFilter Filter>
 void BM_Mean(benchmark::State& state) {
     TThreadsArg threads(state, 1);
+    const TImgTabBGR& src = TablePicture();
     TImgTabBGR out;
     for (auto _ : state) {
-        MeanFilterTab(TablePicture(), out, Filter, int(state.range(0)), 1.5);
+        MeanFilterTab(src, out, Filter, int(state.range(0)), 1.5);
         benchmark::DoNotOptimize(out.data());
     }
 }
@@ -65,9 +67,10 @@ void BM_Noise(benchmark::State& state) {
     TThreadsArg threads(state, 1);
     const TNoiseModelInfo& info = kNoiseModels[size_t(state.range(0))];
     state.SetLabel(info.Name);
+    const TImgTabBGR& src = TablePicture();
     TImgTabBGR out;
     for (auto _ : state) {
-        AddNoiseTab(TablePicture(), out, {info.Model, info.Defaults[0], info.Defaults[1], 1});
+        AddNoiseTab(src, out, {info.Model, info.Defaults[0], info.Defaults[1], 1});
         benchmark::DoNotOptimize(out.data());
     }
 }

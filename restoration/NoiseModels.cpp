@@ -70,7 +70,8 @@ double AdditiveNoise(const TNoiseSettings& s, TSplitMix64& rng) {
 namespace {
 
 uint8_t AddAndClamp(uint8_t c, double n) {
-    // Clamped before the conversion: a huge noise value must not overflow the integer.
+    // Halves away from zero (std::round, not the program's usual rint), then clamped
+    // before the conversion: a huge noise value must not overflow the integer.
     const double v = std::round(double(c) + n);
     return uint8_t(v <= 0.0 ? 0.0 : (v >= 255.0 ? 255.0 : v));
 }

@@ -511,7 +511,8 @@ void ArithmeticTab(const TImgTabBGR& src, TImgTabBGR& dst, int k) {
 // The double-precision means: each term from a table of the 256 levels (the same
 // C library call for every pixel), added over the window in its fixed order. A value
 // 0 makes ln v = -inf (geometric) and 1 / v = inf (harmonic), which give exactly the
-// required 0 through exp(-inf) and n / inf.
+// required 0 through exp(-inf) and n / inf. Rounding is halves away from zero here
+// (std::round), unlike the program's usual rint.
 void DoubleMeanTab(const TImgTabBGR& src, TImgTabBGR& dst, TMeanFilter filter, int k, double q) {
     const size_t nb = src[0].size();
     const double n = double(k * k);
