@@ -126,8 +126,9 @@ TImgTabBGR PlainAdaptive(const TImgTabBGR& src, int smax) {
 }
 
 // Pictures: one pixel, narrower and shorter than any window, random, few levels (ties
-// everywhere, as after impulse noise), with zeros, and rows longer than the largest
-// window many times over (the sliding histograms move far).
+// everywhere, as after impulse noise), with zeros, rows longer than the largest
+// window many times over (the sliding histograms move far), and rows the large
+// median works in several stripes.
 struct TPicture {
     std::string Name;
     TImgTabBGR Table;
@@ -164,6 +165,8 @@ std::vector<TPicture> Pictures() {
         {"few levels 41x9", FewLevels(41, 9, 5, {0, 1, 128, 254, 255})},
         {"zeros 19x11", FewLevels(19, 11, 6, {0, 0, 3, 77, 255})},
         {"salt and pepper 70x6", SaltAndPepper(70, 6, 7, 30)},
+        // Wider than the large median's stripes of columns: two stripe edges inside.
+        {"wide 347x5", test::RandomTable(347, 5, 10)},
     };
 }
 
