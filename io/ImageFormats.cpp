@@ -22,21 +22,6 @@ QString RefusedFormatStatus(uint8_t ordinal, bool fromClipboard) {
                           : QCoreApplication::translate("ImageFormats", " ) пикселя в файле"));
 }
 
-void CheckBitmapWidth(int width) {
-    if (width <= kMaxBitmapWidth) return;
-    throw TFileError(QCoreApplication::translate("TableRoutines", kMsgBitMapToImgTab) + QStringLiteral("\r\n") +
-                     QCoreApplication::translate(
-                         "ImageFormats", "Ширина изображения %1 пикселей больше допустимой: не более %2 пикселей.")
-                         .arg(width)
-                         .arg(kMaxBitmapWidth));
-}
-
-QString PictureTooBig(qint64 width, qint64 height) {
-    return QCoreApplication::translate("ImageFormats", "Изображение слишком велико: %1 x %2 пикселей.")
-        .arg(width)
-        .arg(height);
-}
-
 bool IsAcceptedPixelFormat(uint8_t ordinal) { return ordinal <= pf32bit && ordinal != pf1bit; }
 
 uint8_t PixelFormatOfImage(const QImage& image) {

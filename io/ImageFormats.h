@@ -10,6 +10,7 @@
 
 #include "FileError.h"
 #include "ImageDesc.h"
+#include "PictureFormats.h"
 #include "Reporter.h"
 #include "Tables.h"
 
@@ -22,18 +23,9 @@ bool IsAcceptedPixelFormat(uint8_t ordinal);
 // The pixel format a bitmap held in memory has (clipboard bitmaps).
 uint8_t PixelFormatOfImage(const QImage& image);
 
-// Pictures larger than this are refused before anything is allocated for them.
-constexpr qint64 kMaxImagePixels = 120'000'000;
-constexpr int kMaxImageSide = 65535;
 // A JPEG file of more scans is refused (common encoders write at most a few dozen).
 constexpr int kMaxJpegScans = 100;
 
-// Every reader checks the width when it reads the header: a picture wider than the
-// bitmap conversions take (kMaxBitmapWidth) is refused before it is decoded, with
-// the conversion's own message followed by the width and the limit.
-void CheckBitmapWidth(int width);
-// The readers' refusal of a picture beyond kMaxImageSide or kMaxImagePixels.
-QString PictureTooBig(qint64 width, qint64 height);
 
 // The header of a BMP file: enough to know its source format. Throws TFileError
 // when the bytes are not a sound BMP header.

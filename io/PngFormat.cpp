@@ -16,16 +16,6 @@ namespace {
 
 constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
 
-// The pixel format whose bits per pixel are nearest from above, the widest otherwise.
-uint8_t NearestPixelFormat(int bitsPerPixel) {
-    if (bitsPerPixel <= 1) return pf1bit;
-    if (bitsPerPixel <= 4) return pf4bit;
-    if (bitsPerPixel <= 8) return pf8bit;
-    if (bitsPerPixel <= 16) return pf16bit;
-    if (bitsPerPixel <= 24) return pf24bit;
-    return pf32bit;
-}
-
 QString Damaged() {
     return QCoreApplication::translate("PngFormat", "Файл PNG повреждён или не является изображением PNG.");
 }
