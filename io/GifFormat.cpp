@@ -100,6 +100,7 @@ TImgTabBGR DecodeGifToTable(const QByteArray& bytes, TPictureInfo* info) {
         background[1] = c.Green;
         background[2] = c.Red;
     }
+    // The screen is filled once a frame is there to go over it.
     SeekFirstFrame(g);
     const GifImageDesc& frame = g->Image;
     const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : g->SColorMap;

@@ -134,18 +134,19 @@ inline void Put(uint8_t* dst, int channels, const uint8_t* levels, const unsigne
     }
 }
 
-void ReadBinary(const QByteArray& bytes, const THeader& h, TImgTabBGR& table) {
+TImgTabBGR ReadBinary(const QByteArray& bytes, const THeader& h) {
     const int channels = Channels(h);
     const auto* p = reinterpret_cast<const uint8_t*>(bytes.constData()) + h.Raster;
     const size_t w = size_t(h.Width);
     const size_t rowBytes = h.Kind == 4 ? (w + 7) / 8 : w * size_t(channels) * (h.MaxVal < 256 ? 1 : 2);
     if (uint64_t(bytes.size() - h.Raster) < uint64_t(rowBytes) * uint64_t(h.Height)) throw TFileError(CutShort());
+    TImgTabBGR table = AllocateTable(h.Width, h.Height);
     if (h.Kind == 4) {
         for (int y = 0; y < h.Height; ++y, p += rowBytes) {
             uint8_t* dst = table[size_t(y)].data();
             for (size_t x = 0; x < w; ++x, dst += 3) dst[0] = dst[1] = dst[2] = (p[x >> 3] >> (7 - (x & 7))) & 1 ? 0 : 255;
         }
-        return;
+        return table;
     }
     const std::vector<uint8_t> levels = LevelsOf(h.MaxVal);
     const bool wide = h.MaxVal >= 256;
@@ -170,14 +171,16 @@ void ReadBinary(const QByteArray& bytes, const THeader& h, TImgTabBGR& table) {
             Put(dst, channels, levels.data(), v);
         }
     }
+    return table;
 }
 
-void ReadPlain(const QByteArray& bytes, const THeader& h, TImgTabBGR& table) {
+TImgTabBGR ReadPlain(const QByteArray& bytes, const THeader& h) {
     const int channels = Channels(h);
     // Each sample takes a character at least: a file too short is refused before the
     // table is filled.
     if (uint64_t(bytes.size() - h.Raster) + 1 < uint64_t(h.Width) * uint64_t(h.Height) * uint64_t(channels))
         throw TFileError(CutShort());
+    TImgTabBGR table = AllocateTable(h.Width, h.Height);
     TScanner s(bytes, h.Raster);
     const std::vector<uint8_t> levels = LevelsOf(h.MaxVal);
     unsigned v[3];
@@ -199,6 +202,7 @@ void ReadPlain(const QByteArray& bytes, const THeader& h, TImgTabBGR& table) {
             Put(dst, channels, levels.data(), v);
         }
     }
+    return table;
 }
 
 bool WriteRows(const TImgTabBGR& tab, QIODevice& out, const QByteArray& header, int channels) {
@@ -239,9 +243,7 @@ TPictureInfo ReadPnmInfo(const QByteArray& bytes) {
 
 TImgTabBGR DecodePnmToTable(const QByteArray& bytes, TPictureInfo* info) {
     const THeader h = ReadHeader(bytes);
-    TImgTabBGR table = AllocateTable(h.Width, h.Height);
-    if (h.Kind <= 3) ReadPlain(bytes, h, table);
-    else ReadBinary(bytes, h, table);
+    TImgTabBGR table = h.Kind <= 3 ? ReadPlain(bytes, h) : ReadBinary(bytes, h);
     if (info) *info = TPictureInfo{h.Width, h.Height, FormatOf(h)};
     return table;
 }

@@ -324,6 +324,10 @@ void DecodeBlocks(TIFF* tif, TStream& stream, const TLayout& l, TImgTabBGR& tabl
             }
             const uint32_t h = std::min(blockH, l.Height - y0);
             const uint32_t w = std::min(blockW, l.Width - x0);
+            // Rows are sized as their first block arrives: a header that promises far
+            // more than the file holds fails at its first block, before the table is.
+            if (x0 == 0)
+                for (uint32_t r = 0; r < h; ++r) table[y0 + r].resize(size_t(l.Width) * 3);
             for (uint32_t r = 0; r < h; ++r) {
                 for (int p = 0; p < planes; ++p) rows[p] = buffers[size_t(p)].data() + size_t(r) * size_t(rowBytes);
                 convert(l, rows, w, table[y0 + r].data() + size_t(x0) * 3);
@@ -360,7 +364,7 @@ TImgTabBGR DecodeTiffToTable(const QByteArray& bytes, TPictureInfo* info) {
     TStream stream;
     const TTiffPtr tif = OpenForReading(bytes, stream);
     const TLayout l = ReadLayout(tif.get(), stream);
-    TImgTabBGR table = AllocateTable(int(l.Width), int(l.Height));
+    TImgTabBGR table(l.Height);
     DecodeBlocks(tif.get(), stream, l, table);
     if (info) *info = TPictureInfo{int(l.Width), int(l.Height), FormatOf(l)};
     return table;
