@@ -13,9 +13,7 @@ namespace lumivex {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("GifFormat", text); }
-
-QString Damaged() { return Tr("Файл GIF повреждён или не является изображением GIF."); }
+QString Damaged() { return QCoreApplication::translate("GifFormat", "Файл GIF повреждён или не является изображением GIF."); }
 
 struct TSource {
     const QByteArray* Bytes;
@@ -66,7 +64,7 @@ void SeekFirstFrame(GifFileType* gif) {
             if (DGifGetImageDesc(gif) == GIF_ERROR) ThrowDamaged(gif->Error);
             return;
         }
-        if (type == TERMINATE_RECORD_TYPE) throw TFileError(Tr("В файле GIF нет ни одного кадра."));
+        if (type == TERMINATE_RECORD_TYPE) throw TFileError(QCoreApplication::translate("GifFormat", "В файле GIF нет ни одного кадра."));
         if (type != EXTENSION_RECORD_TYPE) throw TFileError(Damaged());
         int code = 0;
         GifByteType* block = nullptr;

@@ -49,7 +49,7 @@ TLoadedImage ReadPng(QFile& file, const QString& path, int reserveTables) {
     // Compressed bytes say little of the picture's size; the header does.
     const TPngInfo info = ReadPngInfo(bytes);
     Reserve(reserveTables, size_t(info.Width) * size_t(info.Height) * 3);
-    return TLoadedImage{DecodePngToTable(bytes), kOriginPng, info.PixelFormat};
+    return TLoadedImage{DecodePngToTable(bytes, nullptr), kOriginPng, info.PixelFormat};
 }
 
 TLoadedImage ReadJpeg(QFile& file, const QString& path, IProgress* progress, int reserveTables) {

@@ -49,22 +49,11 @@ QImage DecodeJpeg(const QByteArray& bytes, IProgress* progress = nullptr);
 // Baseline (or progressive) JPEG of a 24-bit image; quality 1..100.
 QByteArray EncodeJpeg(const QImage& image, int quality, bool progressive, IProgress* progress = nullptr);
 
-// PNG: any colour type and depth is taken. Palette and grey expand to colour, an
-// alpha channel is dropped (the stored colour stays), 16-bit channels are reduced by
-// the toolkit's conversion. PixelFormat is the nearest name for the file's bits per pixel.
-struct TPngInfo {
-    int Width = 0;
-    int Height = 0;
-    uint8_t PixelFormat = pfCustom;
-};
-bool LooksLikePng(const QByteArray& bytes);
-// Throws TFileError when the header is not sound or the size is beyond the limits.
-TPngInfo ReadPngInfo(const QByteArray& bytes);
+// PNG (the plain-table reader and writer are in PictureFormats.h): the bitmap of
+// DecodePngToTable's table, and the PNG of a bitmap's pixels.
 QImage DecodePng(const QByteArray& bytes, TPngInfo* info = nullptr);
-TImgTabBGR DecodePngToTable(const QByteArray& bytes);
 // An 8-bit RGB PNG of the picture.
 QByteArray EncodePng(const QImage& image);
-bool WritePngOfTable(const TImgTabBGR& tab, QIODevice& out);
 
 // The table BitMapToImgTab makes of DecodeBmp's or DecodeJpeg's bitmap, decoded
 // straight into the table's rows where the format allows. The table limits are the

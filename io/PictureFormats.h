@@ -41,6 +41,16 @@ struct TPictureInfo {
 // reads the whole picture (throwing TFileError for a damaged file or TRefusedPicture-
 // like refusals as TFileError with a message naming what the file holds).
 
+// PNG: any colour type and depth. Palette and grey expand to colour, an alpha channel
+// is dropped (the stored colour stays), 16-bit samples become round(v / 257).
+// PixelFormat is the nearest name for the file's bits per pixel.
+using TPngInfo = TPictureInfo;
+bool LooksLikePng(const QByteArray& bytes);
+TPngInfo ReadPngInfo(const QByteArray& bytes);
+TImgTabBGR DecodePngToTable(const QByteArray& bytes, TPngInfo* info = nullptr);
+// An 8-bit RGB PNG of the table. False when Out refuses the bytes.
+bool WritePngOfTable(const TImgTabBGR& tab, QIODevice& out);
+
 // TIFF: the first image; grey 1..16 bits, palette, RGB 8/16, CMYK 8, alpha dropped.
 bool LooksLikeTiff(const QByteArray& bytes);
 TPictureInfo ReadTiffInfo(const QByteArray& bytes);

@@ -12,10 +12,8 @@ namespace lumivex {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("PnmFormat", text); }
-
-QString Damaged() { return Tr("Файл PBM/PGM/PPM повреждён или не является изображением PBM, PGM или PPM."); }
-QString CutShort() { return Tr("Файл PBM/PGM/PPM обрывается раньше конца изображения."); }
+QString Damaged() { return QCoreApplication::translate("PnmFormat", "Файл PBM/PGM/PPM повреждён или не является изображением PBM, PGM или PPM."); }
+QString CutShort() { return QCoreApplication::translate("PnmFormat", "Файл PBM/PGM/PPM обрывается раньше конца изображения."); }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -113,7 +111,7 @@ uint8_t FormatOf(const THeader& h) {
 }
 
 [[noreturn]] void AboveMaxVal(unsigned v, unsigned maxVal) {
-    throw TFileError(Tr("В файле PBM/PGM/PPM значение %1 больше наибольшего (MAXVAL) %2.").arg(v).arg(maxVal));
+    throw TFileError(QCoreApplication::translate("PnmFormat", "В файле PBM/PGM/PPM значение %1 больше наибольшего (MAXVAL) %2.").arg(v).arg(maxVal));
 }
 
 // round(v * 255 / MaxVal), halves up, of every value 0..MaxVal.

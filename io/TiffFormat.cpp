@@ -19,9 +19,7 @@ namespace lumivex {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("TiffFormat", text); }
-
-QString Damaged() { return Tr("Файл TIFF повреждён или не является изображением TIFF."); }
+QString Damaged() { return QCoreApplication::translate("TiffFormat", "Файл TIFF повреждён или не является изображением TIFF."); }
 
 // The bytes of the file as libtiff's client stream; Written is the output when writing.
 struct TStream {
@@ -119,28 +117,28 @@ struct TLayout {
 
 QString SampleFormatName(uint16_t format) {
     switch (format) {
-    case SAMPLEFORMAT_UINT: return Tr("целые без знака");
-    case SAMPLEFORMAT_INT: return Tr("целые со знаком");
-    case SAMPLEFORMAT_IEEEFP: return Tr("с плавающей точкой");
-    default: return Tr("формат отсчётов %1").arg(format);
+    case SAMPLEFORMAT_UINT: return QCoreApplication::translate("TiffFormat", "целые без знака");
+    case SAMPLEFORMAT_INT: return QCoreApplication::translate("TiffFormat", "целые со знаком");
+    case SAMPLEFORMAT_IEEEFP: return QCoreApplication::translate("TiffFormat", "с плавающей точкой");
+    default: return QCoreApplication::translate("TiffFormat", "формат отсчётов %1").arg(format);
     }
 }
 
 QString PhotometricName(uint16_t photometric) {
     switch (photometric) {
     case PHOTOMETRIC_MINISWHITE:
-    case PHOTOMETRIC_MINISBLACK: return Tr("оттенки серого");
-    case PHOTOMETRIC_PALETTE: return Tr("палитра");
+    case PHOTOMETRIC_MINISBLACK: return QCoreApplication::translate("TiffFormat", "оттенки серого");
+    case PHOTOMETRIC_PALETTE: return QCoreApplication::translate("TiffFormat", "палитра");
     case PHOTOMETRIC_RGB: return QStringLiteral("RGB");
     case PHOTOMETRIC_SEPARATED: return QStringLiteral("CMYK");
     case PHOTOMETRIC_YCBCR: return QStringLiteral("YCbCr");
     case PHOTOMETRIC_CIELAB: return QStringLiteral("CIE L*a*b*");
-    default: return Tr("цветовая модель %1").arg(photometric);
+    default: return QCoreApplication::translate("TiffFormat", "цветовая модель %1").arg(photometric);
     }
 }
 
 [[noreturn]] void Refuse(const TLayout& l) {
-    throw TFileError(Tr("Изображение TIFF такого вида не читается: %1-битные отсчёты (%2), %3, %4 отсчёт(а) на пиксел.")
+    throw TFileError(QCoreApplication::translate("TiffFormat", "Изображение TIFF такого вида не читается: %1-битные отсчёты (%2), %3, %4 отсчёт(а) на пиксел.")
                          .arg(l.Bits)
                          .arg(SampleFormatName(l.SampleFormat), PhotometricName(l.Photometric))
                          .arg(l.Samples));
@@ -167,7 +165,7 @@ TLayout ReadLayout(TIFF* tif, TStream& stream) {
     l.Separate = planar == PLANARCONFIG_SEPARATE;
     l.Tiled = TIFFIsTiled(tif) != 0;
     if (!IsKnownCompression(compression) || !TIFFIsCODECConfigured(compression))
-        throw TFileError(Tr("Изображение TIFF сжато способом, который программа не читает (сжатие %1).").arg(compression));
+        throw TFileError(QCoreApplication::translate("TiffFormat", "Изображение TIFF сжато способом, который программа не читает (сжатие %1).").arg(compression));
     const bool unsignedInts = l.SampleFormat == SAMPLEFORMAT_UINT;
     const uint16_t b = l.Bits;
     switch (l.Photometric) {
@@ -376,7 +374,7 @@ bool WriteTiffOfTable(const TImgTabBGR& tab, QIODevice& out) {
     stream.Written = &bytes;
     {
         TTiffPtr tif = OpenStream(stream, "w");
-        if (!tif) throw TFileError(Tr("Изображение нельзя записать в TIFF (%1).").arg(stream.Errors));
+        if (!tif) throw TFileError(QCoreApplication::translate("TiffFormat", "Изображение нельзя записать в TIFF (%1).").arg(stream.Errors));
         const uint32_t w = uint32_t(TableWidth(tab)), h = uint32_t(TableHeight(tab));
         TIFF* t = tif.get();
         TIFFSetField(t, TIFFTAG_IMAGEWIDTH, w);
@@ -396,10 +394,10 @@ bool WriteTiffOfTable(const TImgTabBGR& tab, QIODevice& out) {
                 rgb[i + 2] = src[i];
             }
             if (TIFFWriteScanline(t, rgb.data(), y, 0) < 0)
-                throw TFileError(Tr("Изображение нельзя записать в TIFF (%1).").arg(stream.Errors));
+                throw TFileError(QCoreApplication::translate("TiffFormat", "Изображение нельзя записать в TIFF (%1).").arg(stream.Errors));
         }
         if (!TIFFWriteDirectory(t))
-            throw TFileError(Tr("Изображение нельзя записать в TIFF (%1).").arg(stream.Errors));
+            throw TFileError(QCoreApplication::translate("TiffFormat", "Изображение нельзя записать в TIFF (%1).").arg(stream.Errors));
     }
     return out.write(bytes) == bytes.size();
 }

@@ -12,16 +12,14 @@ namespace lumivex {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("WebpFormat", text); }
-
-QString Damaged() { return Tr("Файл WebP повреждён или не является изображением WebP."); }
+QString Damaged() { return QCoreApplication::translate("WebpFormat", "Файл WebP повреждён или не является изображением WebP."); }
 
 WebPBitstreamFeatures Features(const QByteArray& bytes) {
     WebPBitstreamFeatures f;
     if (!LooksLikeWebp(bytes) ||
         WebPGetFeatures(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()), &f) != VP8_STATUS_OK)
         throw TFileError(Damaged());
-    if (f.has_animation) throw TFileError(Tr("Анимированные изображения WebP не читаются."));
+    if (f.has_animation) throw TFileError(QCoreApplication::translate("WebpFormat", "Анимированные изображения WebP не читаются."));
     CheckPictureSize(f.width, f.height, Damaged());
     return f;
 }

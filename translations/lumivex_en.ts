@@ -508,6 +508,19 @@ FILE LOADING CANCELLED<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>GifFormat</name>
+    <message>
+        <location filename="../io/GifFormat.cpp" line="+16"/>
+        <source>Файл GIF повреждён или не является изображением GIF.</source>
+        <translation>The GIF file is damaged or is not a GIF image.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>В файле GIF нет ни одного кадра.</source>
+        <translation>The GIF file holds no frame.</translation>
+    </message>
+</context>
+<context>
     <name>Gistogram</name>
     <message>
         <location filename="../histogram/GistogramMainData01.cpp" line="+14"/>
@@ -573,9 +586,9 @@ FILE LOADING CANCELLED<byte value="xd"/>
 <context>
     <name>ImageFile</name>
     <message>
-        <location filename="../io/ImageFile.cpp" line="+19"/>
-        <source>Файл %1 не является изображением JPEG, BMP или PNG.</source>
-        <translation>The file %1 is not a JPEG, BMP or PNG image.</translation>
+        <location filename="../io/ImageFile.cpp" line="+24"/>
+        <source>Файл %1 не является изображением JPEG, BMP, PNG, TIFF, PBM/PGM/PPM, GIF или WebP.</source>
+        <translation>The file %1 is not a JPEG, BMP, PNG, TIFF, PBM/PGM/PPM, GIF or WebP image.</translation>
     </message>
 </context>
 <context>
@@ -596,7 +609,7 @@ FILE LOADING CANCELLED<byte value="xd"/>
         <translation> ) in the file is not allowed</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../io/PictureFormats.cpp" line="+12"/>
         <source>Ширина изображения %1 пикселей больше допустимой: не более %2 пикселей.</source>
         <translation>The image is %1 pixels wide, more than allowed: at most %2 pixels.</translation>
     </message>
@@ -606,7 +619,7 @@ FILE LOADING CANCELLED<byte value="xd"/>
         <translation>The image is too large: %1 x %2 pixels.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../io/ImageFormats.cpp" line="+27"/>
         <source>Файл не найден: %1</source>
         <translation>File not found: %1</translation>
     </message>
@@ -621,12 +634,12 @@ FILE LOADING CANCELLED<byte value="xd"/>
         <translation>The file is too large: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Ошибка чтения файла %1: %2</source>
         <translation>Error reading the file %1: %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>Не могу записать файл %1: %2</source>
         <translation>Cannot write the file %1: %2</translation>
     </message>
@@ -796,7 +809,7 @@ such a filter cannot be applied.</translation>
 <context>
     <name>PngFormat</name>
     <message>
-        <location filename="../io/PngFormat.cpp" line="+30"/>
+        <location filename="../io/PngFormat.cpp" line="+20"/>
         <source>Файл PNG повреждён или не является изображением PNG.</source>
         <translation>The PNG file is damaged or is not a PNG image.</translation>
     </message>
@@ -809,6 +822,24 @@ such a filter cannot be applied.</translation>
         <location line="+8"/>
         <source>Изображение нельзя записать в PNG (%1).</source>
         <translation>The image cannot be written as PNG (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>PnmFormat</name>
+    <message>
+        <location filename="../io/PnmFormat.cpp" line="+15"/>
+        <source>Файл PBM/PGM/PPM повреждён или не является изображением PBM, PGM или PPM.</source>
+        <translation>The PBM/PGM/PPM file is damaged or is not a PBM, PGM or PPM image.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Файл PBM/PGM/PPM обрывается раньше конца изображения.</source>
+        <translation>The PBM/PGM/PPM file ends before the end of the image.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>В файле PBM/PGM/PPM значение %1 больше наибольшего (MAXVAL) %2.</source>
+        <translation>The PBM/PGM/PPM file holds the value %1, above its largest value (MAXVAL) %2.</translation>
     </message>
 </context>
 <context>
@@ -847,7 +878,7 @@ such a filter cannot be applied.</translation>
 <context>
     <name>TLoadSaveImage</name>
     <message>
-        <location filename="../io/EngineImgLoadSave01.cpp" line="+12"/>
+        <location filename="../io/EngineImgLoadSave01.cpp" line="+13"/>
         <source> Загрузка изображения успешно завершена</source>
         <translation> Image loaded successfully</translation>
     </message>
@@ -892,22 +923,22 @@ such a filter cannot be applied.</translation>
         <translation>This file already exists. Replace it with the new one?</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Все изображения (*.jpg *.jpeg *.bmp *.png)</source>
-        <translation>All images (*.jpg *.jpeg *.bmp *.png)</translation>
+        <location line="+31"/>
+        <source>Все изображения (*.jpg *.jpeg *.bmp *.png *.tif *.tiff *.pbm *.pgm *.ppm *.pnm *.gif *.webp)</source>
+        <translation>All images (*.jpg *.jpeg *.bmp *.png *.tif *.tiff *.pbm *.pgm *.ppm *.pnm *.gif *.webp)</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+67"/>
         <source>Загрузка изображения</source>
         <translation>Load image</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+29"/>
         <source>Неизвестное расширение файла изображения (.%1)</source>
         <translation>Unknown image file extension (.%1)</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+89"/>
         <source>Сохранение изображения</source>
         <translation>Save image</translation>
     </message>
@@ -915,7 +946,7 @@ such a filter cannot be applied.</translation>
 <context>
     <name>TQtFileDialogs</name>
     <message>
-        <location filename="../engine/WidgetServices.cpp" line="+114"/>
+        <location filename="../engine/WidgetServices.cpp" line="+145"/>
         <source>Сохранить</source>
         <translation>Save</translation>
     </message>
@@ -1080,6 +1111,66 @@ such a filter cannot be applied.</translation>
     </message>
 </context>
 <context>
+    <name>TiffFormat</name>
+    <message>
+        <location filename="../io/TiffFormat.cpp" line="+22"/>
+        <source>Файл TIFF повреждён или не является изображением TIFF.</source>
+        <translation>The TIFF file is damaged or is not a TIFF image.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>целые без знака</source>
+        <translation>unsigned integers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>целые со знаком</source>
+        <translation>signed integers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>с плавающей точкой</source>
+        <translation>floating point</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>формат отсчётов %1</source>
+        <translation>sample format %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>оттенки серого</source>
+        <translation>greyscale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>палитра</source>
+        <translation>palette</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>цветовая модель %1</source>
+        <translation>colour model %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Изображение TIFF такого вида не читается: %1-битные отсчёты (%2), %3, %4 отсчёт(а) на пиксел.</source>
+        <translation>A TIFF image of this kind cannot be read: %1-bit samples (%2), %3, %4 sample(s) per pixel.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Изображение TIFF сжато способом, который программа не читает (сжатие %1).</source>
+        <translation>The TIFF image is compressed in a way the program cannot read (compression %1).</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <location line="+20"/>
+        <location line="+3"/>
+        <source>Изображение нельзя записать в TIFF (%1).</source>
+        <translation>The image cannot be written as TIFF (%1).</translation>
+    </message>
+</context>
+<context>
     <name>TypedText</name>
     <message>
         <location filename="../engine/EngineMainData01.cpp" line="+12"/>
@@ -1095,6 +1186,19 @@ such a filter cannot be applied.</translation>
         <location line="+2"/>
         <source> Прежнее значение будет восстановлено.</source>
         <translation> The previous value will be restored.</translation>
+    </message>
+</context>
+<context>
+    <name>WebpFormat</name>
+    <message>
+        <location filename="../io/WebpFormat.cpp" line="+15"/>
+        <source>Файл WebP повреждён или не является изображением WebP.</source>
+        <translation>The WebP file is damaged or is not a WebP image.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Анимированные изображения WebP не читаются.</source>
+        <translation>Animated WebP images cannot be read.</translation>
     </message>
 </context>
 <context>
@@ -1320,7 +1424,7 @@ Sums (B G R): %1  %2  %3
         <translation>A program for learning the main methods of digital image processing: geometric transforms, digital filters, histograms and their statistics, brightness transformation, image comparison, the spectrum and frequency filters.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Разработка: команда проекта Lumivex</source>
         <translation>Developed by the Lumivex project team</translation>
     </message>
@@ -1338,7 +1442,7 @@ Sums (B G R): %1  %2  %3
 <context>
     <name>lumivex::TFormCompare</name>
     <message>
-        <location filename="../compare/FormCompare.cpp" line="+24"/>
+        <location filename="../compare/FormCompare.cpp" line="+25"/>
         <source>Сравнение изображений</source>
         <translation>Image comparison</translation>
     </message>
@@ -1353,7 +1457,7 @@ Sums (B G R): %1  %2  %3
         <translation>No file chosen.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+57"/>
         <source>Карта разницы основного изображения и</source>
         <translation>Difference map of the main image and</translation>
     </message>
@@ -1373,7 +1477,7 @@ Sums (B G R): %1  %2  %3
         <translation>Ch&amp;oose file…</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Изменено точек</source>
         <translation>Pixels changed</translation>
     </message>
@@ -1464,7 +1568,7 @@ Sums (B G R): %1  %2  %3
         <translation> Custom digital filter</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>&amp;Файлы</source>
         <translation>&amp;File</translation>
     </message>
@@ -1595,7 +1699,7 @@ Sums (B G R): %1  %2  %3
 <context>
     <name>lumivex::TFormGistogram</name>
     <message>
-        <location filename="../histogram/GistogramMain.cpp" line="+43"/>
+        <location filename="../histogram/GistogramMain.cpp" line="+44"/>
         <source>  Гистограммы</source>
         <translation>  Histograms</translation>
     </message>
@@ -1611,12 +1715,12 @@ Sums (B G R): %1  %2  %3
     </message>
     <message>
         <location line="+1"/>
-        <location line="+443"/>
+        <location line="+482"/>
         <source>Новая функция преобразования</source>
         <translation>New brightness curve</translation>
     </message>
     <message>
-        <location line="-442"/>
+        <location line="-481"/>
         <source>Выполнено временное сохранение</source>
         <translation>Curve kept for later</translation>
     </message>
@@ -1721,7 +1825,7 @@ Sums (B G R): %1  %2  %3
         <translation>Mode</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+83"/>
         <source> Число точек : </source>
         <translation> Number of points : </translation>
     </message>
@@ -1731,7 +1835,7 @@ Sums (B G R): %1  %2  %3
         <translation> Points in brightness coordinates :</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+44"/>
         <source>&amp;Гистограммы</source>
         <translation>&amp;Histograms</translation>
     </message>
@@ -1741,7 +1845,7 @@ Sums (B G R): %1  %2  %3
         <translation>Brightness &amp;curves</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Нормированная гистограмма канала Red</source>
         <translation>Normalised histogram of the Red channel</translation>
     </message>
@@ -1775,7 +1879,7 @@ Y — число точек каждой яркости Y, той, что мен
 Y is the number of pixels of each brightness Y, the one the brightness curve changes; the line is the share of pixels no brighter than the level (from 0 to 1).</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>Основные статистические характеристики</source>
         <translation>Main statistics</translation>
     </message>
@@ -1819,11 +1923,12 @@ of the &amp;main image</translation>
 of the &amp;finish image</translation>
     </message>
     <message>
+        <location line="+603"/>
         <source>Y = %1: точек %2, накопленная доля %3</source>
         <translation>Y = %1: %2 points, cumulative share %3</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-572"/>
         <source>Статистика уровней: R, G, B и яркость Y</source>
         <translation>Level statistics: R, G, B and brightness Y</translation>
     </message>
@@ -2014,7 +2119,7 @@ of the finish image</translation>
         <translation> Finish image file : </translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+76"/>
         <location line="+66"/>
         <location line="+5"/>
         <location line="+26"/>
@@ -2473,7 +2578,7 @@ of the finish image</translation>
         <translation>Special</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+107"/>
         <source>&amp;Файлы</source>
         <translation>&amp;File</translation>
     </message>
@@ -2631,7 +2736,7 @@ of the finish image</translation>
 <context>
     <name>lumivex::TFormSpectrum</name>
     <message>
-        <location filename="../frequency/SpectrumMain.cpp" line="+36"/>
+        <location filename="../frequency/SpectrumMain.cpp" line="+37"/>
         <source> Основное изображение пусто: спектр строить не из чего.</source>
         <translation> The main image is empty: there is nothing to build a spectrum from.</translation>
     </message>
@@ -2642,12 +2747,12 @@ of the finish image</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+171"/>
+        <location line="+207"/>
         <source>Частотный фильтр</source>
         <translation>Frequency filter</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-206"/>
         <source>Спектр вычисляется…</source>
         <translation>Computing the spectrum…</translation>
     </message>
@@ -2662,39 +2767,42 @@ of the finish image</translation>
         <translation>Applying the kernel filter…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Спектр финишного изображения вычисляется…</source>
         <translation>Computing the finish image&apos;s spectrum…</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>Отклик ядра и предсказанный спектр вычисляются…</source>
         <translation>Computing the kernel response and the predicted spectrum…</translation>
     </message>
     <message>
+        <location line="+220"/>
         <source>Введите число больше нуля и нажмите Enter</source>
         <translation>Type a number above zero and press Enter</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Логарифмическая шкала: от 1 до самой дальней частоты</source>
         <translation>Logarithmic scale: from 1 to the farthest frequency</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-226"/>
         <source>Фильтр ядра умножает каждую частоту спектра на отклик ядра, поэтому предсказанный спектр (спектр основного изображения, умноженный на отклик) и спектр финишного изображения совпадают. Расходятся они там, где фильтр не линеен: рамку в 3 пикселя у краев фильтр не свертывает, а умножает на сумму ядра, деленную на масштаб; совместная коррекция сдвигает все три канала, когда сумма выходит за 0..255 (у обостряющих фильтров); дробная часть отбрасывается. Кроме того, преобразование считает изображение периодическим, и у краев ядро захватывает противоположный край.</source>
         <translation>A kernel filter multiplies each frequency of the spectrum by the kernel&apos;s response, so the predicted spectrum (the main image&apos;s spectrum times the response) and the finish image&apos;s spectrum agree. They differ where the filter is not linear: the filter does not convolve the 3-pixel border but multiplies it by the kernel&apos;s sum divided by the scale; the joint correction shifts all three channels when a sum leaves 0..255 (with sharpening filters); the fractional part is dropped. Besides, the transform treats the image as periodic, and at the edges the kernel takes in the opposite edge.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+103"/>
         <source>Спектр</source>
         <translation>Spectrum</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Закрыть</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+32"/>
         <source>Спектр яркости основного изображения</source>
         <translation>Brightness spectrum of the main image</translation>
     </message>
@@ -2734,7 +2842,7 @@ of the finish image</translation>
         <translation>Butterworth</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Применить к изображению</source>
         <translation>Apply to the image</translation>
     </message>
@@ -2764,7 +2872,7 @@ of the finish image</translation>
         <translation>Cut-off frequency D0:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Теорема о свертке: текущий фильтр ядра</source>
         <translation>Convolution theorem: the current kernel filter</translation>
     </message>
@@ -2784,27 +2892,30 @@ of the finish image</translation>
         <translation>Spectrum of the finish image</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+34"/>
         <source>Применить фильтр ядра к изображению</source>
         <translation>Apply the kernel filter to the image</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="-15"/>
+        <location line="+222"/>
         <source> Фильтр ядра не задан: выберите его в окне «Фильтры».</source>
         <translation> No kernel filter is set: choose one in the “Filters” window.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-221"/>
+        <location line="+223"/>
         <source> Ядро: сумма %1, масштаб %2.</source>
         <translation> Kernel: sum %1, scale %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-221"/>
+        <location line="+222"/>
         <source> Финишное изображение пусто или другого размера: примените фильтр ядра.</source>
         <translation> The finish image is empty or of another size: apply the kernel filter.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+51"/>
         <source>ku = %1, kv = %2, период %3 пикс., |F| = %4</source>
         <translation>ku = %1, kv = %2, period %3 px, |F| = %4</translation>
     </message>
