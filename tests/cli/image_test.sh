@@ -110,7 +110,7 @@ for out in same.tif SAME.TIFF same.ppm same.Ppm; do
   cmp -s <(tail -c +55 "$DATA/bmpsuite/g/rgb24.bmp") <(tail -c +55 "$WORK/$out.bmp") && ok || bad "BMP -> $out -> BMP changed pixels"
 done
 head -c 4 "$WORK/same.tif" | od -An -c | grep -q "I   I   \*" && ok || bad "not a little-endian TIFF"
-[ "$(head -c 15 "$WORK/same.ppm" | od -An -c | tr -s ' ')" = " P 6 \n 1 2 7 6 4 \n 2 5 5 \n" ] && ok || bad "ppm header"
+[ "$(head -c 14 "$WORK/same.ppm" | od -An -c | tr -s ' ')" = " P 6 \n 1 2 7 6 4 \n 2 5 5 \n" ] && ok || bad "ppm header"
 run convert "$WORK/pgm-plain.tif" "$WORK/grey.pgm"
 expect_rc 0 "convert to pgm"
 [ "$(od -An -tu1 "$WORK/grey.pgm" | tr -s ' \n' ' ')" = " 80 53 10 51 32 49 10 50 53 53 10 0 128 255 " ] && ok ||
