@@ -73,7 +73,7 @@ TImgTabBGR LoadTable(const QString& path) {
 void SaveTable(const TImgTabBGR& table, const QString& path) {
     const TImageKind kind = ImageKindOfName(path);
     if (kind == TImageKind::Any)
-        throw TCliUsage{QString::fromUtf8("unsupported output extension: %1 (expected .bmp, .jpg, .jpeg or .png)").arg(path)};
+        throw TCliUsage{QString::fromUtf8("unsupported output extension: %1 (expected .bmp, .jpg, .jpeg, .png, .tif, .tiff, .ppm or .pgm)").arg(path)};
     if (table.empty() || TableWidth(table) == 0) throw TCliFailure{QString::fromUtf8("the result is empty: nothing to write")};
     WriteImageFile(table, path, kind);
 }

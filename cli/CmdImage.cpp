@@ -27,6 +27,17 @@ int Info(const QStringList& args) {
         width = info.Width;
         height = info.Height;
         format = info.PixelFormat;
+    } else if (kind != TImageKind::Bmp) {
+        TPictureInfo info;
+        switch (kind) {
+        case TImageKind::Tiff: DecodeTiffToTable(bytes, &info); break;
+        case TImageKind::Gif: DecodeGifToTable(bytes, &info); break;
+        case TImageKind::Webp: DecodeWebpToTable(bytes, &info); break;
+        default: DecodePnmToTable(bytes, &info); break;
+        }
+        width = info.Width;
+        height = info.Height;
+        format = info.PixelFormat;
     } else {
         const TBmpInfo info = ReadBmpInfo(bytes);
         width = info.Width;

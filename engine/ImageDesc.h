@@ -10,6 +10,10 @@ enum TImageOrigin : uint8_t {
     kOriginJpeg = 1,
     kOriginBmp = 2,
     kOriginPng = 3,
+    kOriginTiff = 4,
+    kOriginPnm = 5,
+    kOriginGif = 6,
+    kOriginWebp = 7,
     kOriginClipboard = 128,
     kOriginNothing = 255,
 };

@@ -37,3 +37,29 @@ private:
 };
 
 }  // namespace lumivex::fuzz
+
+#include "PictureFormats.h"
+
+namespace lumivex::fuzz {
+
+// A reader of plain tables: the header within the caps; the whole picture, when it is
+// read, of the header's size and format, every row whole.
+inline void CheckTableReader(const QByteArray& bytes, TPictureInfo (*readInfo)(const QByteArray&),
+                             TImgTabBGR (*decode)(const QByteArray&, TPictureInfo*)) {
+    try {
+        const TPictureInfo info = readInfo(bytes);
+        if (info.Width <= 0 || info.Height <= 0 || info.Width > kMaxImageSide || info.Height > kMaxImageSide ||
+            qint64(info.Width) * info.Height > kMaxImagePixels || info.Width > kMaxBitmapWidth)
+            Finding();
+        if (qint64(info.Width) * info.Height > kMaxDecodedPixels) return;
+        TPictureInfo again;
+        const TImgTabBGR table = decode(bytes, &again);
+        if (TableHeight(table) != info.Height || again.PixelFormat != info.PixelFormat || again.Width != info.Width)
+            Finding();
+        for (const auto& row : table)
+            if (row.size() != size_t(info.Width) * 3) Finding();
+    } catch (const TFileError&) {
+    }
+}
+
+}  // namespace lumivex::fuzz

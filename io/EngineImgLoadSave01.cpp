@@ -45,12 +45,16 @@ private:
 // The toolkit separates patterns with blanks.
 const QStringList& TLoadSaveImage::SaveFilters() {
     static const QStringList filters{QStringLiteral("JPEG (*.jpg *.jpeg)"), QStringLiteral("BMP (*.bmp)"),
-                                     QStringLiteral("PNG (*.png)")};
+                                     QStringLiteral("PNG (*.png)"),          QStringLiteral("TIFF (*.tif *.tiff)"),
+                                     QStringLiteral("PPM (*.ppm)"),          QStringLiteral("PGM (*.pgm)")};
     return filters;
 }
 
 QStringList TLoadSaveImage::OpenFilters() {
-    return SaveFilters() + QStringList{tr("Все изображения (*.jpg *.jpeg *.bmp *.png)")};
+    return SaveFilters().mid(0, 3) +
+           QStringList{tr("Все изображения (*.jpg *.jpeg *.bmp *.png *.tif *.tiff *.pbm *.pgm *.ppm *.pnm *.gif *.webp)"),
+                       QStringLiteral("TIFF (*.tif *.tiff)"), QStringLiteral("PBM, PGM, PPM (*.pbm *.pgm *.ppm *.pnm)"),
+                       QStringLiteral("GIF (*.gif)"), QStringLiteral("WebP (*.webp)")};
 }
 
 TLoadSaveImage::TLoadSaveImage(IProgress* progressBar, QLabel* statusPanel, IFileDialogs* dialogs, IReporter* reporter)
@@ -90,6 +94,9 @@ int TLoadSaveImage::FilterOfName(const QString& fileName) {
     if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) return kFilterJpeg;
     if (ext == QLatin1String("bmp")) return kFilterBmp;
     if (ext == QLatin1String("png")) return kFilterPng;
+    if (ext == QLatin1String("tif") || ext == QLatin1String("tiff")) return kSaveTiff;
+    if (ext == QLatin1String("ppm")) return kSavePpm;
+    if (ext == QLatin1String("pgm")) return kSavePgm;
     return 0;
 }
 
@@ -98,6 +105,10 @@ int TLoadSaveImage::FilterOfOrigin(uint8_t origin) {
     case kOriginJpeg: return kFilterJpeg;
     case kOriginBmp: return kFilterBmp;
     case kOriginPng: return kFilterPng;
+    case kOriginTiff: return kFilterTiff;
+    case kOriginPnm: return kFilterPnm;
+    case kOriginGif: return kFilterGif;
+    case kOriginWebp: return kFilterWebp;
     default: return 0;
     }
 }
@@ -138,6 +149,10 @@ std::optional<TLoadedImage> TLoadSaveImage::ReadFile(const QString& fileName, in
     }
     case kFilterBmp: return ReadImageFile(fileName, TImageKind::Bmp, progress);
     case kFilterPng: return ReadImageFile(fileName, TImageKind::Png, progress);
+    case kFilterTiff: return ReadImageFile(fileName, TImageKind::Tiff, progress);
+    case kFilterPnm: return ReadImageFile(fileName, TImageKind::Pnm, progress);
+    case kFilterGif: return ReadImageFile(fileName, TImageKind::Gif, progress);
+    case kFilterWebp: return ReadImageFile(fileName, TImageKind::Webp, progress);
     case kFilterAllImages: return ReadImageFile(fileName, TImageKind::Any, progress);
     default: return std::nullopt;
     }
@@ -212,8 +227,12 @@ bool TLoadSaveImage::LoadPNG(const QString& fileName, TImageControl* image) {
 }
 
 bool TLoadSaveImage::SaveImage(TImageControl* image, const TImgTabBGR* table) {
-    // A lossless BMP unless the picture came from a file of another kind.
-    const int start = FilterOfFile(image);
+    // A lossless BMP unless the picture came from a file of another kind; a grey PNM
+    // is offered as PGM, a colour one as PPM; GIF and WebP are not written.
+    int start = FilterOfFile(image);
+    if (start == kFilterTiff) start = kSaveTiff;
+    else if (start == kFilterPnm) start = image->Desc()->SrcPixelFormat <= pf16bit ? kSavePgm : kSavePpm;
+    else if (start > kFilterPng) start = 0;
     // The slot's own name: its file's, or the unnamed result's, never that of another
     // picture saved before (which a hurried Enter would overwrite).
     const QString offered = image && image->Desc() ? QFileInfo(image->Desc()->FileName).fileName() : LastSaveName;
@@ -230,6 +249,9 @@ bool TLoadSaveImage::SaveImage(TImageControl* image, const TImgTabBGR* table) {
         case kFilterJpeg: name += QStringLiteral(".jpg"); break;
         case kFilterBmp: name += QStringLiteral(".bmp"); break;
         case kFilterPng: name += QStringLiteral(".png"); break;
+        case kSaveTiff: name += QStringLiteral(".tif"); break;
+        case kSavePpm: name += QStringLiteral(".ppm"); break;
+        case kSavePgm: name += QStringLiteral(".pgm"); break;
         default: return false;
         }
     }
@@ -238,6 +260,9 @@ bool TLoadSaveImage::SaveImage(TImageControl* image, const TImgTabBGR* table) {
     switch (filter) {
     case kFilterJpeg: return SaveJPEG(name, image, table);
     case kFilterPng: return SavePNG(name, image, table);
+    case kSaveTiff: return SaveAs(name, TImageKind::Tiff, image, table);
+    case kSavePpm: return SaveAs(name, TImageKind::Ppm, image, table);
+    case kSavePgm: return SaveAs(name, TImageKind::Pgm, image, table);
     default: return SaveBMP(name, image, table);
     }
 }
@@ -259,6 +284,16 @@ bool TLoadSaveImage::SavePNG(const QString& fileName, TImageControl* image, cons
     TImgTabBGR scratch;
     WriteImageFile(TableToSave(image, table, scratch), fileName, TImageKind::Png);
     SetImageDesc(image, fileName, kOriginPng, pf24bit);
+    Status(tr(kStatusSaved));
+    return true;
+}
+
+bool TLoadSaveImage::SaveAs(const QString& fileName, TImageKind kind, TImageControl* image, const TImgTabBGR* table) {
+    if (fileName.isEmpty() || !image) return false;
+    TImgTabBGR scratch;
+    WriteImageFile(TableToSave(image, table, scratch), fileName, kind);
+    SetImageDesc(image, fileName, kind == TImageKind::Tiff ? kOriginTiff : kOriginPnm,
+                 kind == TImageKind::Pgm ? pf8bit : pf24bit);
     Status(tr(kStatusSaved));
     return true;
 }

@@ -33,8 +33,19 @@ class TLoadSaveImage {
     Q_DECLARE_TR_FUNCTIONS(TLoadSaveImage)
 
 public:
-    // Entries of the file dialogs; the open dialog has the last one too.
-    enum { kFilterJpeg = 1, kFilterBmp = 2, kFilterPng = 3, kFilterAllImages = 4 };
+    // Entries of the open dialog.
+    enum {
+        kFilterJpeg = 1,
+        kFilterBmp = 2,
+        kFilterPng = 3,
+        kFilterAllImages = 4,
+        kFilterTiff = 5,
+        kFilterPnm = 6,
+        kFilterGif = 7,
+        kFilterWebp = 8
+    };
+    // Entries of the save dialog: JPEG, BMP and PNG as in the open dialog, then these.
+    enum { kSaveTiff = 4, kSavePpm = 5, kSavePgm = 6 };
     static QStringList OpenFilters();
     static const QStringList& SaveFilters();
 
@@ -79,11 +90,14 @@ public:
     bool SaveJPEG(const QString& fileName, TImageControl* image, const TImgTabBGR* table = nullptr);
     bool SaveBMP(const QString& fileName, TImageControl* image, const TImgTabBGR* table = nullptr);
     bool SavePNG(const QString& fileName, TImageControl* image, const TImgTabBGR* table = nullptr);
+    // TIFF, PPM or PGM (Kind), by the one writer.
+    bool SaveAs(const QString& fileName, TImageKind kind, TImageControl* image, const TImgTabBGR* table = nullptr);
 
     // The dialog entry of the picture's own file; 0 when it came from no file.
     static int FilterOfFile(const TImageControl* image);
     static int FilterOfOrigin(uint8_t origin);
-    // The entry a name's extension (.jpg .jpeg .bmp .png, any case) names; 0 for none.
+    // The save dialog's entry a name's extension (.jpg .jpeg .bmp .png .tif .tiff .ppm
+    // .pgm, any case) names; 0 for none.
     static int FilterOfName(const QString& fileName);
 
     static bool IsAcceptedFormat(const QImage& bitmap);

@@ -13,11 +13,15 @@ TImageKind ImageKindOfContent(const QByteArray& head) {
     if (LooksLikeJpeg(head)) return TImageKind::Jpeg;
     if (LooksLikePng(head)) return TImageKind::Png;
     if (head.startsWith("BM")) return TImageKind::Bmp;
+    if (LooksLikeTiff(head)) return TImageKind::Tiff;
+    if (LooksLikeGif(head)) return TImageKind::Gif;
+    if (LooksLikeWebp(head)) return TImageKind::Webp;
+    if (LooksLikePnm(head)) return TImageKind::Pnm;
     return TImageKind::Any;
 }
 
 QString NotAPictureText(const QString& path) {
-    return QCoreApplication::translate("ImageFile", "Файл %1 не является изображением JPEG, BMP или PNG.").arg(path);
+    return QCoreApplication::translate("ImageFile", "Файл %1 не является изображением JPEG, BMP, PNG, TIFF, PBM/PGM/PPM, GIF или WebP.").arg(path);
 }
 
 namespace {
@@ -45,7 +49,7 @@ TLoadedImage ReadPng(QFile& file, const QString& path, int reserveTables) {
     // Compressed bytes say little of the picture's size; the header does.
     const TPngInfo info = ReadPngInfo(bytes);
     Reserve(reserveTables, size_t(info.Width) * size_t(info.Height) * 3);
-    return TLoadedImage{DecodePngToTable(bytes), kOriginPng, info.PixelFormat};
+    return TLoadedImage{DecodePngToTable(bytes, nullptr), kOriginPng, info.PixelFormat};
 }
 
 TLoadedImage ReadJpeg(QFile& file, const QString& path, IProgress* progress, int reserveTables) {
@@ -57,16 +61,34 @@ TLoadedImage ReadJpeg(QFile& file, const QString& path, IProgress* progress, int
     return loaded;
 }
 
+using TInfoReader = TPictureInfo (*)(const QByteArray&);
+using TTableReader = TImgTabBGR (*)(const QByteArray&, TPictureInfo*);
+
+// The formats read from the whole file in memory, their header first.
+TLoadedImage ReadWhole(QFile& file, const QString& path, int reserveTables, uint8_t origin, TInfoReader readInfo,
+                       TTableReader decode) {
+    const QByteArray bytes = ReadOpenFile(file, path);
+    const TPictureInfo info = readInfo(bytes);
+    Reserve(reserveTables, size_t(info.Width) * size_t(info.Height) * 3);
+    return TLoadedImage{decode(bytes, nullptr), origin, info.PixelFormat};
+}
+
 }  // namespace
 
 TLoadedImage ReadImageFile(const QString& path, TImageKind kind, IProgress* progress, int reserveTables) {
     QFile file(path);
     OpenFileForReading(file, path);
-    if (kind == TImageKind::Any) kind = ImageKindOfContent(file.peek(8));
+    if (kind == TImageKind::Any) kind = ImageKindOfContent(file.peek(16));
     switch (kind) {
     case TImageKind::Bmp: return ReadBmp(file, path, reserveTables);
     case TImageKind::Png: return ReadPng(file, path, reserveTables);
     case TImageKind::Jpeg: return ReadJpeg(file, path, progress, reserveTables);
+    case TImageKind::Tiff: return ReadWhole(file, path, reserveTables, kOriginTiff, ReadTiffInfo, DecodeTiffToTable);
+    case TImageKind::Ppm:
+    case TImageKind::Pgm:
+    case TImageKind::Pnm: return ReadWhole(file, path, reserveTables, kOriginPnm, ReadPnmInfo, DecodePnmToTable);
+    case TImageKind::Gif: return ReadWhole(file, path, reserveTables, kOriginGif, ReadGifInfo, DecodeGifToTable);
+    case TImageKind::Webp: return ReadWhole(file, path, reserveTables, kOriginWebp, ReadWebpInfo, DecodeWebpToTable);
     case TImageKind::Any: break;
     }
     throw TFileError(NotAPictureText(path));
@@ -77,6 +99,9 @@ TImageKind ImageKindOfName(const QString& path) {
     if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) return TImageKind::Jpeg;
     if (ext == QLatin1String("bmp")) return TImageKind::Bmp;
     if (ext == QLatin1String("png")) return TImageKind::Png;
+    if (ext == QLatin1String("tif") || ext == QLatin1String("tiff")) return TImageKind::Tiff;
+    if (ext == QLatin1String("ppm")) return TImageKind::Ppm;
+    if (ext == QLatin1String("pgm")) return TImageKind::Pgm;
     return TImageKind::Any;
 }
 
@@ -89,6 +114,12 @@ void WriteImageFile(const TImgTabBGR& table, const QString& path, TImageKind kin
         case TImageKind::Bmp: return WriteBmpOfTable(table, out);
         case TImageKind::Png: return WritePngOfTable(table, out);
         case TImageKind::Jpeg: return WriteJpegOfTable(table, jpegQuality, jpegProgressive, out, progress);
+        case TImageKind::Tiff: return WriteTiffOfTable(table, out);
+        case TImageKind::Ppm: return WritePpmOfTable(table, out);
+        case TImageKind::Pgm: return WritePgmOfTable(table, out);
+        case TImageKind::Pnm:
+        case TImageKind::Gif:
+        case TImageKind::Webp:
         case TImageKind::Any: break;
         }
         return false;

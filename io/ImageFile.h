@@ -11,11 +11,12 @@
 
 namespace lumivex {
 
-enum class TImageKind { Any, Jpeg, Bmp, Png };
+// Pnm reads any of PBM, PGM and PPM; a written one is Ppm or Pgm.
+enum class TImageKind { Any, Jpeg, Bmp, Png, Tiff, Pnm, Gif, Webp, Ppm, Pgm };
 
 struct TLoadedImage {
     TImgTabBGR Table;
-    uint8_t Origin = kOriginNothing;    // kOriginJpeg, kOriginBmp or kOriginPng
+    uint8_t Origin = kOriginNothing;    // kOriginJpeg, kOriginBmp, kOriginPng, kOriginTiff, ...
     uint8_t SrcPixelFormat = pfCustom;  // what the file held (a JPEG enters as pf24bit)
 };
 
@@ -40,12 +41,13 @@ QString NotAPictureText(const QString& path);
 TLoadedImage ReadImageFile(const QString& path, TImageKind kind = TImageKind::Any, IProgress* progress = nullptr,
                            int reserveTables = 0);
 
-// The kind a name's extension asks for when writing: .jpg and .jpeg, .bmp, .png in any
-// letter case; Any for another extension or none.
+// The kind a name's extension asks for when writing: .jpg and .jpeg, .bmp, .png, .tif
+// and .tiff, .ppm, .pgm in any letter case; Any for another extension or none.
 TImageKind ImageKindOfName(const QString& path);
 
-// Writes the table as Kind (not Any): a 24-bit BMP, a baseline (or progressive) JPEG of
-// that quality, an 8-bit RGB PNG. The file appears whole or not at all. A table the
+// Writes the table as Kind (Jpeg, Bmp, Png, Tiff, Ppm or Pgm): a 24-bit BMP, a baseline
+// (or progressive) JPEG of that quality, an 8-bit RGB PNG, an 8-bit RGB TIFF with
+// Deflate, a binary PPM, a binary PGM of the brightness Y. The file appears whole or not at all. A table the
 // bitmap conversion cannot draw throws TFileError with that conversion's message.
 void WriteImageFile(const TImgTabBGR& table, const QString& path, TImageKind kind, int jpegQuality = 100,
                     bool jpegProgressive = false, IProgress* progress = nullptr);

@@ -1,10 +1,12 @@
 #include "ImageFormats.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <cstring>
 
 #include "EngineImgService01.h"
 
@@ -20,21 +22,6 @@ QString RefusedFormatStatus(uint8_t ordinal, bool fromClipboard) {
     return QCoreApplication::translate("ImageFormats", " ОШИБКА! Недопустимый формат ( ") + PixelFormatName(ordinal) +
            (fromClipboard ? QCoreApplication::translate("ImageFormats", " ) пикселя в Clipboard")
                           : QCoreApplication::translate("ImageFormats", " ) пикселя в файле"));
-}
-
-void CheckBitmapWidth(int width) {
-    if (width <= kMaxBitmapWidth) return;
-    throw TFileError(QCoreApplication::translate("TableRoutines", kMsgBitMapToImgTab) + QStringLiteral("\r\n") +
-                     QCoreApplication::translate(
-                         "ImageFormats", "Ширина изображения %1 пикселей больше допустимой: не более %2 пикселей.")
-                         .arg(width)
-                         .arg(kMaxBitmapWidth));
-}
-
-QString PictureTooBig(qint64 width, qint64 height) {
-    return QCoreApplication::translate("ImageFormats", "Изображение слишком велико: %1 x %2 пикселей.")
-        .arg(width)
-        .arg(height);
 }
 
 bool IsAcceptedPixelFormat(uint8_t ordinal) { return ordinal <= pf32bit && ordinal != pf1bit; }
@@ -57,6 +44,28 @@ uint8_t PixelFormatOfImage(const QImage& image) {
     case QImage::Format_RGBA8888_Premultiplied: return pf32bit;
     default: return pfCustom;
     }
+}
+
+QImage DecodePng(const QByteArray& bytes, TPngInfo* info) {
+    const TImgTabBGR table = DecodePngToTable(bytes, info);
+    QImage img(TableWidth(table), TableHeight(table), QImage::Format_BGR888);
+    if (img.isNull()) throw std::bad_alloc();
+    for (int y = 0; y < img.height(); ++y) std::memcpy(img.scanLine(y), table[size_t(y)].data(), table[size_t(y)].size());
+    return img;
+}
+
+QByteArray EncodePng(const QImage& source) {
+    if (source.isNull()) throw TFileError(QCoreApplication::translate("PngFormat", "Изображение нельзя записать в PNG."));
+    const QImage img = source.convertToFormat(QImage::Format_BGR888);
+    if (img.isNull()) throw std::bad_alloc();
+    TImgTabBGR table(static_cast<size_t>(img.height()));
+    for (int y = 0; y < img.height(); ++y)
+        table[size_t(y)].assign(img.constScanLine(y), img.constScanLine(y) + size_t(img.width()) * 3);
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    WritePngOfTable(table, buffer);
+    return out;
 }
 
 void OpenFileForReading(QFile& file, const QString& path) {

@@ -10,6 +10,7 @@
 
 #include "FileError.h"
 #include "ImageDesc.h"
+#include "PictureFormats.h"
 #include "Reporter.h"
 #include "Tables.h"
 
@@ -22,18 +23,9 @@ bool IsAcceptedPixelFormat(uint8_t ordinal);
 // The pixel format a bitmap held in memory has (clipboard bitmaps).
 uint8_t PixelFormatOfImage(const QImage& image);
 
-// Pictures larger than this are refused before anything is allocated for them.
-constexpr qint64 kMaxImagePixels = 120'000'000;
-constexpr int kMaxImageSide = 65535;
 // A JPEG file of more scans is refused (common encoders write at most a few dozen).
 constexpr int kMaxJpegScans = 100;
 
-// Every reader checks the width when it reads the header: a picture wider than the
-// bitmap conversions take (kMaxBitmapWidth) is refused before it is decoded, with
-// the conversion's own message followed by the width and the limit.
-void CheckBitmapWidth(int width);
-// The readers' refusal of a picture beyond kMaxImageSide or kMaxImagePixels.
-QString PictureTooBig(qint64 width, qint64 height);
 
 // The header of a BMP file: enough to know its source format. Throws TFileError
 // when the bytes are not a sound BMP header.
@@ -57,22 +49,11 @@ QImage DecodeJpeg(const QByteArray& bytes, IProgress* progress = nullptr);
 // Baseline (or progressive) JPEG of a 24-bit image; quality 1..100.
 QByteArray EncodeJpeg(const QImage& image, int quality, bool progressive, IProgress* progress = nullptr);
 
-// PNG: any colour type and depth is taken. Palette and grey expand to colour, an
-// alpha channel is dropped (the stored colour stays), 16-bit channels are reduced by
-// the toolkit's conversion. PixelFormat is the nearest name for the file's bits per pixel.
-struct TPngInfo {
-    int Width = 0;
-    int Height = 0;
-    uint8_t PixelFormat = pfCustom;
-};
-bool LooksLikePng(const QByteArray& bytes);
-// Throws TFileError when the header is not sound or the size is beyond the limits.
-TPngInfo ReadPngInfo(const QByteArray& bytes);
+// PNG (the plain-table reader and writer are in PictureFormats.h): the bitmap of
+// DecodePngToTable's table, and the PNG of a bitmap's pixels.
 QImage DecodePng(const QByteArray& bytes, TPngInfo* info = nullptr);
-TImgTabBGR DecodePngToTable(const QByteArray& bytes);
 // An 8-bit RGB PNG of the picture.
 QByteArray EncodePng(const QImage& image);
-bool WritePngOfTable(const TImgTabBGR& tab, QIODevice& out);
 
 // The table BitMapToImgTab makes of DecodeBmp's or DecodeJpeg's bitmap, decoded
 // straight into the table's rows where the format allows. The table limits are the

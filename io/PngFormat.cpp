@@ -1,14 +1,17 @@
-// PNG through the toolkit's own reader and writer. The header is checked here
-// first, so an absurd size is refused before anything is allocated for it.
-#include <QBuffer>
-#include <QColorSpace>
-#include <QCoreApplication>
-#include <QImageReader>
-#include <QImageWriter>
-#include <QtEndian>
+// PNG through libpng. The header is checked here first, so an absurd size is refused
+// before anything is allocated for it; libpng then expands palette and grey to colour,
+// drops alpha and reduces 16-bit samples as round(v / 257) (its scale_16).
+#include <png.h>
 
-#include "EngineImgService01.h"
-#include "ImageFormats.h"
+#include <QCoreApplication>
+#include <QIODevice>
+#include <QtEndian>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "PictureFormats.h"
 
 namespace lumivex {
 
@@ -16,38 +19,96 @@ namespace {
 
 constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
 
-// The pixel format whose bits per pixel are nearest from above, the widest otherwise.
-uint8_t NearestPixelFormat(int bitsPerPixel) {
-    if (bitsPerPixel <= 1) return pf1bit;
-    if (bitsPerPixel <= 4) return pf4bit;
-    if (bitsPerPixel <= 8) return pf8bit;
-    if (bitsPerPixel <= 16) return pf16bit;
-    if (bitsPerPixel <= 24) return pf24bit;
-    return pf32bit;
-}
-
 QString Damaged() {
     return QCoreApplication::translate("PngFormat", "Файл PNG повреждён или не является изображением PNG.");
 }
 
-// In a grey or RGB file a tRNS chunk only marks one colour see-through. The toolkit
-// makes alpha of it and, at some depths, loses the colour under it (black where the
-// file stores white); the alpha is dropped here anyway, so the chunk is left out and
-// every pixel keeps its stored colour. A palette's tRNS is alpha per entry and stays.
-QByteArray WithoutTransparentColour(const QByteArray& bytes) {
-    const int colourType = uchar(bytes.at(25));
-    if (colourType != 0 && colourType != 2) return bytes;
-    // The chunk comes before the first IDAT; chunks are independent, each with its own CRC.
-    qsizetype at = 8;
-    while (at + 12 <= bytes.size()) {
-        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at);
-        const QByteArrayView type(bytes.constData() + at + 4, 4);
-        if (length > quint32(bytes.size() - at - 12) || type == "IDAT") break;
-        const qsizetype next = at + 12 + qsizetype(length);
-        if (type == "tRNS") return bytes.left(at) + bytes.mid(next);
-        at = next;
+// What a libpng run shares with its callbacks. libpng reports failures by a long jump
+// back into the function that set it up; that function keeps no C++ object of its own
+// alive across the jump.
+struct TPngRun {
+    const char* Data = nullptr;
+    size_t Size = 0, Pos = 0;
+    QIODevice* Out = nullptr;
+    bool WriteFailed = false;
+    char Message[256] = {};
+};
+
+void OnError(png_structp png, png_const_charp message) {
+    auto* run = static_cast<TPngRun*>(png_get_error_ptr(png));
+    std::snprintf(run->Message, sizeof run->Message, "%s", message);
+    png_longjmp(png, 1);
+}
+void OnWarning(png_structp, png_const_charp) {}
+
+void ReadBytes(png_structp png, png_bytep out, size_t n) {
+    auto* run = static_cast<TPngRun*>(png_get_io_ptr(png));
+    if (n > run->Size - run->Pos) png_error(png, "Read Error");
+    std::memcpy(out, run->Data + run->Pos, n);
+    run->Pos += n;
+}
+
+void WriteBytes(png_structp png, png_bytep data, size_t n) {
+    auto* run = static_cast<TPngRun*>(png_get_io_ptr(png));
+    if (run->Out->write(reinterpret_cast<const char*>(data), qint64(n)) != qint64(n)) {
+        run->WriteFailed = true;
+        png_error(png, "write");
     }
-    return bytes;
+}
+void Flush(png_structp) {}
+
+// Decodes into Table's rows, already sized Width x 3 each. False on a failure, whose
+// text is in Run.Message.
+bool DecodeRows(TPngRun& run, TImgTabBGR& table, png_bytep* rows) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &run, OnError, OnWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        return false;
+    }
+    // The size was checked from the header already; libpng's own cap is lower than ours.
+    png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+    png_set_read_fn(png, &run, ReadBytes);
+    png_read_info(png, info);
+    const int colourType = png_get_color_type(png, info);
+    if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA) {
+        png_set_expand_gray_1_2_4_to_8(png);
+        png_set_gray_to_rgb(png);
+    }
+    // Alpha, and the see-through colour or entries of tRNS, are dropped: every pixel
+    // keeps the colour the file stores for it.
+    png_set_strip_alpha(png);
+    png_set_scale_16(png);
+    png_set_bgr(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != table[0].size()) png_error(png, "unexpected row size");
+    for (size_t y = 0; y < table.size(); ++y) rows[y] = table[y].data();
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+bool EncodeRows(TPngRun& run, int width, int height, png_bytep* rows) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &run, OnError, OnWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return false;
+    }
+    png_set_write_fn(png, &run, WriteBytes, Flush);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_set_bgr(png);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 }  // namespace
@@ -87,63 +148,32 @@ TPngInfo ReadPngInfo(const QByteArray& bytes) {
     return info;
 }
 
-QImage DecodePng(const QByteArray& bytes, TPngInfo* infoOut) {
+TImgTabBGR DecodePngToTable(const QByteArray& bytes, TPngInfo* infoOut) {
     const TPngInfo info = ReadPngInfo(bytes);
-    QBuffer buffer;
-    buffer.setData(WithoutTransparentColour(bytes));
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    // The size was checked above; the toolkit's own limit is lower than ours.
-    reader.setAllocationLimit(0);
-    QImage img = reader.read();
-    if (img.isNull() || img.width() != info.Width || img.height() != info.Height) {
-        const QString why = reader.errorString();
+    TPngRun run;
+    run.Data = bytes.constData();
+    run.Size = size_t(bytes.size());
+    // libpng wants every row of an interlaced picture at once, so the table comes first;
+    // the header's size is within the caps.
+    TImgTabBGR table = AllocateTable(info.Width, info.Height);
+    std::vector<png_bytep> rows(table.size());
+    if (!DecodeRows(run, table, rows.data())) {
+        const QString why = QString::fromUtf8(run.Message);
         throw TFileError(why.isEmpty() ? Damaged() : Damaged() + QStringLiteral(" (") + why + QStringLiteral(")"));
     }
-    // An alpha channel is dropped and the stored colour kept: never blended or premultiplied.
-    if (img.hasAlphaChannel()) {
-        img = img.convertToFormat(img.depth() > 32 ? QImage::Format_RGBA64 : QImage::Format_ARGB32);
-        img.reinterpretAsFormat(img.format() == QImage::Format_RGBA64 ? QImage::Format_RGBX64 : QImage::Format_RGB32);
-    }
-    img = img.convertToFormat(QImage::Format_BGR888);
-    if (img.isNull()) throw std::bad_alloc();
-    img.setColorSpace(QColorSpace());
     if (infoOut) *infoOut = info;
-    return img;
-}
-
-TImgTabBGR DecodePngToTable(const QByteArray& bytes) {
-    const QImage img = DecodePng(bytes);
-    TImgTabBGR table(size_t(img.height()));
-    const size_t rowBytes = size_t(img.width()) * 3;
-    for (int y = 0; y < img.height(); ++y) {
-        const uchar* line = img.constScanLine(y);
-        table[size_t(y)].assign(line, line + rowBytes);
-    }
     return table;
 }
 
-QByteArray EncodePng(const QImage& source) {
-    // Colour type 2 at 8 bits: the toolkit writes an RGB888 picture so.
-    QImage img = source.convertToFormat(QImage::Format_RGB888);
-    if (img.isNull() && !source.isNull()) throw std::bad_alloc();
-    if (img.isNull()) throw TFileError(QCoreApplication::translate("PngFormat", "Изображение нельзя записать в PNG."));
-    img.setColorSpace(QColorSpace());
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(img))
-        throw TFileError(
-            QCoreApplication::translate("PngFormat", "Изображение нельзя записать в PNG (%1).").arg(writer.errorString()));
-    return out;
-}
-
 bool WritePngOfTable(const TImgTabBGR& tab, QIODevice& out) {
-    QImage bitmap;
-    ImgTabToBitMap(bitmap, tab, nullptr, nullptr);
-    const QByteArray bytes = EncodePng(bitmap);
-    return out.write(bytes) == bytes.size();
+    TPngRun run;
+    run.Out = &out;
+    std::vector<png_bytep> rows;
+    for (const auto& row : tab) rows.push_back(const_cast<png_bytep>(row.data()));
+    if (EncodeRows(run, TableWidth(tab), TableHeight(tab), rows.data())) return true;
+    if (run.WriteFailed) return false;
+    throw TFileError(QCoreApplication::translate("PngFormat", "Изображение нельзя записать в PNG (%1).")
+                         .arg(QString::fromUtf8(run.Message)));
 }
 
 }  // namespace lumivex

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools libgl-dev libegl-dev libxkbcommon-dev
-          libjpeg62-turbo-dev libfftw3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-translations-l10n
+          libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev libwebp-dev libfftw3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-translations-l10n
           qt6-l10n-tools qt6-tools-dev
           librsvg2-bin desktop-file-utils appstream lintian fakeroot file man-db "$@")
 missing=()

@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer)
 # into build-fuzz/ and runs them one after another, each for the given time.
 #
-# Usage: fuzz.sh [-t SECONDS] [-n NICENESS] [all | bmp | jpeg | png | text | fdb | fcc]...
+# Usage: fuzz.sh [-t SECONDS] [-n NICENESS] [all | bmp | jpeg | png | tiff | pnm | gif | webp | text | fdb | fcc]...
 #   -t  seconds per target (default 20)
 #   -n  run the targets at this niceness (default 0)
 # Prints per target: runs, seconds, findings, and the runs of every earlier campaign
@@ -17,7 +17,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 testdata="$root/../shared/testdata"
 build="$root/build-fuzz"
-all=(bmp jpeg png text fdb fcc)
+all=(bmp jpeg png tiff pnm gif webp text fdb fcc)
 
 seconds=20
 niceness=0
@@ -35,7 +35,7 @@ targets=()
 for t in "${@:-all}"; do
   case $t in
     all) targets+=("${all[@]}") ;;
-    bmp | jpeg | png | text | fdb | fcc) targets+=("$t") ;;
+    bmp | jpeg | png | tiff | pnm | gif | webp | text | fdb | fcc) targets+=("$t") ;;
     *) echo "fuzz.sh: no target named '$t'" >&2; usage ;;
   esac
 done
@@ -55,6 +55,9 @@ seed() {
     bmp) set -- "$testdata"/bmpsuite/{g,q,b,x} "$testdata"/jpeg/*.bmp "$root"/tests/io/data/* "$root"/fuzz/seeds/bmp ;;
     jpeg) set -- "$testdata"/jpeg/*.jpg "$root"/fuzz/seeds/jpeg ;;
     png) set -- "$root"/tests/cli/data/*.png ;;
+    tiff | gif) set -- "$root"/fuzz/seeds/$1 ;;
+    pnm) set -- "$testdata"/jpeg/*.ppm "$root"/fuzz/seeds/pnm ;;
+    webp) set -- "$root"/tests/cli/data/webp "$root"/fuzz/seeds/webp ;;
     text) set -- "$root"/fuzz/seeds/text ;;
     fdb) set -- "$root"/fuzz/seeds/fdb ;;
     fcc) set -- "$root"/fuzz/seeds/fcc ;;

@@ -228,7 +228,7 @@ Choose another name for the database you save</translation>
         <translation>Not enough memory for an image of %1 x %2.</translation>
     </message>
     <message>
-        <location filename="../colour/Resample.cpp" line="+26"/>
+        <location filename="../colour/Resample.cpp" line="+27"/>
         <source>Ширина изображения должна быть от %1 до %2, высота от %3 до %4.</source>
         <translation>The image width must be from %1 to %2 and its height from %3 to %4.</translation>
     </message>
@@ -452,7 +452,7 @@ and rows of equal length: a 7 x 7 filter cannot be applied to it.</translation>
 <context>
     <name>FrequencyService</name>
     <message>
-        <location filename="../frequency/FrequencyService.cpp" line="+136"/>
+        <location filename="../frequency/FrequencyService.cpp" line="+135"/>
         <source>FrequencyFilterTab : Изображение пусто или его строки разной длины.</source>
         <translation>FrequencyFilterTab : The image is empty or its rows differ in length.</translation>
     </message>
@@ -531,6 +531,19 @@ FILE LOADING CANCELLED<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>GifFormat</name>
+    <message>
+        <location filename="../io/GifFormat.cpp" line="+16"/>
+        <source>Файл GIF повреждён или не является изображением GIF.</source>
+        <translation>The GIF file is damaged or is not a GIF image.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>В файле GIF нет ни одного кадра.</source>
+        <translation>The GIF file holds no frame.</translation>
+    </message>
+</context>
+<context>
     <name>Gistogram</name>
     <message>
         <location filename="../histogram/GistogramMainData01.cpp" line="+14"/>
@@ -596,15 +609,15 @@ FILE LOADING CANCELLED<byte value="xd"/>
 <context>
     <name>ImageFile</name>
     <message>
-        <location filename="../io/ImageFile.cpp" line="+20"/>
-        <source>Файл %1 не является изображением JPEG, BMP или PNG.</source>
-        <translation>The file %1 is not a JPEG, BMP or PNG image.</translation>
+        <location filename="../io/ImageFile.cpp" line="+24"/>
+        <source>Файл %1 не является изображением JPEG, BMP, PNG, TIFF, PBM/PGM/PPM, GIF или WebP.</source>
+        <translation>The file %1 is not a JPEG, BMP, PNG, TIFF, PBM/PGM/PPM, GIF or WebP image.</translation>
     </message>
 </context>
 <context>
     <name>ImageFormats</name>
     <message>
-        <location filename="../io/ImageFormats.cpp" line="+20"/>
+        <location filename="../io/ImageFormats.cpp" line="+22"/>
         <source> ОШИБКА! Недопустимый формат ( </source>
         <translation> ERROR! Pixel format ( </translation>
     </message>
@@ -619,7 +632,7 @@ FILE LOADING CANCELLED<byte value="xd"/>
         <translation> ) in the file is not allowed</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../io/PictureFormats.cpp" line="+12"/>
         <source>Ширина изображения %1 пикселей больше допустимой: не более %2 пикселей.</source>
         <translation>The image is %1 pixels wide, more than allowed: at most %2 pixels.</translation>
     </message>
@@ -629,7 +642,7 @@ FILE LOADING CANCELLED<byte value="xd"/>
         <translation>The image is too large: %1 x %2 pixels.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../io/ImageFormats.cpp" line="+49"/>
         <source>Файл не найден: %1</source>
         <translation>File not found: %1</translation>
     </message>
@@ -819,19 +832,37 @@ such a filter cannot be applied.</translation>
 <context>
     <name>PngFormat</name>
     <message>
-        <location filename="../io/PngFormat.cpp" line="+30"/>
+        <location filename="../io/PngFormat.cpp" line="+23"/>
         <source>Файл PNG повреждён или не является изображением PNG.</source>
         <translation>The PNG file is damaged or is not a PNG image.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location filename="../io/ImageFormats.cpp" line="-53"/>
         <source>Изображение нельзя записать в PNG.</source>
         <translation>The image cannot be written as PNG.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../io/PngFormat.cpp" line="+152"/>
         <source>Изображение нельзя записать в PNG (%1).</source>
         <translation>The image cannot be written as PNG (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>PnmFormat</name>
+    <message>
+        <location filename="../io/PnmFormat.cpp" line="+15"/>
+        <source>Файл PBM/PGM/PPM повреждён или не является изображением PBM, PGM или PPM.</source>
+        <translation>The PBM/PGM/PPM file is damaged or is not a PBM, PGM or PPM image.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Файл PBM/PGM/PPM обрывается раньше конца изображения.</source>
+        <translation>The PBM/PGM/PPM file ends before the end of the image.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>В файле PBM/PGM/PPM значение %1 больше наибольшего (MAXVAL) %2.</source>
+        <translation>The PBM/PGM/PPM file holds the value %1, above its largest value (MAXVAL) %2.</translation>
     </message>
 </context>
 <context>
@@ -915,12 +946,12 @@ such a filter cannot be applied.</translation>
         <translation>This file already exists. Replace it with the new one?</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Все изображения (*.jpg *.jpeg *.bmp *.png)</source>
-        <translation>All images (*.jpg *.jpeg *.bmp *.png)</translation>
+        <location line="+31"/>
+        <source>Все изображения (*.jpg *.jpeg *.bmp *.png *.tif *.tiff *.pbm *.pgm *.ppm *.pnm *.gif *.webp)</source>
+        <translation>All images (*.jpg *.jpeg *.bmp *.png *.tif *.tiff *.pbm *.pgm *.ppm *.pnm *.gif *.webp)</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+63"/>
         <source>Загрузка изображения</source>
         <translation>Load image</translation>
     </message>
@@ -930,7 +961,7 @@ such a filter cannot be applied.</translation>
         <translation>Unknown image file extension (.%1)</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+92"/>
         <source>Сохранение изображения</source>
         <translation>Save image</translation>
     </message>
@@ -1103,6 +1134,66 @@ such a filter cannot be applied.</translation>
     </message>
 </context>
 <context>
+    <name>TiffFormat</name>
+    <message>
+        <location filename="../io/TiffFormat.cpp" line="+22"/>
+        <source>Файл TIFF повреждён или не является изображением TIFF.</source>
+        <translation>The TIFF file is damaged or is not a TIFF image.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>целые без знака</source>
+        <translation>unsigned integers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>целые со знаком</source>
+        <translation>signed integers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>с плавающей точкой</source>
+        <translation>floating point</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>формат отсчётов %1</source>
+        <translation>sample format %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>оттенки серого</source>
+        <translation>greyscale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>палитра</source>
+        <translation>palette</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>цветовая модель %1</source>
+        <translation>colour model %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Изображение TIFF такого вида не читается: %1-битные отсчёты (%2), %3, %4 отсчёт(а) на пиксел.</source>
+        <translation>A TIFF image of this kind cannot be read: %1-bit samples (%2), %3, %4 sample(s) per pixel.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Изображение TIFF сжато способом, который программа не читает (сжатие %1).</source>
+        <translation>The TIFF image is compressed in a way the program cannot read (compression %1).</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <location line="+20"/>
+        <location line="+3"/>
+        <source>Изображение нельзя записать в TIFF (%1).</source>
+        <translation>The image cannot be written as TIFF (%1).</translation>
+    </message>
+</context>
+<context>
     <name>TypedText</name>
     <message>
         <location filename="../engine/EngineMainData01.cpp" line="+12"/>
@@ -1118,6 +1209,19 @@ such a filter cannot be applied.</translation>
         <location line="+2"/>
         <source> Прежнее значение будет восстановлено.</source>
         <translation> The previous value will be restored.</translation>
+    </message>
+</context>
+<context>
+    <name>WebpFormat</name>
+    <message>
+        <location filename="../io/WebpFormat.cpp" line="+15"/>
+        <source>Файл WebP повреждён или не является изображением WebP.</source>
+        <translation>The WebP file is damaged or is not a WebP image.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Анимированные изображения WebP не читаются.</source>
+        <translation>Animated WebP images cannot be read.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,17 @@ TRead ThroughTheBitmap(const QByteArray& bytes, const QString& path) {
             bitmap = DecodePng(bytes, &info);
             r.Origin = kOriginPng;
             r.Format = info.PixelFormat;
+        } else if (bytes.startsWith("P6")) {
+            // The suite's PPM has 8-bit samples: its raster is an RGB bitmap as it stands.
+            const QList<QByteArray> header = bytes.left(64).simplified().split(' ');
+            const int w = header.value(1).toInt(), h = header.value(2).toInt();
+            EXPECT_EQ(header.value(3), "255");
+            const qsizetype raster = bytes.size() - qsizetype(w) * h * 3;
+            bitmap = QImage(reinterpret_cast<const uchar*>(bytes.constData() + raster), w, h, w * 3,
+                            QImage::Format_RGB888)
+                         .convertToFormat(QImage::Format_BGR888);
+            r.Origin = kOriginPnm;
+            r.Format = pf24bit;
         } else if (bytes.startsWith("BM")) {
             const TBmpInfo info = ReadBmpInfo(bytes);
             if (!IsAcceptedPixelFormat(info.PixelFormat)) {
@@ -135,7 +146,7 @@ TEST(ImageFile, NoPictureAndNoFileAreMessages) {
     QTemporaryDir tmp;
     const QString text = tmp.filePath(QStringLiteral("note.png"));
     WriteWholeFile(text, "just text");
-    EXPECT_EQ(ByReader(text).Message, QString::fromUtf8("Файл %1 не является изображением JPEG, BMP или PNG.").arg(text));
+    EXPECT_EQ(ByReader(text).Message, QString::fromUtf8("Файл %1 не является изображением JPEG, BMP, PNG, TIFF, PBM/PGM/PPM, GIF или WebP.").arg(text));
     const QString absent = tmp.filePath(QStringLiteral("absent.bmp"));
     EXPECT_EQ(ByReader(absent).Message, QString::fromUtf8("Файл не найден: %1").arg(absent));
 }
@@ -146,6 +157,8 @@ TEST(ImageFile, KindOfANameForWriting) {
         TImageKind Kind;
     } cases[] = {{"a.bmp", TImageKind::Bmp},  {"a.BMP", TImageKind::Bmp},  {"a.jpg", TImageKind::Jpeg},
                  {"a.JpEg", TImageKind::Jpeg}, {"a.png", TImageKind::Png},  {"a.PNG", TImageKind::Png},
+                 {"a.tif", TImageKind::Tiff},  {"a.TIFF", TImageKind::Tiff}, {"a.ppm", TImageKind::Ppm},
+                 {"a.Pgm", TImageKind::Pgm},   {"a.pbm", TImageKind::Any},  {"a.webp", TImageKind::Any},
                  {"a.gif", TImageKind::Any},   {"a", TImageKind::Any},      {"a.bmp.txt", TImageKind::Any},
                  {"dir.png/a", TImageKind::Any}};
     for (const auto& c : cases) EXPECT_EQ(ImageKindOfName(QString::fromLatin1(c.Name)), c.Kind) << c.Name;
@@ -176,4 +189,56 @@ TEST(ImageFile, TheWriterWritesWhatTheEncodersMakeOfTheBitmap) {
     bad[3].resize(6);
     EXPECT_THROW(WriteImageFile(bad, ragged, TImageKind::Bmp), TFileError);
     EXPECT_FALSE(QFile::exists(ragged));
+}
+
+// TIFF and PPM written by the extension read back as the same table, under a name of
+// another kind; a PGM holds a grey table's grey.
+TEST(ImageFile, TiffPpmAndPgmWrittenByTheExtensionReadBackByContent) {
+    QTemporaryDir tmp;
+    TImgTabBGR colour(9, std::vector<uint8_t>(13 * 3));
+    TImgTabBGR grey = colour;
+    for (size_t y = 0; y < colour.size(); ++y)
+        for (size_t i = 0; i < colour[y].size(); ++i) {
+            colour[y][i] = uint8_t(y * 29 + i * 7);
+            grey[y][i] = uint8_t(y * 29 + (i / 3) * 7);
+        }
+    const struct {
+        const char* Name;
+        const TImgTabBGR& Table;
+        uint8_t Origin, Format;
+    } cases[] = {
+        {"out.tif", colour, kOriginTiff, pf24bit},
+        {"OUT.TIFF", colour, kOriginTiff, pf24bit},
+        {"out.ppm", colour, kOriginPnm, pf24bit},
+        {"out.PGM", grey, kOriginPnm, pf8bit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = tmp.filePath(QString::fromLatin1(c.Name));
+        WriteImageFile(c.Table, path, ImageKindOfName(path));
+        const QString misnamed = tmp.filePath(QStringLiteral("misnamed.bmp"));
+        QFile::remove(misnamed);
+        ASSERT_TRUE(QFile::copy(path, misnamed));
+        const TLoadedImage loaded = ReadImageFile(misnamed);
+        EXPECT_EQ(loaded.Table, c.Table);
+        EXPECT_EQ(loaded.Origin, c.Origin);
+        EXPECT_EQ(loaded.SrcPixelFormat, c.Format);
+    }
+}
+
+// The first bytes of each kind, whatever follows them.
+TEST(ImageFile, KindOfContent) {
+    const struct {
+        QByteArray Head;
+        TImageKind Kind;
+    } cases[] = {
+        {QByteArray("II*\0", 4), TImageKind::Tiff},      {QByteArray("MM\0*", 4), TImageKind::Tiff},
+        {QByteArray("II+\0", 4), TImageKind::Tiff},      {QByteArray("II*X", 4), TImageKind::Any},
+        {"P1\n", TImageKind::Pnm},                        {"P6 ", TImageKind::Pnm},
+        {"P7\n", TImageKind::Any},                        {"P6x", TImageKind::Any},
+        {"GIF87a", TImageKind::Gif},                      {"GIF89a", TImageKind::Gif},
+        {"GIF88a", TImageKind::Any},                      {QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16), TImageKind::Webp},
+        {QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16), TImageKind::Any},      {"BM", TImageKind::Bmp},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ImageKindOfContent(c.Head), c.Kind) << c.Head.toStdString();
 }

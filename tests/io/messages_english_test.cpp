@@ -107,6 +107,21 @@ const TConstant kConstants[] = {
 
 #undef LUMIVEX_CONSTANT
 
+// A little-endian TIFF of one 1 x 1 grey strip with these tags (SHORT values) changed.
+QByteArray TinyTiff(uint16_t bits, uint16_t sampleFormat, uint16_t compression) {
+    const uint16_t entries[][2] = {{256, 1}, {257, 1},           {258, bits}, {259, compression},
+                                   {262, 1}, {273, 8 + 2 + 10 * 12 + 4}, {277, 1}, {278, 1},
+                                   {279, 4}, {339, sampleFormat}};
+    QByteArray b("II*\0\x08\0\0\0", 8);
+    b.append(char(10)).append('\0');
+    for (const auto& e : entries) {
+        const char entry[12] = {char(e[0] & 255), char(e[0] >> 8), 3, 0, 1, 0, 0, 0, char(e[1] & 255), char(e[1] >> 8), 0, 0};
+        b.append(entry, 12);
+    }
+    b.append(QByteArray(4, '\0')).append(QByteArray(4, '\x7f'));
+    return b;
+}
+
 // Messages the engine and the readers make as they fail, each driven for real.
 struct TDriven {
     const char* Name;
@@ -142,6 +157,17 @@ std::vector<TDriven> DrivenMessages(const QString& dir) {
         {"no JPEG to save", [] { return Refusal([] { EncodeJpeg(QImage(), 90, false); }); }},
         {"damaged PNG", [] { return Refusal([] { DecodePng(QByteArray("\x89PNG\r\n\x1a\n", 8) + "garbage"); }); }},
         {"no PNG to save", [] { return Refusal([] { EncodePng(QImage()); }); }},
+        {"damaged TIFF", [] { return Refusal([] { DecodeTiffToTable(QByteArray("II*\0garbage", 11)); }); }},
+        {"float TIFF", [] { return Refusal([] { DecodeTiffToTable(TinyTiff(32, 3, 1)); }); }},
+        {"signed TIFF", [] { return Refusal([] { DecodeTiffToTable(TinyTiff(8, 2, 1)); }); }},
+        {"TIFF of another sample format", [] { return Refusal([] { DecodeTiffToTable(TinyTiff(8, 4, 1)); }); }},
+        {"TIFF of unknown compression", [] { return Refusal([] { DecodeTiffToTable(TinyTiff(8, 1, 12345)); }); }},
+        {"damaged PNM", [] { return Refusal([] { DecodePnmToTable("P5 x"); }); }},
+        {"cut PNM", [] { return Refusal([] { DecodePnmToTable("P5 2 2 255\n\x01"); }); }},
+        {"PNM above MAXVAL", [] { return Refusal([] { DecodePnmToTable("P2 1 1 3\n4"); }); }},
+        {"damaged GIF", [] { return Refusal([] { DecodeGifToTable("GIF89a\x01"); }); }},
+        {"GIF without a frame", [] { return Refusal([] { DecodeGifToTable(QByteArray("GIF89a\x01\0\x01\0\0\0\0;", 14)); }); }},
+        {"damaged WebP", [] { return Refusal([] { DecodeWebpToTable(QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16)); }); }},
         {"separator beyond the code page",
          [] { return Refusal([] { ImgTabToTxtBytes({{1, 2, 3}}, QString::fromUtf8("字"), nullptr); }); }},
         {"too many rows to write",
@@ -250,6 +276,11 @@ TEST(MessagesInEnglish, PiecesAndArgumentsLandInTheirPlaces) {
     ASSERT_FALSE(whole.isEmpty());
     EXPECT_EQ(Refusal([&] { DecodeBmp(whole.left(whole.size() - 1)); }).toStdString(),
               "The BMP file is damaged: the file is cut short: it holds less image data than its header says.");
+    EXPECT_EQ(Refusal([] { DecodeTiffToTable(TinyTiff(32, 3, 1)); }).toStdString(),
+              "A TIFF image of this kind cannot be read: 32-bit samples (floating point), greyscale, 1 sample(s) per "
+              "pixel.");
+    EXPECT_EQ(Refusal([] { DecodePnmToTable("P2 1 1 3\n4"); }).toStdString(),
+              "The PBM/PGM/PPM file holds the value 4, above its largest value (MAXVAL) 3.");
     TRecordingReporter rep;
     long double v = 0;
     TextToReal(QStringLiteral("1,2,3"), v, &rep);

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <array>
+#include <cmath>
 
 #include "ImageFormats.h"
 #include "PngTestWriter.h"
@@ -228,6 +229,38 @@ TEST(Png, DamagedOrAbsurdFilesAreRefusedWithAMessage) {
             EXPECT_FALSE(e.Message().isEmpty());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every 16-bit value, grey and in each colour channel: round(v / 257), never v >> 8
+// (which differs for more than half of them).
+TEST(Png, EverySixteenBitValueRoundsToNearest) {
+    std::vector<QByteArray> grey, rgb;
+    for (int y = 0; y < 256; ++y) {
+        QByteArray g, c;
+        for (int x = 0; x < 256; ++x) {
+            const int v = y * 256 + x;
+            const int w = 65535 - v;
+            g.append(char(v >> 8)).append(char(v & 255));
+            c.append(char(v >> 8)).append(char(v & 255)).append(char(w >> 8)).append(char(w & 255));
+            c.append(char(v >> 8)).append(char(v & 255));
+        }
+        grey.push_back(g);
+        rgb.push_back(c);
+    }
+    const TImgTabBGR g = DecodePngToTable(WriteTestPng(TTestPng{256, 256, 16, 0, grey}));
+    const TImgTabBGR c = DecodePngToTable(WriteTestPng(TTestPng{256, 256, 16, 2, rgb}));
+    int wrong = 0;
+    for (int v = 0; v < 65536; ++v) {
+        const size_t y = size_t(v / 256), x = size_t(v % 256) * 3;
+        const int want = int(std::nearbyint(v / 257.0)), wantG = int(std::nearbyint((65535 - v) / 257.0));
+        if (g[y][x] != want || g[y][x + 1] != want || g[y][x + 2] != want) ++wrong;
+        if (c[y][x + 2] != want || c[y][x + 1] != wantG || c[y][x] != want) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QtEndian>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -182,4 +183,94 @@ TEST(ReaderCaps, JpegScans) {
     ASSERT_EQ(CountScans(tooMany), 101);
     const QString why = RefusalOf([&] { DecodeJpeg(tooMany); });
     EXPECT_TRUE(why.contains(QString::fromUtf8("сканов"))) << why.toStdString();
+}
+
+namespace {
+
+// A little-endian TIFF header of 8-bit grey at that size, one strip promised past
+// the end of the file.
+QByteArray TiffHeader(uint32_t width, uint32_t height) {
+    const uint16_t n = 9;
+    QByteArray b(8 + 2 + 12 * n + 4, '\0');
+    uchar* p = reinterpret_cast<uchar*>(b.data());
+    p[0] = p[1] = 'I';
+    qToLittleEndian<uint16_t>(42, p + 2);
+    qToLittleEndian<uint32_t>(8, p + 4);
+    qToLittleEndian<uint16_t>(n, p + 8);
+    const uint32_t entries[n][3] = {{256, 4, width}, {257, 4, height}, {258, 3, 8},       {259, 3, 1},
+                                    {262, 3, 1},     {273, 4, 4096},   {277, 3, 1},       {278, 4, height},
+                                    {279, 4, uint32_t(std::min<uint64_t>(uint64_t(width) * height, 0xFFFFFFFFu))}};
+    for (int i = 0; i < n; ++i) {
+        uchar* e = p + 10 + 12 * i;
+        qToLittleEndian<uint16_t>(uint16_t(entries[i][0]), e);
+        qToLittleEndian<uint16_t>(uint16_t(entries[i][1]), e + 2);
+        qToLittleEndian<uint32_t>(1, e + 4);
+        if (entries[i][1] == 3) qToLittleEndian<uint16_t>(uint16_t(entries[i][2]), e + 8);
+        else qToLittleEndian<uint32_t>(entries[i][2], e + 8);
+    }
+    return b;
+}
+
+// A lossless WebP header (VP8L) of that size with no image data; sides up to 16,384.
+QByteArray WebpHeader(uint32_t width, uint32_t height) {
+    QByteArray b("RIFF\0\0\0\0WEBPVP8L\0\0\0\0", 20);
+    const uint32_t bits = (width - 1) | ((height - 1) << 14);
+    b.append(char(0x2F));
+    for (int i = 0; i < 4; ++i) b.append(char((bits >> (8 * i)) & 0xFF));
+    b.append(QByteArray(8, '\0'));
+    qToLittleEndian<uint32_t>(uint32_t(b.size() - 8), b.data() + 4);
+    qToLittleEndian<uint32_t>(uint32_t(b.size() - 20), b.data() + 16);
+    return b;
+}
+
+}  // namespace
+
+TEST(ReaderCaps, TiffPixelsSidesAndWidth) {
+    for (const TCapCase& c : kCapCases) {
+        SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height);
+        const QByteArray tiff = TiffHeader(uint32_t(c.Width), uint32_t(c.Height));
+        ExpectHeaderCap<TPictureInfo>(c, [&] { return ReadTiffInfo(tiff); });
+        // The strip lies past the end: refused at the first strip, whatever the size.
+        ExpectCap(c, RefusalOf([&] { DecodeTiffToTable(tiff); }));
+    }
+    const QByteArray huge = TiffHeader(65536, 65536);
+    EXPECT_EQ(RefusalOf([&] { ReadTiffInfo(huge); }), PictureTooBig(65536, 65536));
+}
+
+TEST(ReaderCaps, PnmPixelsSidesAndWidth) {
+    for (const TCapCase& c : kCapCases) {
+        for (const char* kind : {"P6", "P5", "P4", "P3", "P1"}) {
+            SCOPED_TRACE(testing::Message() << kind << " " << c.Width << " x " << c.Height);
+            const QByteArray pnm =
+                QStringLiteral("%1 %2 %3 255\n").arg(QLatin1String(kind)).arg(c.Width).arg(c.Height).toLatin1() + "1 2";
+            ExpectHeaderCap<TPictureInfo>(c, [&] { return ReadPnmInfo(pnm); });
+            // Too short for any of these sizes: refused before the table is made.
+            ExpectCap(c, RefusalOf([&] { DecodePnmToTable(pnm); }));
+        }
+    }
+}
+
+TEST(ReaderCaps, GifPixelsSidesAndWidth) {
+    for (const TCapCase& c : kCapCases) {
+        if (c.Width > 65535 || c.Height > 65535) continue;  // beyond what a GIF header can say
+        SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height);
+        QByteArray gif("GIF89a");
+        char size[4];
+        qToLittleEndian<uint16_t>(uint16_t(c.Width), size);
+        qToLittleEndian<uint16_t>(uint16_t(c.Height), size + 2);
+        gif.append(size, 4).append(QByteArray(3, '\0')).append(';');
+        ExpectHeaderCap<TPictureInfo>(c, [&] { return ReadGifInfo(gif); });
+        ExpectCap(c, RefusalOf([&] { DecodeGifToTable(gif); }));  // no frame follows
+    }
+}
+
+TEST(ReaderCaps, WebpPixelsSidesAndWidth) {
+    for (const TCapCase& c : kCapCases) {
+        if (c.Width > 16384 || c.Height > 16384) continue;  // beyond what a lossless header can say
+        SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height);
+        const QByteArray webp = WebpHeader(uint32_t(c.Width), uint32_t(c.Height));
+        ExpectHeaderCap<TPictureInfo>(c, [&] { return ReadWebpInfo(webp); });
+        if (c.Refused != TCap::None || int64_t(c.Width) * c.Height < 20'000'000)  // the codec sizes its output first
+            ExpectCap(c, RefusalOf([&] { DecodeWebpToTable(webp); }));
+    }
 }

@@ -210,7 +210,8 @@ private slots:
         files.Queue(picture, TLoadSaveImage::kFilterAllImages);
         QVERIFY(loader.LoadImage(image));
         QCOMPARE(files.Requests[0].Request.Title, QStringLiteral("Load image"));
-        QCOMPARE(files.Requests[0].Request.Filters.last(), QStringLiteral("All images (*.jpg *.jpeg *.bmp *.png)"));
+        QCOMPARE(files.Requests[0].Request.Filters.at(TLoadSaveImage::kFilterAllImages - 1),
+                 QStringLiteral("All images (*.jpg *.jpeg *.bmp *.png *.tif *.tiff *.pbm *.pgm *.ppm *.pnm *.gif *.webp)"));
         QCOMPARE(status->text(), QStringLiteral(" Image loaded successfully"));
 
         rep.QuestionAnswers = {true};

@@ -1,6 +1,7 @@
 // Loading a picture: the main window, the comparison window's reader and lumivex-cli
 // read the same file to the same table or refuse it with the same message; the main
 // window reads off its UI thread and the latest load wins.
+#include <QBuffer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -157,6 +158,33 @@ private slots:
         QTest::newRow("12-bit jpeg") << "deep.jpg" << ReadAll(kData + "/jpeg/monkey12.jpg") << false;
         QTest::newRow("damaged rle bmp") << "badrle.bmp" << ReadAll(kData + "/bmpsuite/b/badrle.bmp") << false;
         QTest::newRow("missing file") << "" << QByteArray() << false;
+        // The course's other formats, made here by the program's own writers or as bytes.
+        const auto written = [](bool (*write)(const TImgTabBGR&, QIODevice&)) {
+            QImage picture = Pattern(9, 6);
+            TImgTabBGR table;
+            ImageToImgTab(picture, table, nullptr, nullptr);
+            QBuffer out;
+            out.open(QIODevice::WriteOnly);
+            write(table, out);
+            return out.data();
+        };
+        const QByteArray tiff = written(WriteTiffOfTable);
+        const QByteArray ppm = written(WritePpmOfTable);
+        const QByteArray gif("GIF89a\x02\0\x01\0\x80\0\0\xff\x00\x00\x00\x00\xff,\0\0\0\0\x02\0\x01\0\0\x02\x02\x44\x0a\0;", 35);
+        QTest::newRow("tiff named .jpg") << "scan.jpg" << tiff << true;
+        QTest::newRow("ppm named .tif") << "frame.tif" << ppm << true;
+        QTest::newRow("16-bit pgm named .png")
+            << "deep.png" << QByteArray("P5 3 1 65535\n\x00\x80\xff\xff\x80\x80", 19) << true;
+        QTest::newRow("plain pbm named .bmp") << "bits.bmp" << QByteArray("P1\n# two rows\n4 2\n0101\n1010\n") << true;
+        QTest::newRow("gif named .webp") << "anim.webp" << gif << true;
+        QTest::newRow("tiff header only") << "head.tif" << tiff.left(8) << false;
+        QTest::newRow("tiff cut in its strips") << "cut.tiff" << tiff.left(tiff.size() - 40) << false;
+        QTest::newRow("ppm cut") << "cut.ppm" << ppm.left(ppm.size() - 1) << false;
+        QTest::newRow("pgm value above maxval") << "over.pgm" << QByteArray("P2 2 1 3\n1 4\n") << false;
+        QTest::newRow("pgm 0 pixels wide") << "empty.pgm" << QByteArray("P5 0 1 255\n") << false;
+        QTest::newRow("ppm promising 65536 x 65536") << "huge.ppm" << QByteArray("P6 65536 65536 255\n") << false;
+        QTest::newRow("gif cut") << "cut.gif" << gif.left(30) << false;
+        QTest::newRow("webp cut") << "cut.webp" << QByteArray("RIFF\x20\0\0\0WEBPVP8L\x10\0\0\0\x2f", 21) << false;
     }
     void everyReaderGivesTheSameTableOrMessage() {
         QFETCH(QString, name);

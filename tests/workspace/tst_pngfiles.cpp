@@ -62,15 +62,16 @@ private slots:
         dlg_.QueueCancel();
         Trigger("MMLoadToSrc");
         const QStringList open = dlg_.Requests.last().Request.Filters;
-        QCOMPARE(open.size(), 4);
+        QCOMPARE(open.size(), 8);
         QVERIFY(open[TLS::kFilterJpeg - 1].startsWith("JPEG"));
         QVERIFY(open[TLS::kFilterBmp - 1].startsWith("BMP"));
         QVERIFY(open[TLS::kFilterPng - 1].contains("*.png"));
-        for (const char* pattern : {"*.jpg", "*.jpeg", "*.bmp", "*.png"})
+        for (const char* pattern : {"*.jpg", "*.jpeg", "*.bmp", "*.png", "*.tif", "*.tiff", "*.pbm", "*.pgm", "*.ppm",
+                                    "*.pnm", "*.gif", "*.webp"})
             QVERIFY2(open[TLS::kFilterAllImages - 1].contains(QLatin1String(pattern)), pattern);
         dlg_.QueueCancel();
         Trigger("MMSaveFromSrc");
-        QCOMPARE(dlg_.Requests.last().Request.Filters, open.mid(0, 3));
+        QCOMPARE(dlg_.Requests.last().Request.Filters.mid(0, 3), open.mid(0, 3));
     }
 
     void pngLoadsThroughEveryFittingEntry_data() {

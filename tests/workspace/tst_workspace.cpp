@@ -314,7 +314,7 @@ private slots:
 
     void dialogsStartInTheFolderOfTheLastLoad() {
         LoadMain(Suite("g/rgb24.bmp"), 2);
-        QCOMPARE(dlg_.Requests.last().Request.Filters.size(), 4);  // JPEG, BMP, PNG, all images
+        QCOMPARE(dlg_.Requests.last().Request.Filters, TLoadSaveImage::OpenFilters());
         dlg_.Queue(tmp_.filePath("a.bmp"), 2);
         Trigger("MMSaveFromDest");
         QCOMPARE(dlg_.Requests.last().Request.InitialDir, QFileInfo(Suite("g/rgb24.bmp")).absolutePath());

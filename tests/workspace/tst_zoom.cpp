@@ -354,7 +354,7 @@ private slots:
         std::unique_ptr<QMimeData> txt(Files({notes}));
         QVERIFY(Drop(kSlotFinish, txt.get()));
         QCOMPARE(rep_.Texts().size(), 1);
-        QVERIFY2(rep_.Texts().front().contains(U("не является изображением JPEG, BMP или PNG")),
+        QVERIFY2(rep_.Texts().front().contains(U("не является изображением JPEG, BMP, PNG, TIFF, PBM/PGM/PPM, GIF или WebP")),
                  qPrintable(rep_.Texts().front()));
         QVERIFY(Ws().TrgImgTab == before);
         // A damaged BMP: refused with its message, the image kept.
