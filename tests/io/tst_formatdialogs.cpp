@@ -8,6 +8,7 @@
 
 #include "EngineImgLoadSave01.h"
 #include "ImageControl.h"
+#include "ImageDocument.h"
 #include "Recorders.h"
 #include "ScriptedDialogs.h"
 
@@ -38,6 +39,7 @@ class TestFormatDialogs : public QObject {
     QTemporaryDir tmp_;
     QWidget owner_;
     TImageControl* image_ = nullptr;
+    TImageDocument doc_;  // the slot the picture control shows
     QLabel* status_ = nullptr;
     TRecordingReporter rep_;
     TScriptedDialogs dlg_;
@@ -46,6 +48,8 @@ class TestFormatDialogs : public QObject {
 private slots:
     void init() {
         image_ = new TImageControl(&owner_);
+        doc_.Restore({});
+        image_->SetDocument(&doc_);
         status_ = new QLabel(&owner_);
         dlg_.Requests.clear();
         loader_ = std::make_unique<TLS>(nullptr, status_, &dlg_, &rep_);
