@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the engine's threaded code with ThreadSanitizer (clang, LLVM's OpenMP with
 # its Archer tool, which makes OpenMP's barriers and hand-offs visible to the
-# sanitizer) into build-tsan/ and runs the engine, filter, histogram and frequency
-# tests and lumivex-cli's thread test at 2 and at 3 threads. Exit status 1 on any
-# report or failed test.
+# sanitizer) into build-tsan/ and runs the engine, filter, histogram, frequency,
+# restoration, morphology and colour tests and lumivex-cli's thread test at 2 and at
+# 3 threads. Exit status 1 on any report or failed test.
 #
 # Left out on purpose: the window tests (Qt and QtConcurrent are not instrumented:
 # their hand-offs are invisible, so the reports inside them are false) and tests
@@ -24,7 +24,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPI
   -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread \
   -DOpenMP_CXX_FLAGS=-fopenmp=libomp -DOpenMP_CXX_LIB_NAMES=omp -DOpenMP_omp_LIBRARY="$llvm/libomp.so" \
   -DLUMIVEX_BENCHMARKS=OFF >/dev/null
-tests=(engine_tests filters_tests histogram_tests frequency_tests)
+tests=(engine_tests filters_tests histogram_tests frequency_tests restoration_tests morphology_tests colour_tests)
 cmake --build "$build" -j "$(nproc)" --target "${tests[@]}" lumivex-cli
 
 export OMP_TOOL_LIBRARIES="$llvm/libarcher.so"
