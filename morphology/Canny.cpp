@@ -12,14 +12,6 @@ namespace {
 constexpr int kSmooth[5][5] = {
     {2, 4, 5, 4, 2}, {4, 9, 12, 9, 4}, {5, 12, 15, 12, 5}, {4, 9, 12, 9, 4}, {2, 4, 5, 4, 2}};
 
-void ClampedRow(const TGreyPlane& p, int r, int pad, int32_t* out) {
-    r = std::clamp(r, 0, p.H - 1);
-    const uint8_t* row = p.Pix.data() + size_t(r) * size_t(p.W);
-    for (int i = 0; i < pad; ++i) out[i] = row[0];
-    for (int x = 0; x < p.W; ++x) out[pad + x] = row[x];
-    for (int i = 0; i < pad; ++i) out[pad + p.W + i] = row[p.W - 1];
-}
-
 void SmoothPlane(const TGreyPlane& y, TGreyPlane& p) {
     const int w = y.W;
     p.W = y.W;

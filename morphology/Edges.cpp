@@ -3,27 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Brightness.h"
 #include "GistogramStatistics.h"
-#include "GistogramTransform.h"
 #include "Morphology.h"
 #include "Threads.h"
 
 namespace lumivex {
 
-namespace {
-
-// Y by the sum of squares of a pixel's channels, the histogram's own table copied
-// into bytes once: a lookup per pixel without a call.
-const std::vector<uint8_t>& BrightnessBytes() {
-    static const std::vector<uint8_t> table = [] {
-        std::vector<uint8_t> t(3 * 255 * 255 + 1);
-        for (size_t s = 0; s < t.size(); ++s) t[s] = uint8_t(TBrightnessMap::BrightnessOfSum(uint32_t(s)));
-        return t;
-    }();
-    return table;
-}
-
-// Row R of the plane widened by Pad pixels at each end, each the nearest pixel.
 void ClampedRow(const TGreyPlane& p, int r, int pad, int32_t* out) {
     r = std::clamp(r, 0, p.H - 1);
     const uint8_t* row = p.Pix.data() + size_t(r) * size_t(p.W);
@@ -32,11 +18,9 @@ void ClampedRow(const TGreyPlane& p, int r, int pad, int32_t* out) {
     for (int i = 0; i < pad; ++i) out[pad + p.W + i] = row[p.W - 1];
 }
 
-}  // namespace
-
 bool BrightnessPlane(const TImgTabBGR& src, TGreyPlane& y) {
     if (!IsPictureTable(src)) return false;
-    const uint8_t* lut = BrightnessBytes().data();
+    const uint8_t* lut = BrightnessOfSumTable();
     const int w = TableWidth(src), h = TableHeight(src);
     y.W = w;
     y.H = h;

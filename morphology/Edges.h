@@ -21,6 +21,9 @@ struct TGreyPlane {
 // Y of every pixel, by the histogram's own brightness table. False for a table that
 // is not a picture (see IsPictureTable).
 bool BrightnessPlane(const TImgTabBGR& src, TGreyPlane& y);
+// Row R (clamped into the plane) widened by Pad pixels at each end, each the nearest
+// pixel: the neighbourhoods of the edge operators and Canny read it.
+void ClampedRow(const TGreyPlane& p, int r, int pad, int32_t* out);
 // The plane as a picture with B = G = R.
 void PlaneToTable(const TGreyPlane& plane, TImgTabBGR& dst);
 
