@@ -18,8 +18,8 @@ class TImageDocument : public QObject {
 public:
     TImageDocument();
 
-    // The pixels and their description. The main window's own commands work on them in
-    // place and then call Touched(); everything else goes through the setters below.
+    // The pixels and their description, for reading; changes go through the setters
+    // below, which say Changed().
     TImgTabBGR Table;
     TImageDesc Desc;
 
@@ -39,9 +39,6 @@ public:
     TSlotSnapshot Snapshot() const { return TSlotSnapshot{Table, Desc}; }
     // Takes the state back (an undo or redo step), moving its table in.
     void Restore(TSlotSnapshot state);
-
-    // Says that the table or the description changed by hand.
-    void Touched() { emit Changed(); }
 
 signals:
     // The table or the description changed: the views redraw, the title follows.

@@ -469,22 +469,20 @@ void TFormLumivex::MMCopyDestToSrcClick() {
     Undoable(tr(kUndoCopy), kSlotMain, [this] { CopySlot(ws_.TrgImgTab, ws_.SrcImgTab, ImageMain, kSlotMain); });
 }
 
-void TFormLumivex::ClearSlot(TImageControl* image, TImgTabBGR& table, int slot) {
+void TFormLumivex::ClearSlot(TImageControl* image, int slot) {
     ClearStatus();
     ShrinkGraphic(&image->Picture());
     image->Changed();
     FillImage(image, BackgroundColor());
-    table.clear();
-    table.shrink_to_fit();
-    MarkUnnamed(image);
+    SlotDoc(slot).Clear();
     ShowSlot(slot);
 }
 
 void TFormLumivex::MMMinSrcClick() {
-    Undoable(tr(kUndoClear), kSlotMain, [this] { ClearSlot(ImageMain, ws_.SrcImgTab, kSlotMain); });
+    Undoable(tr(kUndoClear), kSlotMain, [this] { ClearSlot(ImageMain, kSlotMain); });
 }
 void TFormLumivex::MMMinDestClick() {
-    Undoable(tr(kUndoClear), kSlotFinish, [this] { ClearSlot(TargetImage, ws_.TrgImgTab, kSlotFinish); });
+    Undoable(tr(kUndoClear), kSlotFinish, [this] { ClearSlot(TargetImage, kSlotFinish); });
 }
 
 void TFormLumivex::MMAboutClick() {

@@ -237,7 +237,7 @@ private:
     void DropLoad();
     void SaveFrom(TImageControl* image, int slot);
     void CopySlot(const TImgTabBGR& from, TImgTabBGR& to, TImageControl* toImage, int slot);
-    void ClearSlot(TImageControl* image, TImgTabBGR& table, int slot);
+    void ClearSlot(TImageControl* image, int slot);
     void FormClose();
     // True when the window may close: nothing unsaved, or the user said what to do.
     bool ConfirmExit();
