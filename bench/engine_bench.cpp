@@ -8,8 +8,10 @@
 #include <QTemporaryFile>
 
 #include "BenchPicture.h"
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
 #include "EngineImgService02.h"
+#include "ImageBitmaps.h"
 #include "ImageFormats.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "EngineImgService01.h"
 #include "DFilterService01.h"
 #include "KernelInsight.h"
+#include "KernelInsightPictures.h"
 #include "KernelMatrix.h"
 
 namespace {

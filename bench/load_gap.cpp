@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "Dialogs.h"
+#include "ImageBitmaps.h"
 #include "ImageFormats.h"
 #include "LumivexApp.h"
 #include "MainLumivex.h"

@@ -17,13 +17,13 @@ int Info(const QStringList& args) {
     const TImageKind kind = ImageKindOfContent(bytes);
     if (kind == TImageKind::Any) throw TFileError(NotAPictureText(path));
     if (kind == TImageKind::Jpeg) {
-        const QImage img = DecodeJpeg(bytes);
-        width = img.width();
-        height = img.height();
+        const TImgTabBGR table = DecodeJpegToTable(bytes);
+        width = TableWidth(table);
+        height = TableHeight(table);
         format = pf24bit;  // JPEG files always enter the program as 24-bit
     } else if (kind == TImageKind::Png) {
         TPngInfo info;
-        DecodePng(bytes, &info);  // a damaged body is an error too
+        DecodePngToTable(bytes, &info);  // a damaged body is an error too
         width = info.Width;
         height = info.Height;
         format = info.PixelFormat;
@@ -43,7 +43,7 @@ int Info(const QStringList& args) {
         width = info.Width;
         height = info.Height;
         format = info.PixelFormat;
-        if (IsAcceptedPixelFormat(format)) DecodeBmp(bytes);  // a damaged body is an error too
+        if (IsAcceptedPixelFormat(format)) DecodeBmpToTable(bytes);  // a damaged body is an error too
     }
     std::printf("%d %d %s\n", width, height, PixelFormatName(format).toLatin1().constData());
     return 0;

@@ -29,7 +29,7 @@ void PrintErr(const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // No display is needed or touched: only QtCore and QtGui's image classes are used.
+    // No display is needed or touched: the CLI links Qt Core and the codecs alone.
     QCoreApplication app(argc, argv);
     // Russian as the program speaks, English where the environment names it; the
     // toolkit's own texts never reach the command line.

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "Bitmaps.h"
 #include "EngineImgLoadSave01.h"
 #include "EngineImgService01.h"
 #include "ErrorHandler.h"

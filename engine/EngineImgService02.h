@@ -3,8 +3,6 @@
 // angle about a chosen pixel over a background colour. The source is only read;
 // the target is resized and filled. Absent sources or unknown modes leave the
 // target untouched without a word; a failure empties it and warns through Rep.
-#include <QColor>
-#include <QPalette>
 #include <cstdint>
 
 #include "EngineMainData01.h"
@@ -32,19 +30,18 @@ void Rotate90PlusMinus(const TImgTabBGR& src, char dir, TImgTabBGR& dst, IProgre
 
 // Colour values with a non-zero high byte are special. Those marked with
 // kSystemColorFlag name a colour of the application's palette (bits 8..15 the
-// QPalette::ColorGroup, bits 0..7 the QPalette::ColorRole); the window resolves
-// them when they are used, so they follow the current colour scheme, and hands the
-// routines a plain value.
+// palette's colour group, bits 0..7 its colour role; Bitmaps.h makes them from the
+// palette's own enums); the window resolves them when they are used, so they follow
+// the current colour scheme, and hands the routines a plain value.
 constexpr TColorValue kSystemColorFlag = 0xFF000000u;
-constexpr TColorValue SystemColorValue(QPalette::ColorGroup group, QPalette::ColorRole role) {
+constexpr TColorValue SystemColorValue(int group, int role) {
     return kSystemColorFlag | (TColorValue(group & 0xFF) << 8) | TColorValue(role & 0xFF);
 }
+// The palette's disabled group and text role, checked against the palette in Bitmaps.cpp.
+constexpr TColorValue kPaletteDisabled = 1;
+constexpr TColorValue kPaletteText = 6;
 // The colour of grey (disabled) text: the rotation panel's background at start.
-constexpr TColorValue kColorGrayText = SystemColorValue(QPalette::Disabled, QPalette::Text);
-
-inline TColorValue ColorValueFromQColor(const QColor& color) {
-    return ColorValueFromRgb(color.red(), color.green(), color.blue());
-}
+constexpr TColorValue kColorGrayText = SystemColorValue(kPaletteDisabled, kPaletteText);
 
 // Blue, green, red bytes the colour gives in a 24-bit bitmap. A special value gives
 // mid grey 127, 127, 127.

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QPainter>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -43,16 +42,6 @@ bool IntersectRects(TRect& result, const TRect& a, const TRect& b) {
     }
     result = r;
     return true;
-}
-
-void FillImage(QImage& picture, QSize controlSize, const QColor& color) {
-    if (picture.isNull()) {
-        if (controlSize.width() <= 0 || controlSize.height() <= 0) return;
-        picture = QImage(controlSize, QImage::Format_BGR888);
-        if (picture.isNull()) return;
-    }
-    QPainter painter(&picture);
-    painter.fillRect(QRect(QPoint(0, 0), controlSize), color);
 }
 
 bool ParseReal(const QString& text, QChar decimalSeparator, long double& value) {

@@ -1,8 +1,5 @@
 #pragma once
 // Small helpers shared by every window: colours, points, rectangles, number reading.
-#include <QColor>
-#include <QImage>
-#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -25,10 +22,6 @@ bool EqualPoints(const TPoint& a, const TPoint& b);
 void PointsToRect(const TPoint& a, const TPoint& b, TRect& rect);
 bool RectIsEmpty(const TRect& rect);
 bool IntersectRects(TRect& result, const TRect& a, const TRect& b);
-
-// Fills (0,0)-(controlSize) of the picture with one colour; an empty picture first
-// becomes a 24-bit bitmap of the control's size.
-void FillImage(QImage& picture, QSize controlSize, const QColor& color);
 
 // Texts of the refusal of a typed value: Russian source texts of the translation
 // context "TypedText", shown through QCoreApplication::translate.

@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Bitmaps.h"
 #include "DFilterPictures.h"
 #include "DFilterPopular.h"
 #include "DFilterService01.h"

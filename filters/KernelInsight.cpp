@@ -85,7 +85,7 @@ void KernelInsight(const TKernelMatrix& kernel, int32_t scale, TKernelInsight& o
     }
 }
 
-QRgb ResponseColour(double value, double max) {
+uint32_t ResponseColour(double value, double max) {
     double t = max > 0 ? value / max : 0.0;
     if (!(t > 0)) t = 0;  // NaN too
     if (t > 1) t = 1;
@@ -94,30 +94,7 @@ QRgb ResponseColour(double value, double max) {
     const TStop& a = kStops[k - 1];
     const TStop& b = kStops[k];
     const double f = (t - a.At) / (b.At - a.At);
-    return qRgb(Mix(a.R, b.R, f), Mix(a.G, b.G, f), Mix(a.B, b.B, f));
-}
-
-QImage ResponsePicture(const TKernelInsight& insight, int magnify) {
-    magnify = std::max(magnify, 1);
-    if (insight.Response.size() != size_t(kResponseSize) * kResponseSize) return {};
-    const int side = kResponseSize * magnify;
-    QImage image(side, side, QImage::Format_RGB32);
-    for (int y = 0; y < side; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < side; ++x) line[x] = ResponseColour(insight.At(y / magnify, x / magnify), insight.MaxResponse);
-    }
-    return image;
-}
-
-QImage ResponseLegend(int width, int height) {
-    if (width < 1 || height < 1) return {};
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        const double t = height == 1 ? 1.0 : double(height - 1 - y) / (height - 1);
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line, line + width, ResponseColour(t, 1.0));
-    }
-    return image;
+    return 0xFF000000u | uint32_t(Mix(a.R, b.R, f)) << 16 | uint32_t(Mix(a.G, b.G, f)) << 8 | uint32_t(Mix(a.B, b.B, f));
 }
 
 }  // namespace lumivex

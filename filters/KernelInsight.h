@@ -3,7 +3,6 @@
 // checkerboard, and the magnitude of its 2-D discrete Fourier transform, divided by
 // the scale so that each number is the filter's gain at that frequency. The
 // corrections to 0..255 that follow the division are not linear and are left out.
-#include <QImage>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -41,12 +40,7 @@ void KernelInsight(const TKernelMatrix& kernel, int32_t scale, TKernelInsight& o
 
 // The colour of a gain on the response picture's scale 0..max: dark for 0, light
 // for max, the lightness rising all the way. A max of 0 or less gives the dark end.
-QRgb ResponseColour(double value, double max);
-
-// The response drawn magnified (nearest neighbour), zero frequency at the centre.
-QImage ResponsePicture(const TKernelInsight& insight, int magnify);
-
-// The colour scale as a vertical bar, max at the top and 0 at the bottom.
-QImage ResponseLegend(int width, int height);
+// The value is a 32-bit bitmap's pixel: 0xFF, then red, green and blue bytes.
+uint32_t ResponseColour(double value, double max);
 
 }  // namespace lumivex

@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <functional>
 
-#include "KernelInsight.h"
+#include "KernelInsightPictures.h"
 
 class QLabel;
 

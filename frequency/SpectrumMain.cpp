@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "Bitmaps.h"
 #include "DFilterService01.h"
 #include "EngineImgService01.h"
 #include "EngineMainData01.h"

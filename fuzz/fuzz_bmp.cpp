@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "FuzzSupport.h"
+#include "ImageBitmaps.h"
 #include "ImageFormats.h"
 
 using namespace lumivex;

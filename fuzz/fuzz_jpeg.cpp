@@ -5,6 +5,7 @@
 #include <jpeglib.h>
 
 #include "FuzzSupport.h"
+#include "ImageBitmaps.h"
 #include "ImageFormats.h"
 
 using namespace lumivex;

@@ -2,6 +2,7 @@
 #include <QImage>
 
 #include "FuzzSupport.h"
+#include "ImageBitmaps.h"
 #include "ImageFormats.h"
 
 using namespace lumivex;

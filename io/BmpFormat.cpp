@@ -4,6 +4,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "EngineImgService01.h"
@@ -13,6 +14,13 @@
 namespace lumivex {
 
 namespace {
+
+// A palette colour: red in bits 16..23, green 8..15, blue 0..7.
+using TRgb = uint32_t;
+constexpr TRgb Rgb(uint32_t r, uint32_t g, uint32_t b) { return (r << 16) | (g << 8) | b; }
+constexpr uchar Red(TRgb c) { return uchar(c >> 16); }
+constexpr uchar Green(TRgb c) { return uchar(c >> 8); }
+constexpr uchar Blue(TRgb c) { return uchar(c); }
 
 enum : uint32_t { kBiRgb = 0, kBiRle8 = 1, kBiRle4 = 2, kBiBitfields = 3, kBiJpeg = 4, kBiPng = 5, kBiAlphaBitfields = 6 };
 
@@ -163,7 +171,7 @@ uint8_t FormatOf(const Header& h) {
     }
 }
 
-std::vector<QRgb> ReadPalette(const Reader& rd, const Header& h) {
+std::vector<TRgb> ReadPalette(const Reader& rd, const Header& h) {
     const uint32_t maxColors = 1u << h.bitCount;
     const int entry = h.os2 ? 3 : 4;
     const qint64 room = (h.offBits - h.paletteOffset) / entry;
@@ -179,32 +187,32 @@ std::vector<QRgb> ReadPalette(const Reader& rd, const Header& h) {
     }
     if (count <= 0) throw TFileError(Bad(kNoPalette));
     if (!rd.Has(h.paletteOffset, count * entry)) throw TFileError(Bad(kCut));
-    std::vector<QRgb> pal(static_cast<size_t>(count));
+    std::vector<TRgb> pal(static_cast<size_t>(count));
     for (qint64 i = 0; i < count; ++i) {
         const uchar* p = rd.data + h.paletteOffset + i * entry;
-        pal[size_t(i)] = qRgb(p[2], p[1], p[0]);
+        pal[size_t(i)] = Rgb(p[2], p[1], p[0]);
     }
     return pal;
 }
 
-inline void Put(QImage& img, int x, int y, QRgb c) {
-    uchar* d = img.scanLine(y) + 3 * x;
-    d[0] = uchar(qBlue(c));
-    d[1] = uchar(qGreen(c));
-    d[2] = uchar(qRed(c));
+inline void Put(uchar* d, TRgb c) {
+    d[0] = Blue(c);
+    d[1] = Green(c);
+    d[2] = Red(c);
 }
 
 // Runs and absolute blocks that reach past the right edge are clipped at the row
 // end, as the common readers do: some writers pad every row with such runs. The
 // clipped part of an absolute block is still skipped in the stream.
-void DecodeRle(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, QImage& img) {
+void DecodeRle(const Reader& rd, const Header& h, const std::vector<TRgb>& pal, IPictureLines& img) {
     const bool rle4 = h.compression == kBiRle4;
     const auto colour = [&](uint32_t index) {
         if (index >= pal.size()) throw TFileError(Bad(kIndex));
         return pal[index];
     };
     // Pixels the stream skips keep the first palette colour.
-    img.fill(QColor(pal[0]));
+    for (int y = 0; y < h.height; ++y)
+        for (int x = 0; x < h.width; ++x) Put(img.Line(y) + 3 * x, pal[0]);
     qint64 pos = h.offBits;
     int x = 0, line = 0;  // line counts from the bottom
     const auto row = [&] { return h.height - 1 - line; };
@@ -222,7 +230,7 @@ void DecodeRle(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, 
             const int n = inside(count);
             for (int i = 0; i < n; ++i) {
                 const uint32_t idx = rle4 ? ((i & 1) ? (value & 0x0F) : (value >> 4)) : value;
-                Put(img, x++, row(), colour(idx));
+                Put(img.Line(row()) + 3 * x++, colour(idx));
             }
             continue;
         }
@@ -246,7 +254,7 @@ void DecodeRle(const Reader& rd, const Header& h, const std::vector<QRgb>& pal, 
             for (int i = 0; i < n; ++i) {
                 const uchar b = rd.data[pos + (rle4 ? i / 2 : i)];
                 const uint32_t idx = rle4 ? ((i & 1) ? (b & 0x0F) : (b >> 4)) : b;
-                Put(img, x++, row(), colour(idx));
+                Put(img.Line(row()) + 3 * x++, colour(idx));
             }
             pos += padded;
         }
@@ -263,7 +271,7 @@ qint64 PlainRowBytes(const Reader& rd, const Header& h) {
 // Turns the stored rows of an uncompressed file into BGR bytes, one row at a time.
 class RowDecoder {
 public:
-    RowDecoder(const Header& h, std::vector<QRgb> pal) : h_(h), pal_(std::move(pal)) {
+    RowDecoder(const Header& h, std::vector<TRgb> pal) : h_(h), pal_(std::move(pal)) {
         if (h.bitCount != 16 && h.bitCount != 32) return;
         uint32_t m[3];
         if (h.hasMasks) std::memcpy(m, h.masks, sizeof m);
@@ -285,10 +293,7 @@ public:
             for (int x = 0; x < w; ++x) {
                 const uint32_t idx = h_.bitCount == 8 ? s[x] : ((x & 1) ? (s[x / 2] & 0x0F) : (s[x / 2] >> 4));
                 if (idx >= pal_.size()) return false;
-                const QRgb c = pal_[idx];
-                d[3 * x] = uchar(qBlue(c));
-                d[3 * x + 1] = uchar(qGreen(c));
-                d[3 * x + 2] = uchar(qRed(c));
+                Put(d + 3 * x, pal_[idx]);
             }
             break;
         case 16:
@@ -306,18 +311,18 @@ public:
 
 private:
     const Header& h_;
-    std::vector<QRgb> pal_;
+    std::vector<TRgb> pal_;
     Channel ch_[3];
 };
 
 void ThrowBadIndex() { throw TFileError(Bad(kIndex)); }
 
-void DecodePlain(const Reader& rd, const Header& h, std::vector<QRgb> pal, QImage& img) {
+void DecodePlain(const Reader& rd, const Header& h, std::vector<TRgb> pal, IPictureLines& img) {
     const qint64 rowBytes = PlainRowBytes(rd, h);
     const RowDecoder dec(h, std::move(pal));
     for (int r = 0; r < h.height; ++r) {
         const int y = h.topDown ? r : h.height - 1 - r;
-        if (!dec.Row(rd.data + h.offBits + rowBytes * r, img.scanLine(y))) ThrowBadIndex();
+        if (!dec.Row(rd.data + h.offBits + rowBytes * r, img.Line(y))) ThrowBadIndex();
     }
 }
 
@@ -343,24 +348,22 @@ Header AcceptedHeader(const Reader& rd, TBmpInfo* info) {
 
 }  // namespace
 
-QImage DecodeBmp(const QByteArray& bytes, TBmpInfo* info) {
+void DecodeBmpInto(const QByteArray& bytes, IPictureLines& img, TBmpInfo* info) {
     const Reader rd{reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), bytes.size()};
     const Header h = AcceptedHeader(rd, info);
     const bool rle = h.compression == kBiRle4 || h.compression == kBiRle8;
     if (rle && h.topDown) throw TFileError(Bad(kRleTopDown));
-    std::vector<QRgb> pal;
+    std::vector<TRgb> pal;
     if (h.bitCount <= 8) pal = ReadPalette(rd, h);
     // A short file is refused before its picture is allocated: a few bytes must not
     // ask for hundreds of megabytes. (A short RLE stream may describe a large picture.)
     if (!rle) PlainRowBytes(rd, h);
-    QImage img(h.width, h.height, QImage::Format_BGR888);
-    if (img.isNull())
+    if (!img.Start(h.width, h.height))
         throw TFileError(QCoreApplication::translate("BmpFormat", "Недостаточно памяти для изображения %1 x %2.")
                              .arg(h.width)
                              .arg(h.height));
     if (rle) DecodeRle(rd, h, pal, img);
     else DecodePlain(rd, h, std::move(pal), img);
-    return img;
 }
 
 namespace {
@@ -428,6 +431,24 @@ std::vector<uchar> HeadBytes(Source& src) {
     return std::vector<uchar>(p, p + n);
 }
 
+class TTableLines final : public IPictureLines {
+public:
+    explicit TTableLines(TImgTabBGR& tab) : tab_(tab) {}
+    bool Start(int width, int height) override {
+        try {
+            tab_.assign(size_t(height), std::vector<uint8_t>(size_t(width) * 3));
+        } catch (const std::bad_alloc&) {
+            TImgTabBGR().swap(tab_);
+            return false;
+        }
+        return true;
+    }
+    uint8_t* Line(int y) override { return tab_[size_t(y)].data(); }
+
+private:
+    TImgTabBGR& tab_;
+};
+
 TImgTabBGR ReadTable(Source& src, qint64 chunkBytes) {
     const std::vector<uchar> head = HeadBytes(src);
     const Reader rd{head.data(), qint64(head.size()), src.Size()};
@@ -435,14 +456,14 @@ TImgTabBGR ReadTable(Source& src, qint64 chunkBytes) {
     TImgTabBGR tab;
     if (h.compression == kBiRle4 || h.compression == kBiRle8) {
         // Compressed rows have no fixed place in the file: RLE files (small, rare)
-        // are decoded whole, through the bitmap.
+        // are decoded whole.
         const uchar* all = src.Get(0, src.Size());
         if (!all) throw TFileError(Bad(kCut));
-        BitMapToImgTab(DecodeBmp(QByteArray::fromRawData(reinterpret_cast<const char*>(all), qsizetype(src.Size()))),
-                       tab, nullptr, nullptr);
+        TTableLines lines(tab);
+        DecodeBmpInto(QByteArray::fromRawData(reinterpret_cast<const char*>(all), qsizetype(src.Size())), lines);
         return tab;
     }
-    std::vector<QRgb> pal;
+    std::vector<TRgb> pal;
     if (h.bitCount <= 8) pal = ReadPalette(rd, h);
     const qint64 rowBytes = PlainRowBytes(rd, h);
     const RowDecoder dec(h, std::move(pal));
@@ -526,19 +547,19 @@ qint64 PutBmpHeader24(int width, int height, uchar* p) {
 
 }  // namespace
 
-QByteArray EncodeBmp(const QImage& source) {
-    const QImage img = source.format() == QImage::Format_BGR888 ? source : source.convertToFormat(QImage::Format_BGR888);
-    if (img.isNull()) throw TFileError(QCoreApplication::translate("BmpFormat", "Нет изображения для сохранения."));
+QByteArray EncodeBmpRows(int width, int height, const TRowAt& rowAt) {
+    if (width <= 0 || height <= 0)
+        throw TFileError(QCoreApplication::translate("BmpFormat", "Нет изображения для сохранения."));
     uchar header[kBmpHeaderBytes];
-    const qint64 rowBytes = PutBmpHeader24(img.width(), img.height(), header);
-    const size_t pixelBytes = size_t(img.width()) * 3;
+    const qint64 rowBytes = PutBmpHeader24(width, height, header);
+    const size_t pixelBytes = size_t(width) * 3;
     // Every byte is written below: no need to clear the buffer first.
-    QByteArray out(qsizetype(kBmpHeaderBytes + rowBytes * img.height()), Qt::Uninitialized);
+    QByteArray out(qsizetype(kBmpHeaderBytes + rowBytes * height), Qt::Uninitialized);
     uchar* p = reinterpret_cast<uchar*>(out.data());
     std::memcpy(p, header, sizeof header);
-    for (int y = 0; y < img.height(); ++y) {
-        uchar* d = p + kBmpHeaderBytes + rowBytes * (img.height() - 1 - y);
-        std::memcpy(d, img.constScanLine(y), pixelBytes);
+    for (int y = 0; y < height; ++y) {
+        uchar* d = p + kBmpHeaderBytes + rowBytes * (height - 1 - y);
+        std::memcpy(d, rowAt(y), pixelBytes);
         std::memset(d + pixelBytes, 0, size_t(rowBytes) - pixelBytes);
     }
     return out;

@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QMimeData>
 
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
+#include "ImageBitmaps.h"
 #include "ImageDesc.h"
 #include "ImageDocument.h"
 

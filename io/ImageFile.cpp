@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <vector>
 
 #include "EngineImgService01.h"
 #include "ImageFormats.h"
@@ -35,7 +36,19 @@ TLoadedImage ReadBmp(QFile& file, const QString& path, int reserveTables) {
     if (!IsAcceptedPixelFormat(info.PixelFormat)) throw TRefusedPicture(RefusedFormatStatus(info.PixelFormat, false));
     if (!BitmapFitsTable(info.Width, info.Height)) {
         // A damaged body says so first; a sound one is refused by the conversion.
-        DecodeBmp(ReadOpenFile(file, path));
+        // The rows are only checked, each into the same line.
+        class TCheckedLines final : public IPictureLines {
+        public:
+            bool Start(int width, int) override {
+                line_.resize(size_t(width) * 3);
+                return true;
+            }
+            uint8_t* Line(int) override { return line_.data(); }
+
+        private:
+            std::vector<uint8_t> line_;
+        } lines;
+        DecodeBmpInto(ReadOpenFile(file, path), lines);
         throw TFileError(QCoreApplication::translate("TableRoutines", kMsgBitMapToImgTab));
     }
     Reserve(reserveTables, size_t(info.Width) * size_t(info.Height) * 3);

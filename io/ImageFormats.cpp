@@ -26,48 +26,6 @@ QString RefusedFormatStatus(uint8_t ordinal, bool fromClipboard) {
 
 bool IsAcceptedPixelFormat(uint8_t ordinal) { return ordinal <= pf32bit && ordinal != pf1bit; }
 
-uint8_t PixelFormatOfImage(const QImage& image) {
-    switch (image.format()) {
-    case QImage::Format_Mono:
-    case QImage::Format_MonoLSB: return pf1bit;
-    case QImage::Format_Indexed8:
-    case QImage::Format_Grayscale8: return pf8bit;
-    case QImage::Format_RGB555: return pf15bit;
-    case QImage::Format_RGB16: return pf16bit;
-    case QImage::Format_RGB888:
-    case QImage::Format_BGR888: return pf24bit;
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-    case QImage::Format_RGBX8888:
-    case QImage::Format_RGBA8888:
-    case QImage::Format_RGBA8888_Premultiplied: return pf32bit;
-    default: return pfCustom;
-    }
-}
-
-QImage DecodePng(const QByteArray& bytes, TPngInfo* info) {
-    const TImgTabBGR table = DecodePngToTable(bytes, info);
-    QImage img(TableWidth(table), TableHeight(table), QImage::Format_BGR888);
-    if (img.isNull()) throw std::bad_alloc();
-    for (int y = 0; y < img.height(); ++y) std::memcpy(img.scanLine(y), table[size_t(y)].data(), table[size_t(y)].size());
-    return img;
-}
-
-QByteArray EncodePng(const QImage& source) {
-    if (source.isNull()) throw TFileError(QCoreApplication::translate("PngFormat", "Изображение нельзя записать в PNG."));
-    const QImage img = source.convertToFormat(QImage::Format_BGR888);
-    if (img.isNull()) throw std::bad_alloc();
-    TImgTabBGR table(static_cast<size_t>(img.height()));
-    for (int y = 0; y < img.height(); ++y)
-        table[size_t(y)].assign(img.constScanLine(y), img.constScanLine(y) + size_t(img.width()) * 3);
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    WritePngOfTable(table, buffer);
-    return out;
-}
-
 void OpenFileForReading(QFile& file, const QString& path) {
     if (!QFileInfo(path).isFile())
         throw TFileError(QCoreApplication::translate("ImageFormats", "Файл не найден: %1").arg(path));

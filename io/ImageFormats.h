@@ -1,9 +1,9 @@
 #pragma once
-// Reading and writing BMP, JPEG and PNG images, without any window.
+// Reading and writing BMP, JPEG and PNG images, without any window and without
+// a bitmap class: the bitmap forms for the windows are in ImageBitmaps.h.
 #include <QByteArray>
 #include <QFile>
 #include <QIODevice>
-#include <QImage>
 #include <QString>
 #include <functional>
 #include <stdexcept>
@@ -20,8 +20,6 @@ QString PixelFormatName(uint8_t ordinal);
 // The status text refusing a picture of that format, read from a file or from the clipboard.
 QString RefusedFormatStatus(uint8_t ordinal, bool fromClipboard);
 bool IsAcceptedPixelFormat(uint8_t ordinal);
-// The pixel format a bitmap held in memory has (clipboard bitmaps).
-uint8_t PixelFormatOfImage(const QImage& image);
 
 // A JPEG file of more scans is refused (common encoders write at most a few dozen).
 constexpr int kMaxJpegScans = 100;
@@ -35,28 +33,35 @@ struct TBmpInfo {
     uint8_t PixelFormat = pfCustom;
 };
 TBmpInfo ReadBmpInfo(const QByteArray& bytes);
-// Decodes a BMP of an accepted format into a 24-bit (Format_BGR888) image.
-// Throws TFileError on a damaged, truncated or unsupported file.
-QImage DecodeBmp(const QByteArray& bytes, TBmpInfo* info = nullptr);
-// A 24-bit uncompressed bottom-up BMP file of the image.
-QByteArray EncodeBmp(const QImage& image);
+
+// Where a whole-picture decoder puts its pixels: Start is told the size once (false:
+// no memory for it), then Line(y) is where row Y's blue, green, red bytes go.
+class IPictureLines {
+public:
+    virtual ~IPictureLines() = default;
+    virtual bool Start(int width, int height) = 0;
+    virtual uint8_t* Line(int y) = 0;
+};
+// The rows of a finished picture for an encoder: row Y's blue, green, red bytes.
+using TRowAt = std::function<const uint8_t*(int y)>;
+
+// Decodes a BMP of an accepted format, the whole file in memory at once, into Lines
+// (24-bit rows). Throws TFileError on a damaged, truncated or unsupported file.
+void DecodeBmpInto(const QByteArray& bytes, IPictureLines& lines, TBmpInfo* info = nullptr);
+// A 24-bit uncompressed bottom-up BMP file of Height rows of Width pixels.
+QByteArray EncodeBmpRows(int width, int height, const TRowAt& rowAt);
 
 // True when the bytes start like a JPEG stream.
 bool LooksLikeJpeg(const QByteArray& bytes);
 // Decodes at full size to 24 bits (grayscale and CMYK/YCCK included). Progress goes
 // over 0..100 and back to 0 when the run ends, however it ends.
-QImage DecodeJpeg(const QByteArray& bytes, IProgress* progress = nullptr);
-// Baseline (or progressive) JPEG of a 24-bit image; quality 1..100.
-QByteArray EncodeJpeg(const QImage& image, int quality, bool progressive, IProgress* progress = nullptr);
+void DecodeJpegInto(const QByteArray& bytes, IPictureLines& lines, IProgress* progress = nullptr);
+// Baseline (or progressive) JPEG of Height rows of Width pixels; quality 1..100.
+QByteArray EncodeJpegRows(int width, int height, const TRowAt& rowAt, int quality, bool progressive,
+                          IProgress* progress = nullptr);
 
-// PNG (the plain-table reader and writer are in PictureFormats.h): the bitmap of
-// DecodePngToTable's table, and the PNG of a bitmap's pixels.
-QImage DecodePng(const QByteArray& bytes, TPngInfo* info = nullptr);
-// An 8-bit RGB PNG of the picture.
-QByteArray EncodePng(const QImage& image);
-
-// The table BitMapToImgTab makes of DecodeBmp's or DecodeJpeg's bitmap, decoded
-// straight into the table's rows where the format allows. The table limits are the
+// The table BitMapToImgTab makes of DecodeBmp's or DecodeJpeg's bitmap (ImageBitmaps.h),
+// decoded straight into the table's rows where the format allows. The table limits are the
 // caller's to check (BitmapFitsTable).
 TImgTabBGR DecodeBmpToTable(const QByteArray& bytes);
 // The same table read from In (open, seekable, the file starting at its position) in

@@ -134,13 +134,10 @@ namespace {
 
 // Where the decoder puts the picture. Line(y) is where row Y's blue, green, red bytes
 // go; Commit(y) is called once they are there.
-struct TBitmapLines {
-    QImage Image;
-    bool Start(int width, int height) {
-        Image = QImage(width, height, QImage::Format_BGR888);
-        return !Image.isNull();
-    }
-    uchar* Line(int y) { return Image.scanLine(y); }
+struct TSinkLines {
+    IPictureLines& Sink;
+    bool Start(int width, int height) { return Sink.Start(width, height); }
+    uchar* Line(int y) { return Sink.Line(y); }
     void Commit(int) {}
 };
 
@@ -344,10 +341,9 @@ bool Compress(int width, int height, RowAt rowAt, int quality, bool progressive,
 
 }  // namespace
 
-QImage DecodeJpeg(const QByteArray& bytes, IProgress* progress) {
-    TBitmapLines lines;
+void DecodeJpegInto(const QByteArray& bytes, IPictureLines& sink, IProgress* progress) {
+    TSinkLines lines{sink};
     Decompress(bytes, progress, lines);
-    return lines.Image;
 }
 
 TImgTabBGR DecodeJpegToTable(const QByteArray& bytes, IProgress* progress) {
@@ -356,13 +352,10 @@ TImgTabBGR DecodeJpegToTable(const QByteArray& bytes, IProgress* progress) {
     return std::move(lines.Table);
 }
 
-QByteArray EncodeJpeg(const QImage& source, int quality, bool progressive, IProgress* progress) {
-    const QImage img = source.format() == QImage::Format_BGR888 ? source : source.convertToFormat(QImage::Format_BGR888);
-    if (img.isNull())
-        throw TFileError(QCoreApplication::translate("JpegFormat", "Изображение нельзя записать в JPEG."));
+QByteArray EncodeJpegRows(int width, int height, const TRowAt& rowAt, int quality, bool progressive,
+                          IProgress* progress) {
     QByteArray out;
-    Compress(img.width(), img.height(), [&img](int y) { return img.constScanLine(y); }, quality, progressive,
-             progress, &out, nullptr);
+    Compress(width, height, rowAt, quality, progressive, progress, &out, nullptr);
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "Bitmaps.h"
 #include "EngineImgSelector01.h"
 #include "EngineMainData01.h"
 #include "ImageDesc.h"

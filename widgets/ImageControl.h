@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "Bitmaps.h"
 #include "Tables.h"
 
 namespace lumivex {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "Bitmaps.h"
 #include "EngineImgService02.h"
 
 namespace lumivex {

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "Bitmaps.h"
 #include "DFilterMain.h"
 #include "EngineExportDlg01.h"
 #include "ErrorHandler.h"

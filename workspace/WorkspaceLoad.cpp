@@ -10,6 +10,7 @@
 #include <atomic>
 #include <exception>
 
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
 #include "ImageDesc.h"
 #include "MainLumivex.h"

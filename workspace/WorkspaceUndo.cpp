@@ -1,6 +1,7 @@
 // The main window's undo and redo of image commands, and the question on exit.
 #include <QAction>
 
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
 #include "ImageDesc.h"
 #include "MainLumivex.h"

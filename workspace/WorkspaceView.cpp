@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
 #include "EngineImgSelector01.h"
 #include "EngineImgService02.h"

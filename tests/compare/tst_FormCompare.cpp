@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "Bitmaps.h"
 #include "CliRunner.h"
 #include "EngineImgService01.h"
 #include "FormCompare.h"

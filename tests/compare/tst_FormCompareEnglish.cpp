@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
 #include "FormCompare.h"
 #include "ImageCompare.h"

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
 #include "EngineImgService02.h"
 #include "Recorders.h"

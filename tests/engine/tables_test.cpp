@@ -3,6 +3,7 @@
 
 #include <QImage>
 
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
 #include "EngineMainData01.h"
 #include "Recorders.h"

@@ -218,18 +218,16 @@ TEST(KernelInsight, ScaleBelowOneAndZeroSumKernels) {
         for (double m : in.Response) ASSERT_TRUE(std::isfinite(m));
         EXPECT_NEAR(in.At(kResponseCentre, kResponseCentre), c.Centre, 1e-12);
         EXPECT_NEAR(in.At(0, 0), c.Corner, 1e-12);
-        const QImage picture = ResponsePicture(in, 2);
-        EXPECT_EQ(picture.size(), QSize(128, 128));
     }
 }
 
-int Lightness(QRgb c) { return 299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c); }
+int Lightness(uint32_t c) { return 299 * int((c >> 16) & 0xFF) + 587 * int((c >> 8) & 0xFF) + 114 * int(c & 0xFF); }
 
 TEST(KernelInsight, ColourScaleRisesInLightnessFromZeroToMax) {
-    const QRgb dark = ResponseColour(0, 5), light = ResponseColour(5, 5);
+    const uint32_t dark = ResponseColour(0, 5), light = ResponseColour(5, 5);
     int previous = -1;
     for (int n = 0; n <= 256; ++n) {
-        const QRgb c = ResponseColour(2.5 * n / 256, 2.5);
+        const uint32_t c = ResponseColour(2.5 * n / 256, 2.5);
         ASSERT_GT(Lightness(c), previous) << n;
         previous = Lightness(c);
     }
@@ -241,28 +239,8 @@ TEST(KernelInsight, ColourScaleRisesInLightnessFromZeroToMax) {
     EXPECT_EQ(ResponseColour(-1, 2.5), dark);
     EXPECT_EQ(ResponseColour(1, 0), dark);
     EXPECT_EQ(ResponseColour(std::nan(""), 2.5), dark);
-
-    const QImage legend = ResponseLegend(10, 128);
-    ASSERT_EQ(legend.size(), QSize(10, 128));
-    EXPECT_EQ(legend.pixel(3, 0), light);
-    EXPECT_EQ(legend.pixel(3, 127), dark);
-    EXPECT_GT(Lightness(legend.pixel(0, 40)), Lightness(legend.pixel(9, 90)));
-}
-
-TEST(KernelInsight, PictureMagnifiesEachFrequencyIntoABlock) {
-    TKernelInsight in;
-    KernelInsight(PopFilterH3, 1, in);
-    const QImage picture = ResponsePicture(in, 2);
-    ASSERT_EQ(picture.size(), QSize(128, 128));
-    for (auto [p, q] : {std::pair{0, 0}, std::pair{32, 32}, std::pair{10, 50}, std::pair{63, 1}}) {
-        SCOPED_TRACE(::testing::Message() << p << ", " << q);
-        const QRgb expected = ResponseColour(in.At(p, q), in.MaxResponse);
-        for (int dy = 0; dy < 2; ++dy)
-            for (int dx = 0; dx < 2; ++dx) EXPECT_EQ(picture.pixel(2 * q + dx, 2 * p + dy), expected);
-    }
-    // Sharpening: the corner at the top of the scale, the centre near its dark end.
-    EXPECT_EQ(picture.pixel(0, 0), ResponseColour(1, 1));
-    EXPECT_LT(Lightness(picture.pixel(64, 64)), Lightness(picture.pixel(0, 0)));
+    // Opaque pixels of a 32-bit bitmap.
+    for (uint32_t c : {dark, light, ResponseColour(1, 2)}) EXPECT_EQ(c >> 24, 0xFFu);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "Bitmaps.h"
 #include "DFilterMain.h"
 #include "DFilterPopular.h"
 #include "DFilterService01.h"

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "Bitmaps.h"
 #include "DFilterExplain.h"
 #include "DFilterMain.h"
 #include "DFilterPopular.h"

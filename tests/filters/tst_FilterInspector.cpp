@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 
+#include "Bitmaps.h"
 #include "DFilterExplain.h"
 #include "DFilterMain.h"
 #include "DFilterPopular.h"

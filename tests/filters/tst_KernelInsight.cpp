@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "Bitmaps.h"
 #include "DFilterMain.h"
 #include "DFilterPopular.h"
 #include "EngineImgService01.h"

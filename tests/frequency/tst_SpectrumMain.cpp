@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "Bitmaps.h"
 #include "CliRunner.h"
 #include "DFilterPopular.h"
 #include "EventCount.h"

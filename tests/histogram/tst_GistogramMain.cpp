@@ -21,6 +21,7 @@
 #include <memory>
 #include <random>
 
+#include "Bitmaps.h"
 #include "CliRunner.h"
 #include "EngineImgService01.h"
 #include "GistogramMain.h"

@@ -26,7 +26,8 @@ for f in bin/lumivex bin/lumivex-cli \
          share/icons/hicolor/48x48/apps/lumivex.png share/icons/hicolor/256x256/apps/lumivex.png \
          share/man/man1/lumivex.1.gz share/man/man1/lumivex-cli.1.gz \
          "share/lumivex/Filters/$starter" "share/lumivex/Filters/$starter_en" share/lumivex/translations/lumivex_en.qm \
-         share/doc/lumivex/copyright share/doc/lumivex/changelog.gz; do
+         share/doc/lumivex/copyright share/doc/lumivex/changelog.gz \
+         share/doc/lumivex-cli/copyright share/doc/lumivex-cli/changelog.gz; do
   [ -s "$prefix/$f" ] || fail "not installed: $f"
 done
 check "PNG icon of 48x48" bash -c "file '$prefix/share/icons/hicolor/48x48/apps/lumivex.png' | grep -q '48 x 48'"

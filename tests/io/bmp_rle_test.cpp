@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ImageBitmaps.h"
 #include "ImageFormats.h"
 
 using namespace lumivex;

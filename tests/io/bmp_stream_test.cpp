@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
 #include "BmpFixtures.h"
+#include "ImageBitmaps.h"
 #include "ImageFormats.h"
 #include "Threads.h"
 

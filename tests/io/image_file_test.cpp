@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
+#include "ImageBitmaps.h"
 #include "ImageFile.h"
 #include "ImageFormats.h"
 

@@ -15,8 +15,10 @@
 #include <jpeglib.h>
 #include <sys/resource.h>
 
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
 #include "BmpFixtures.h"
+#include "ImageBitmaps.h"
 #include "ImageFormats.h"
 #include "JpegTestWriter.h"
 #include "Recorders.h"

@@ -12,6 +12,7 @@
 #include <functional>
 #include <new>
 
+#include "Bitmaps.h"
 #include "EngineExportDlg01.h"
 #include "EngineImgLoadSave01.h"
 #include "EngineImgService01.h"
@@ -19,6 +20,7 @@
 #include "EngineImportDlg01.h"
 #include "EngineMainData01.h"
 #include "FileError.h"
+#include "ImageBitmaps.h"
 #include "ImageFormats.h"
 #include "Recorders.h"
 #include "TextImage.h"

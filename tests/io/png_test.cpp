@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "ImageBitmaps.h"
 #include "ImageFormats.h"
 #include "PngTestWriter.h"
 

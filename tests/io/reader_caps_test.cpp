@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "Bitmaps.h"
+#include "ImageBitmaps.h"
 #include "ImageFormats.h"
 #include "JpegTestWriter.h"
 #include "PngTestWriter.h"

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "Bitmaps.h"
 #include "EngineExportDlg01.h"
 #include "EngineImgService01.h"
 #include "EngineImportDlg01.h"

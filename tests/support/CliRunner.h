@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
 #include "PointEditorModel.h"
 

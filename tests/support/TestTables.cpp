@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
 
 namespace lumivex::test {

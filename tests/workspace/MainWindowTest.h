@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
 #include "LumivexApp.h"
 #include "MainLumivex.h"

@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "Bitmaps.h"
 #include "EngineImgLoadSave01.h"
+#include "ImageBitmaps.h"
 #include "ImageFile.h"
 #include "ImageFormats.h"
 #include "MainWindowTest.h"

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "Bitmaps.h"
 #include "ColorBox.h"
 #include "EngineImgService02.h"
 

@@ -6,6 +6,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "Bitmaps.h"
 #include "DFilterMain.h"
 #include "DFilterPopular.h"
 #include "DFilterService01.h"

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "AboutMain.h"
+#include "Bitmaps.h"
 #include "EngineImgLoadSave01.h"
 #include "EngineImgService01.h"
 #include "EngineImgService02.h"

@@ -12,8 +12,10 @@
 #include <QtTest>
 
 #include "AboutMain.h"
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
 #include "GistogramMain.h"
+#include "ImageBitmaps.h"
 #include "ImageDesc.h"
 #include "ImageFormats.h"
 #include "LumivexApp.h"

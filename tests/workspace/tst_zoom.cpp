@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
 #include "ImageDesc.h"
 #include "ImageZoom.h"
