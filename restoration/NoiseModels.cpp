@@ -163,4 +163,21 @@ std::vector<uint64_t> NoiseDifferenceCounts(const TImgTabBGR& clean, const TImgT
     return counts;
 }
 
+std::vector<double> NoiseDifferenceModel(const TNoiseSettings& s, const TImgTabBGR& clean) {
+    if (s.Model != TNoiseModel::Impulse) return NoiseLevelChances(s, -255, 255);
+    if (!NoiseSettingsValid(s) || !restoration::UsableTable(clean)) return {};
+    std::vector<uint64_t> values(256);
+    uint64_t n = 0;
+    for (const auto& row : clean)
+        for (uint8_t v : row) ++values[v], ++n;
+    std::vector<double> p(511);
+    p[255] = 1.0 - (s.P1 + s.P2);
+    for (int c = 0; c < 256; ++c) {
+        const double share = double(values[size_t(c)]) / double(n);
+        p[size_t(255 - c)] += s.P1 * share;
+        p[size_t(510 - c)] += s.P2 * share;
+    }
+    return p;
+}
+
 }  // namespace lumivex

@@ -90,4 +90,11 @@ std::vector<double> NoiseLevelChances(const TNoiseSettings& settings, int lo, in
 // or a table is unusable.
 std::vector<uint64_t> NoiseDifferenceCounts(const TImgTabBGR& clean, const TImgTabBGR& noisy);
 
+// The model's chance of each difference d = -255..255 (index d + 255) of a channel
+// value: for an additive model its level chances (before the clamping to 0..255);
+// impulse noise replaces values, so its chances follow the clean picture's values:
+// 1 - PA - PB at 0, PA at -c and PB at 255 - c for each value c. Empty for settings
+// out of range or, with impulse, an unusable Clean.
+std::vector<double> NoiseDifferenceModel(const TNoiseSettings& settings, const TImgTabBGR& clean);
+
 }  // namespace lumivex

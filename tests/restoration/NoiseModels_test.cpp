@@ -277,5 +277,24 @@ TEST(NoiseDistribution, DifferenceCountsEveryChannelValue) {
     EXPECT_TRUE(NoiseDifferenceCounts(TImgTabBGR{}, TImgTabBGR{}).empty());
 }
 
+TEST(NoiseDistribution, ImpulseModelFollowsTheCleanValuesAndAdditiveTheLevelChances) {
+    // Half the values 100, half 0: pepper moves the 100s by -100 and leaves the 0s.
+    TImgTabBGR clean(2, std::vector<uint8_t>(6, 100));
+    clean[1].assign(6, 0);
+    const TNoiseSettings impulse{TNoiseModel::Impulse, 0.1, 0.3, 0};
+    const std::vector<double> p = NoiseDifferenceModel(impulse, clean);
+    ASSERT_EQ(p.size(), 511u);
+    EXPECT_NEAR(p[255], 0.6 + 0.05, 1e-12);  // unchanged, and the pepper on the 0s
+    EXPECT_NEAR(p[155], 0.05, 1e-12);        // pepper on 100
+    EXPECT_NEAR(p[410], 0.15, 1e-12);        // salt on 100
+    EXPECT_NEAR(p[510], 0.15, 1e-12);        // salt on 0
+    double total = 0;
+    for (double v : p) total += v;
+    EXPECT_NEAR(total, 1.0, 1e-12);
+    const TNoiseSettings gauss{TNoiseModel::Gauss, 0, 10, 0};
+    EXPECT_EQ(NoiseDifferenceModel(gauss, clean), NoiseLevelChances(gauss, -255, 255));
+    EXPECT_TRUE(NoiseDifferenceModel(impulse, TImgTabBGR{}).empty());
+}
+
 }  // namespace
 }  // namespace lumivex
