@@ -24,6 +24,7 @@ struct TRestorationFilter {
     int D = kDefaultAlphaTrimD;     // alpha-trimmed mean only
     double Q = kDefaultContraharmonicQ;  // contraharmonic mean only
     int SMax = kDefaultAdaptiveMax;      // adaptive median only
+    bool operator==(const TRestorationFilter&) const = default;
 };
 
 // The parameter a filter takes besides its size.
