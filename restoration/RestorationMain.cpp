@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -265,6 +266,8 @@ QWidget* TFormRestoration::BuildNumbersGroup() {
     QFont bold = StTxtVerdict->font();
     bold.setBold(true);
     StTxtVerdict->setFont(bold);
+    // Two sentences, each of which may wrap: room for them before the first result.
+    StTxtVerdict->setMinimumHeight(4 * QFontMetrics(bold).lineSpacing());
     grid->addWidget(StTxtVerdict, 4, 0, 1, 3);
     return box;
 }
@@ -419,17 +422,37 @@ void TFormRestoration::MoveFragment(int x, int y) {
     const int w = TableWidth(*clean_), h = TableHeight(*clean_);
     const int fw = fragment_.width(), fh = fragment_.height();
     fragment_.moveTo(std::clamp(x - fw / 2, 0, w - fw), std::clamp(y - fh / 2, 0, h - fh));
-    ImgOverview->SetShapeMark(TImageControl::TShapeMark{{fragment_.left(), fragment_.top()},
-                                                         {fragment_.right() + 1, fragment_.bottom() + 1}, 1, false});
+    ShowFragmentMark();
     ShowFragment();
 }
 
 void TFormRestoration::ShowOverview() {
+    overview_ = QImage();
     if (!clean_) return ImgOverview->SetPicture(QImage());
-    ShowTable(ImgOverview, *Source());
-    ImgOverview->SetZoomFactor(FitZoom(ImgOverview->Picture().size(), QSize(240, 180)));
-    ImgOverview->SetShapeMark(TImageControl::TShapeMark{{fragment_.left(), fragment_.top()},
-                                                         {fragment_.right() + 1, fragment_.bottom() + 1}, 1, false});
+    if (HasPixels(*Source())) ImgTabToImage(*Source(), overview_, nullptr, nullptr);
+    ImgOverview->SetPicture(overview_);
+    ImgOverview->SetZoomFactor(FitZoom(overview_.size(), QSize(240, 180)));
+    ShowFragmentMark();
+}
+
+void TFormRestoration::ShowFragmentMark() {
+    if (overview_.isNull()) return;
+    // A reduced view draws the mark at screen scale itself; at full size or larger it is
+    // drawn into the picture shown, over a copy of the overview.
+    const TImageControl::TShapeMark mark{{fragment_.left(), fragment_.top()},
+                                         {fragment_.right() + 1, fragment_.bottom() + 1}, 1, false};
+    if (ImgOverview->ZoomFactor() < 1) {
+        ImgOverview->SetShapeMark(mark);
+        return;
+    }
+    QImage marked = overview_.convertToFormat(QImage::Format_RGB32);
+    QPainter p(&marked);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(fragment_.adjusted(0, 0, -1, -1));
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawRect(fragment_.adjusted(0, 0, -1, -1));
+    p.end();
+    ImgOverview->SetPicture(marked);
 }
 
 void TFormRestoration::ShowFragment() {

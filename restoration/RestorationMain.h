@@ -8,6 +8,7 @@
 // image still holds it or a filter result of it; without such noise, the main image.
 // So every filter tried starts from the same noisy picture and their numbers compare.
 #include <QDialog>
+#include <QImage>
 #include <QRect>
 #include <memory>
 
@@ -94,6 +95,7 @@ private:
     std::shared_ptr<const TImgTabBGR> Source() const { return noisy_ ? noisy_ : clean_; }
     void ResetNoise();
     void ShowOverview();
+    void ShowFragmentMark();
     void ShowFragment();
     void ShowNoiseNumbers();
     void ShowRestoredNumbers();
@@ -123,6 +125,7 @@ private:
     QString bestName_;
     bool applyPending_ = false;
     QRect fragment_;
+    QImage overview_;  // the filtered picture, without the fragment's mark
     QPoint lastInspected_{-1, -1};
     TLatestTask<TRestorationWork> task_{this};
 

@@ -10,13 +10,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "RestorationMain.h"
+
 namespace lumivex {
 
 namespace {
 
-const char* const kChannelNames[] = {QT_TRANSLATE_NOOP("lumivex::TRestorationInspector", "синий (B)"),
-                                     QT_TRANSLATE_NOOP("lumivex::TRestorationInspector", "зелёный (G)"),
-                                     QT_TRANSLATE_NOOP("lumivex::TRestorationInspector", "красный (R)")};
+const char* const kChannelNames[] = {QT_TRANSLATE_NOOP("lumivex::TFormRestoration", "синий (B)"),
+                                     QT_TRANSLATE_NOOP("lumivex::TFormRestoration", "зелёный (G)"),
+                                     QT_TRANSLATE_NOOP("lumivex::TFormRestoration", "красный (R)")};
 
 
 QString Number(double v, int digits) { return QString::number(v, 'f', digits); }
@@ -52,12 +54,12 @@ QString SortedValues(const TPixelWindow& e) {
 }
 
 QString StageText(const TAdaptiveStage& s) {
-    QString t = TRestorationInspector::tr("%1×%1: zmin %2, zmed %3, zmax %4 — ").arg(s.Size).arg(s.Min).arg(s.Med).arg(s.Max);
+    QString t = TFormRestoration::tr("%1×%1: zmin %2, zmed %3, zmax %4 — ").arg(s.Size).arg(s.Min).arg(s.Med).arg(s.Max);
     switch (s.Outcome) {
-    case TAdaptiveStage::Grow: return t + TRestorationInspector::tr("zmin < zmed < zmax не выполнено (медиана сама может быть импульсом): окно растёт");
-    case TAdaptiveStage::KeepPixel: return t + TRestorationInspector::tr("zmin < zmed < zmax и zmin < z < zmax: пиксель не импульс, он остаётся");
-    case TAdaptiveStage::TakeMedian: return t + TRestorationInspector::tr("zmin < zmed < zmax, но z равно zmin или zmax: импульс, заменён на zmed");
-    case TAdaptiveStage::LastMedian: return t + TRestorationInspector::tr("условие не выполнено, а окно уже SMAX: берётся zmed этого окна");
+    case TAdaptiveStage::Grow: return t + TFormRestoration::tr("zmin < zmed < zmax не выполнено (медиана сама может быть импульсом): окно растёт");
+    case TAdaptiveStage::KeepPixel: return t + TFormRestoration::tr("zmin < zmed < zmax и zmin < z < zmax: пиксель не импульс, он остаётся");
+    case TAdaptiveStage::TakeMedian: return t + TFormRestoration::tr("zmin < zmed < zmax, но z равно zmin или zmax: импульс, заменён на zmed");
+    case TAdaptiveStage::LastMedian: return t + TFormRestoration::tr("условие не выполнено, а окно уже SMAX: берётся zmed этого окна");
     }
     return t;
 }
@@ -70,24 +72,24 @@ QString RuleText(const TPixelWindow& e, const TRestorationFilter& f) {
     for (int i = 0; i < n; ++i)
         if (e.Roles[size_t(i)] == TValueRole::Used) sum += e.Sorted[size_t(i)], ++used;
     switch (f.Kind) {
-    case TRestorationKind::Median: return TRestorationInspector::tr("медиана: середина %1 отсортированных значений (номер %2)").arg(n).arg(n / 2 + 1);
-    case TRestorationKind::Min: return TRestorationInspector::tr("наименьшее значение окна");
-    case TRestorationKind::Max: return TRestorationInspector::tr("наибольшее значение окна");
+    case TRestorationKind::Median: return TFormRestoration::tr("медиана: середина %1 отсортированных значений (номер %2)").arg(n).arg(n / 2 + 1);
+    case TRestorationKind::Min: return TFormRestoration::tr("наименьшее значение окна");
+    case TRestorationKind::Max: return TFormRestoration::tr("наибольшее значение окна");
     case TRestorationKind::Midpoint:
-        return TRestorationInspector::tr("середина размаха: (мин + макс + 1) / 2 = (%1 + %2 + 1) / 2").arg(e.Sorted.front()).arg(e.Sorted.back());
+        return TFormRestoration::tr("середина размаха: (мин + макс + 1) / 2 = (%1 + %2 + 1) / 2").arg(e.Sorted.front()).arg(e.Sorted.back());
     case TRestorationKind::AlphaTrim:
-        return TRestorationInspector::tr("отброшены %1 наименьших и %1 наибольших; среднее остальных m = %2, половины вверх: "
+        return TFormRestoration::tr("отброшены %1 наименьших и %1 наибольших; среднее остальных m = %2, половины вверх: "
                  "(2 × %3 + %2) / (2 × %2)").arg(f.D / 2).arg(used).arg(sum);
     case TRestorationKind::Arithmetic:
-        return TRestorationInspector::tr("среднее всех n = %1, половины вверх: (2 × %2 + %1) / (2 × %1)").arg(n).arg(sum);
+        return TFormRestoration::tr("среднее всех n = %1, половины вверх: (2 × %2 + %1) / (2 × %1)").arg(n).arg(sum);
     case TRestorationKind::Geometric:
-        return used == 0 ? TRestorationInspector::tr("в окне есть 0: среднее геометрическое равно 0")
-                         : TRestorationInspector::tr("round(exp(сумма ln v / %1))").arg(n);
+        return used == 0 ? TFormRestoration::tr("в окне есть 0: среднее геометрическое равно 0")
+                         : TFormRestoration::tr("round(exp(сумма ln v / %1))").arg(n);
     case TRestorationKind::Harmonic:
-        return used == 0 ? TRestorationInspector::tr("в окне есть 0: среднее гармоническое равно 0") : TRestorationInspector::tr("round(%1 / сумма 1/v)").arg(n);
+        return used == 0 ? TFormRestoration::tr("в окне есть 0: среднее гармоническое равно 0") : TFormRestoration::tr("round(%1 / сумма 1/v)").arg(n);
     case TRestorationKind::Contraharmonic:
-        return (f.Q < 0 ? TRestorationInspector::tr("Q = %1 < 0: нули не входят в суммы; ") : TRestorationInspector::tr("Q = %1; ")).arg(Number(f.Q, 2)) +
-               TRestorationInspector::tr("round(сумма v^(Q+1) / сумма v^Q), 0 при пустой сумме");
+        return (f.Q < 0 ? TFormRestoration::tr("Q = %1 < 0: нули не входят в суммы; ") : TFormRestoration::tr("Q = %1; ")).arg(Number(f.Q, 2)) +
+               TFormRestoration::tr("round(сумма v^(Q+1) / сумма v^Q), 0 при пустой сумме");
     case TRestorationKind::AdaptiveMedian: break;
     }
     return {};
@@ -97,42 +99,42 @@ QString RuleText(const TPixelWindow& e, const TRestorationFilter& f) {
 
 QString RestorationFilterTitle(const TRestorationFilter& f) {
     static const char* const names[] = {
-        QT_TRANSLATE_NOOP("lumivex::TRestorationInspector", "медиана"),
-        QT_TRANSLATE_NOOP("lumivex::TRestorationInspector", "минимум"),
-        QT_TRANSLATE_NOOP("lumivex::TRestorationInspector", "максимум"),
-        QT_TRANSLATE_NOOP("lumivex::TRestorationInspector", "середина размаха"),
-        QT_TRANSLATE_NOOP("lumivex::TRestorationInspector", "усечённое среднее"),
-        QT_TRANSLATE_NOOP("lumivex::TRestorationInspector", "среднее арифметическое"),
-        QT_TRANSLATE_NOOP("lumivex::TRestorationInspector", "среднее геометрическое"),
-        QT_TRANSLATE_NOOP("lumivex::TRestorationInspector", "среднее гармоническое"),
-        QT_TRANSLATE_NOOP("lumivex::TRestorationInspector", "контргармоническое среднее"),
-        QT_TRANSLATE_NOOP("lumivex::TRestorationInspector", "адаптивная медиана"),
+        QT_TRANSLATE_NOOP("lumivex::TFormRestoration", "медиана"),
+        QT_TRANSLATE_NOOP("lumivex::TFormRestoration", "минимум"),
+        QT_TRANSLATE_NOOP("lumivex::TFormRestoration", "максимум"),
+        QT_TRANSLATE_NOOP("lumivex::TFormRestoration", "середина размаха"),
+        QT_TRANSLATE_NOOP("lumivex::TFormRestoration", "усечённое среднее"),
+        QT_TRANSLATE_NOOP("lumivex::TFormRestoration", "среднее арифметическое"),
+        QT_TRANSLATE_NOOP("lumivex::TFormRestoration", "среднее геометрическое"),
+        QT_TRANSLATE_NOOP("lumivex::TFormRestoration", "среднее гармоническое"),
+        QT_TRANSLATE_NOOP("lumivex::TFormRestoration", "контргармоническое среднее"),
+        QT_TRANSLATE_NOOP("lumivex::TFormRestoration", "адаптивная медиана"),
     };
-    const QString name = TRestorationInspector::tr(names[std::clamp(int(f.Kind), 0, kRestorationKindCount - 1)]);
+    const QString name = TFormRestoration::tr(names[std::clamp(int(f.Kind), 0, kRestorationKindCount - 1)]);
     switch (RestorationParamOf(f.Kind)) {
-    case TRestorationParam::SMax: return TRestorationInspector::tr("%1, SMAX %2").arg(name).arg(f.SMax);
-    case TRestorationParam::D: return TRestorationInspector::tr("%1 %2×%2, D %3").arg(name).arg(f.Size).arg(f.D);
-    case TRestorationParam::Q: return TRestorationInspector::tr("%1 %2×%2, Q %3").arg(name).arg(f.Size).arg(Number(f.Q, 2));
+    case TRestorationParam::SMax: return TFormRestoration::tr("%1, SMAX %2").arg(name).arg(f.SMax);
+    case TRestorationParam::D: return TFormRestoration::tr("%1 %2×%2, D %3").arg(name).arg(f.Size).arg(f.D);
+    case TRestorationParam::Q: return TFormRestoration::tr("%1 %2×%2, Q %3").arg(name).arg(f.Size).arg(Number(f.Q, 2));
     case TRestorationParam::None: break;
     }
-    return TRestorationInspector::tr("%1 %2×%2").arg(name).arg(f.Size);
+    return TFormRestoration::tr("%1 %2×%2").arg(name).arg(f.Size);
 }
 
 QString PixelWindowText(const TPixelWindow& e, const TRestorationFilter& f) {
     QString t = QStringLiteral("<pre>");
     if (f.Kind == TRestorationKind::AdaptiveMedian) {
-        t += TRestorationInspector::tr("Окна, которые пробовала адаптивная медиана (z = %1):").arg(e.Pixel).toHtmlEscaped() + QLatin1Char('\n');
+        t += TFormRestoration::tr("Окна, которые пробовала адаптивная медиана (z = %1):").arg(e.Pixel).toHtmlEscaped() + QLatin1Char('\n');
         for (const TAdaptiveStage& s : e.Stages) t += QStringLiteral("  ") + StageText(s).toHtmlEscaped() + QLatin1Char('\n');
         t += QLatin1Char('\n');
     }
-    t += TRestorationInspector::tr("Окно %1×%1 (за краем повторён ближайший пиксель), в скобках сам пиксель:").arg(e.Size).toHtmlEscaped() +
+    t += TFormRestoration::tr("Окно %1×%1 (за краем повторён ближайший пиксель), в скобках сам пиксель:").arg(e.Size).toHtmlEscaped() +
          QLatin1Char('\n') + WindowGrid(e.Window, e.Size) + QLatin1Char('\n');
-    t += TRestorationInspector::tr("Значения по возрастанию:").toHtmlEscaped() + QLatin1Char('\n') + SortedValues(e) + QLatin1Char('\n');
+    t += TFormRestoration::tr("Значения по возрастанию:").toHtmlEscaped() + QLatin1Char('\n') + SortedValues(e) + QLatin1Char('\n');
     if (f.Kind != TRestorationKind::AdaptiveMedian) t += RuleText(e, f).toHtmlEscaped() + QLatin1Char('\n');
-    t += QStringLiteral("<b>") + TRestorationInspector::tr("Результат: %1 (было %2)").arg(e.Result).arg(e.Pixel).toHtmlEscaped() +
+    t += QStringLiteral("<b>") + TFormRestoration::tr("Результат: %1 (было %2)").arg(e.Result).arg(e.Pixel).toHtmlEscaped() +
          QStringLiteral("</b>\n\n");
     t += QStringLiteral("<span style=\"color:#606060\">") +
-         TRestorationInspector::tr("жёлтым — выбранное, зачёркнуто — отброшенное, серым — не использованное").toHtmlEscaped() +
+         TFormRestoration::tr("жёлтым — выбранное, зачёркнуто — отброшенное, серым — не использованное").toHtmlEscaped() +
          QStringLiteral("</span></pre>");
     return t;
 }
@@ -148,9 +150,9 @@ TRestorationInspector::TRestorationInspector(QWidget* parent) : QWidget(parent) 
     StTxtPixel->setObjectName(QStringLiteral("StTxtPixel"));
     CBoxChannel = new QComboBox(this);
     CBoxChannel->setObjectName(QStringLiteral("CBoxChannel"));
-    for (const char* name : kChannelNames) CBoxChannel->addItem(tr(name));
+    for (const char* name : kChannelNames) CBoxChannel->addItem(TFormRestoration::tr(name));
     CBoxChannel->setCurrentIndex(2);
-    row->addWidget(new QLabel(tr("Канал"), this));
+    row->addWidget(new QLabel(TFormRestoration::tr("Канал"), this));
     row->addWidget(CBoxChannel);
     row->addWidget(StTxtPixel, 1);
     column->addLayout(row);
@@ -159,7 +161,7 @@ TRestorationInspector::TRestorationInspector(QWidget* parent) : QWidget(parent) 
     TxtWindow->setReadOnly(true);
     TxtWindow->setLineWrapMode(QTextEdit::NoWrap);
     TxtWindow->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    TxtWindow->setPlaceholderText(tr("Щёлкните по пикселю фрагмента: здесь появится его окно, "
+    TxtWindow->setPlaceholderText(TFormRestoration::tr("Щёлкните по пикселю фрагмента: здесь появится его окно, "
                                      "отсортированные значения и то, как фильтр выбрал результат."));
     column->addWidget(TxtWindow, 1);
     connect(CBoxChannel, &QComboBox::currentIndexChanged, this, &TRestorationInspector::Again);
@@ -178,10 +180,10 @@ void TRestorationInspector::Again() {
     shown_ = TPixelWindow{};
     if (!table_ || x_ < 0) return;
     if (!ExplainRestorationPixel(*table_, x_, y_, Channel(), filter_, shown_)) {
-        TxtWindow->setPlainText(tr("Пиксель (%1, %2) фильтр объяснить не может.").arg(x_).arg(y_));
+        TxtWindow->setPlainText(TFormRestoration::tr("Пиксель (%1, %2) фильтр объяснить не может.").arg(x_).arg(y_));
         return;
     }
-    StTxtPixel->setText(tr("Пиксель x %1, y %2: %3").arg(x_).arg(y_).arg(RestorationFilterTitle(filter_)));
+    StTxtPixel->setText(TFormRestoration::tr("Пиксель x %1, y %2: %3").arg(x_).arg(y_).arg(RestorationFilterTitle(filter_)));
     TxtWindow->setHtml(PixelWindowText(shown_, filter_));
 }
 

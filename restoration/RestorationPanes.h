@@ -1,6 +1,7 @@
 #pragma once
 // The restoration window's two explaining panes: the noise's histogram beside the
-// model's curve, and the inspector of one pixel's window.
+// model's curve, and the inspector of one pixel's window. Their texts are the
+// window's own (its translation context).
 #include <QWidget>
 #include <cstdint>
 #include <memory>
