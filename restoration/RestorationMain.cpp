@@ -397,8 +397,13 @@ void TFormRestoration::Open() {
         return;
     }
     RunCommandGuarded([this] { Prepare(); }, CommandReporter(), nullptr);
-    FitWindowToScreen(this);
     exec();
+}
+
+void TFormRestoration::showEvent(QShowEvent* event) {
+    // Within the screen, however large the display scale.
+    FitWindowToScreen(this);
+    QDialog::showEvent(event);
 }
 
 void TFormRestoration::ResetNoise() {

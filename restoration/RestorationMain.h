@@ -79,6 +79,7 @@ public:
     void MoveFragment(int x, int y);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
