@@ -174,6 +174,7 @@ QWidget* TFormRestoration::BuildNoiseGroup() {
     grid->addWidget(EdNoiseP2, 2, 1, 1, 2);
     StTxtNoiseRange = NewLabel("StTxtNoiseRange", box);
     StTxtNoiseRange->setWordWrap(true);
+    StTxtNoiseRange->setMinimumHeight(3 * StTxtNoiseRange->fontMetrics().lineSpacing());
     grid->addWidget(StTxtNoiseRange, 3, 0, 1, 3);
     EdSeed = new QLineEdit(QStringLiteral("1"), box);
     EdSeed->setObjectName(QStringLiteral("EdSeed"));
@@ -238,6 +239,7 @@ QWidget* TFormRestoration::BuildFilterGroup() {
     grid->addWidget(BtnApplyFilter, r++, 0, 1, 2);
     StTxtFilterSource = NewLabel("StTxtFilterSource", box);
     StTxtFilterSource->setWordWrap(true);
+    StTxtFilterSource->setMinimumHeight(3 * StTxtFilterSource->fontMetrics().lineSpacing());
     grid->addWidget(StTxtFilterSource, r, 0, 1, 2);
     return box;
 }
@@ -544,7 +546,7 @@ void TFormRestoration::CBoxNoiseModelChange() {
         break;
     case TNoiseModel::Impulse: range = tr("PA — доля перца (0), PB — доля соли (255); PA, PB ≥ 0, PA + PB ≤ 1."); break;
     }
-    StTxtNoiseRange->setText(range + QLatin1Char(' ') + tr("Каждое значение не больше %1 по модулю.").arg(kNoiseParamLimit, 0, 'g'));
+    StTxtNoiseRange->setText(range + QLatin1Char(' ') + tr("Каждое значение не больше %1 по модулю.").arg(kNoiseParamLimit, 0, 'f', 0));
     StTxtNoiseNote->hide();
     UpdateControls();
 }
