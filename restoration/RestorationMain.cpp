@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -101,6 +102,9 @@ QLabel* NewLabel(const char* name, QWidget* parent) {
 TFormRestoration::TFormRestoration(TWorkspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setObjectName(QStringLiteral("FormRestoration"));
     setWindowTitle(tr("Шум и восстановление"));
+    restoreTimer_ = new QTimer(this);
+    restoreTimer_->setSingleShot(true);
+    restoreTimer_->setInterval(250);
     BuildLayout();
     ConnectHandlers();
     CBoxNoiseModel->setCurrentIndex(int(TNoiseModel::Impulse));
@@ -298,10 +302,10 @@ QWidget* TFormRestoration::BuildPictures() {
     column->addLayout(top);
 
     auto* frags = new QHBoxLayout;
-    const auto frag = [&](const char* name, const QString& caption, TZoomImage*& image) {
+    const auto frag = [&](const char* name, const QString& caption, TFragmentView*& image) {
         auto* c = new QVBoxLayout;
         c->addWidget(new QLabel(caption, panel));
-        image = new TZoomImage(panel);
+        image = new TFragmentView(panel);
         image->setObjectName(QLatin1String(name));
         image->SetZoom(kRestorationFragmentZoom);
         image->setCursor(Qt::PointingHandCursor);
@@ -328,13 +332,21 @@ void TFormRestoration::ConnectHandlers() {
         ConnectHandler(this, s, &QSpinBox::valueChanged, &TFormRestoration::EdFilterChange);
     ConnectHandler(this, EdQ, &QDoubleSpinBox::valueChanged, &TFormRestoration::EdFilterChange);
     ConnectHandler(this, BtnApplyFilter, &QPushButton::clicked, &TFormRestoration::BtnApplyFilterClick);
-    for (TZoomImage* image : {ImgFragClean, ImgFragNoisy, ImgFragRestored})
+    for (TFragmentView* image : {ImgFragClean, ImgFragNoisy, ImgFragRestored})
         ConnectGuarded(image, &TZoomImage::PixelClicked, this, [this] { return CommandReporter(); }, nullptr,
                        [this](int row, int col) { Inspect(row, col); });
     ImgOverview->installEventFilter(this);
     // Enter in a box never clicks a button behind the user's back.
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(restoreTimer_, &QTimer::timeout, this, [this] { RunCommandGuarded([this] { StartRestore(); }, CommandReporter(), nullptr); });
+}
+
+bool TFormRestoration::Busy() const { return task_.Running() || restoreTimer_->isActive(); }
+
+void TFormRestoration::RestoreSoon() {
+    restoreTimer_->start();
+    UpdateControls();
 }
 
 void TFormRestoration::UpdateControls() {
@@ -364,6 +376,7 @@ void TFormRestoration::UpdateControls() {
 }
 
 bool TFormRestoration::Prepare() {
+    restoreTimer_->stop();
     task_.Drop();
     applyPending_ = false;
     if (!HasPixels(ws_.SrcImgTab)) {
@@ -415,9 +428,11 @@ void TFormRestoration::ResetNoise() {
     bestPsnr_ = -1;
     bestName_.clear();
     Inspector->Clear();
+    ShowWindowMark();
 }
 
 void TFormRestoration::hideEvent(QHideEvent* event) {
+    restoreTimer_->stop();
     task_.Drop();
     applyPending_ = false;
     UpdateControls();
@@ -430,6 +445,7 @@ void TFormRestoration::MoveFragment(int x, int y) {
     const int fw = fragment_.width(), fh = fragment_.height();
     fragment_.moveTo(std::clamp(x - fw / 2, 0, w - fw), std::clamp(y - fh / 2, 0, h - fh));
     ShowFragmentMark();
+    ShowWindowMark();
     ShowFragment();
 }
 
@@ -464,7 +480,7 @@ void TFormRestoration::ShowFragmentMark() {
 
 void TFormRestoration::ShowFragment() {
     if (!clean_) {
-        for (TZoomImage* i : {ImgFragClean, ImgFragNoisy, ImgFragRestored}) i->SetPicture(QImage());
+        for (TFragmentView* i : {ImgFragClean, ImgFragNoisy, ImgFragRestored}) i->SetPicture(QImage());
         return;
     }
     const std::shared_ptr<const TImgTabBGR> src = Source();
@@ -633,15 +649,23 @@ void TFormRestoration::EdFilterChange() {
     }
     filter_.D = EdAlphaD->value();
     ShowFragment();
-    const TPixelWindow& shown = Inspector->Shown();
-    if (shown.Size > 0) Inspector->Explain(Source(), lastInspected_.x(), lastInspected_.y(), filter_);
-    StartRestore();
+    if (Inspector->Shown().Size > 0) Inspector->Explain(Source(), lastInspected_.x(), lastInspected_.y(), filter_);
+    ShowWindowMark();
+    RestoreSoon();
 }
 
 void TFormRestoration::Inspect(int row, int col) {
     if (!clean_) return;
     lastInspected_ = QPoint(fragment_.left() + col, fragment_.top() + row);
     Inspector->Explain(Source(), lastInspected_.x(), lastInspected_.y(), filter_);
+    ShowWindowMark();
+}
+
+void TFormRestoration::ShowWindowMark() {
+    const int side = Inspector->Shown().Size;
+    const QPoint at = lastInspected_ - fragment_.topLeft();
+    const bool inside = side > 0 && QRect(QPoint(0, 0), fragment_.size()).contains(at);
+    for (TFragmentView* view : {ImgFragClean, ImgFragNoisy, ImgFragRestored}) view->SetWindowMark(at, inside ? side : 0);
 }
 
 bool TFormRestoration::RestoredIsCurrent() const {
@@ -649,6 +673,7 @@ bool TFormRestoration::RestoredIsCurrent() const {
 }
 
 void TFormRestoration::StartRestore() {
+    restoreTimer_->stop();
     if (!clean_) return;
     const std::shared_ptr<const TImgTabBGR> src = Source();
     const std::shared_ptr<const TImgTabBGR> reference = noisy_ ? clean_ : nullptr;
@@ -705,7 +730,7 @@ void TFormRestoration::BtnApplyFilterClick() {
     // The whole picture is still being filtered (or was for other settings): applied
     // once the result for these settings is in.
     applyPending_ = true;
-    if (!Busy()) StartRestore();
+    if (!task_.Running() || restoreTimer_->isActive()) StartRestore();
 }
 
 bool TFormRestoration::eventFilter(QObject* watched, QEvent* event) {

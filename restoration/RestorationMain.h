@@ -26,6 +26,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QTimer;
 
 namespace lumivex {
 
@@ -33,7 +34,7 @@ struct TWorkspace;
 class TImageControl;
 class TNoiseHistogram;
 class TRestorationInspector;
-class TZoomImage;
+class TFragmentView;
 
 // Source texts of the window's context "lumivex::TFormRestoration" (its tr()).
 extern const char* const kMsgRestorationNoMainImage;
@@ -70,7 +71,8 @@ public:
     IReporter* CommandReporter() const;
     IProgress* CommandProgress() { return nullptr; }
 
-    bool Busy() const { return task_.Running(); }
+    // The whole picture is being filtered, or will be once the controls rest.
+    bool Busy() const;
     bool HasNoise() const { return bool(noisy_); }
     const TRestorationFilter& Filter() const { return filter_; }
     // The fragment's place in the picture.
@@ -102,6 +104,10 @@ private:
     void ShowRestoredNumbers();
     void ShowHistogram();
     void StartRestore();
+    // After a change of the controls: the whole picture once they rest a moment, so that
+    // a spin through the sizes does not queue a whole-picture run for each.
+    void RestoreSoon();
+    void ShowWindowMark();
     void RestoreDone(QFuture<TRestorationWork> future);
     bool RestoredIsCurrent() const;
     void ApplyRestored();
@@ -129,6 +135,7 @@ private:
     QImage overview_;  // the filtered picture, without the fragment's mark
     QPoint lastInspected_{-1, -1};
     TLatestTask<TRestorationWork> task_{this};
+    QTimer* restoreTimer_ = nullptr;
 
     QComboBox* CBoxNoiseModel = nullptr;
     QLabel* LbNoiseP1 = nullptr;
@@ -154,9 +161,9 @@ private:
     QLabel* StTxtRestoredPsnr = nullptr;
     QLabel* StTxtVerdict = nullptr;
     TImageControl* ImgOverview = nullptr;
-    TZoomImage* ImgFragClean = nullptr;
-    TZoomImage* ImgFragNoisy = nullptr;
-    TZoomImage* ImgFragRestored = nullptr;
+    TFragmentView* ImgFragClean = nullptr;
+    TFragmentView* ImgFragNoisy = nullptr;
+    TFragmentView* ImgFragRestored = nullptr;
     TRestorationInspector* Inspector = nullptr;
     TNoiseHistogram* ImgNoiseHistogram = nullptr;
     QLabel* StTxtHistogram = nullptr;

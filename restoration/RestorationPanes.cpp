@@ -139,6 +139,29 @@ QString PixelWindowText(const TPixelWindow& e, const TRestorationFilter& f) {
     return t;
 }
 
+// ---- the fragment views -------------------------------------------------------------
+
+void TFragmentView::SetWindowMark(QPoint pixel, int side) {
+    pixel_ = pixel;
+    side_ = side;
+    update();
+}
+
+void TFragmentView::paintEvent(QPaintEvent* event) {
+    TZoomImage::paintEvent(event);
+    if (side_ <= 0 || Picture().isNull()) return;
+    QPainter p(this);
+    const int z = Zoom(), r = side_ / 2;
+    const QRect window(QPoint(pixel_.x() - r, pixel_.y() - r) * z, QSize(side_, side_) * z);
+    const QRect pixel(pixel_ * z, QSize(z, z));
+    // Dark under bright: seen on salt and on pepper alike.
+    for (const QPen& pen : {QPen(Qt::black, 3), QPen(QColor(255, 200, 0), 1)}) {
+        p.setPen(pen);
+        p.drawRect(window.adjusted(0, 0, -1, -1));
+        p.drawRect(pixel.adjusted(-1, -1, 0, 0));
+    }
+}
+
 // ---- the inspector ------------------------------------------------------------------
 
 TRestorationInspector::TRestorationInspector(QWidget* parent) : QWidget(parent) {

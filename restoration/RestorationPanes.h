@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "FilterInspector.h"
 #include "RestorationPixel.h"
 
 class QComboBox;
@@ -35,6 +36,26 @@ protected:
 private:
     std::vector<double> shares_, model_;
     int from_ = -32, to_ = 32;
+};
+
+// A magnified fragment that outlines the window of the pixel being explained.
+class TFragmentView : public TZoomImage {
+    Q_OBJECT
+public:
+    explicit TFragmentView(QWidget* parent = nullptr) : TZoomImage(parent) {}
+    // The pixel and its window's side, in the fragment's pixels; none with Side 0.
+    void SetWindowMark(QPoint pixel, int side);
+    // The window outlined, in the fragment's pixels; null when none.
+    QRect WindowMark() const {
+        return side_ > 0 ? QRect(pixel_ - QPoint(side_ / 2, side_ / 2), QSize(side_, side_)) : QRect();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPoint pixel_;
+    int side_ = 0;
 };
 
 // The explanation of one pixel as the inspector shows it: the window, its values

@@ -202,8 +202,9 @@ private slots:
         TImgTabBGR made;
         QVERIFY(AddNoiseTab(f.Ws.SrcImgTab, made, {TNoiseModel::Impulse, 0.05, 0.05, 7}));
         int sx = -1, sy = -1;
-        for (int y = frag.top(); y <= frag.bottom() && sx < 0; ++y)
-            for (int x = frag.left(); x <= frag.right(); ++x)
+        // Away from the fragment's edges, where its window is seen whole.
+        for (int y = frag.top() + 8; y <= frag.bottom() - 8 && sx < 0; ++y)
+            for (int x = frag.left() + 8; x <= frag.right() - 8; ++x)
                 if (made[size_t(y)][size_t(3 * x)] == 255 && made[size_t(y)][size_t(3 * x + 2)] == 255) {
                     sx = x, sy = y;
                     break;
@@ -222,6 +223,11 @@ private slots:
         QCOMPARE(e.Window, expected);
         QCOMPARE(int(e.Result), int(f.Ws.TrgImgTab[size_t(sy)][size_t(3 * sx + 2)]));
         QVERIFY(e.Result != 255);
+        // The window is outlined on the fragments, around the pixel clicked.
+        const QPoint inFragment(sx - frag.left(), sy - frag.top());
+        for (const char* view : {"ImgFragClean", "ImgFragNoisy", "ImgFragRestored"})
+            QCOMPARE(f.C<TFragmentView>(view)->WindowMark(),
+                     QRect(inFragment - QPoint(e.Size / 2, e.Size / 2), QSize(e.Size, e.Size)));
         const QString text = f.C<QTextEdit>("TxtWindow")->toPlainText();
         QVERIFY(text.contains(QString::fromUtf8("Результат: %1 (было 255)").arg(e.Result)));
         if (kind == int(TRestorationKind::AdaptiveMedian)) {
