@@ -339,7 +339,8 @@ void TFormRestoration::ConnectHandlers() {
     // Enter in a box never clicks a button behind the user's back.
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(restoreTimer_, &QTimer::timeout, this, [this] { RunCommandGuarded([this] { StartRestore(); }, CommandReporter(), nullptr); });
+    connect(restoreTimer_, &QTimer::timeout, this,
+            [this] { RunCommandGuarded([this] { StartRestore(); }, CommandReporter(), nullptr); });
 }
 
 bool TFormRestoration::Busy() const { return task_.Running() || restoreTimer_->isActive(); }
@@ -401,7 +402,8 @@ bool TFormRestoration::Prepare() {
     ShowNoiseNumbers();
     ShowRestoredNumbers();
     ShowHistogram();
-    if (!same) StartRestore();
+    // A run dropped when the window was last hidden is started again.
+    if (!RestoredIsCurrent()) StartRestore();
     UpdateControls();
     return true;
 }
