@@ -1,5 +1,6 @@
 #include "NoiseModels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -107,6 +108,76 @@ bool AddNoiseTab(const TImgTabBGR& src, TImgTabBGR& dst, const TNoiseSettings& s
     });
     dst = std::move(out);
     return true;
+}
+
+namespace {
+
+// P(n <= x) of an additive model; a model whose spread is zero is a step at its value.
+double NoiseCdf(const TNoiseSettings& s, double x) {
+    switch (s.Model) {
+    case TNoiseModel::Gauss:
+        if (s.P2 == 0.0) return x >= s.P1 ? 1.0 : 0.0;
+        return 0.5 * std::erfc(-(x - s.P1) / (s.P2 * std::numbers::sqrt2));
+    case TNoiseModel::Uniform:
+        if (s.P1 == s.P2) return x >= s.P1 ? 1.0 : 0.0;
+        return std::clamp((x - s.P1) / (s.P2 - s.P1), 0.0, 1.0);
+    case TNoiseModel::Rayleigh:
+        if (x < s.P1) return 0.0;
+        if (s.P2 == 0.0) return 1.0;
+        return 1.0 - std::exp(-(x - s.P1) * (x - s.P1) / s.P2);
+    case TNoiseModel::Exponential: return x <= 0.0 ? 0.0 : 1.0 - std::exp(-s.P1 * x);
+    case TNoiseModel::Gamma: {
+        // The sum of B exponentials (Erlang): 1 - e^-ax (1 + ax + ... + (ax)^(B-1) / (B-1)!).
+        if (x <= 0.0) return 0.0;
+        const double ax = s.P1 * x;
+        double term = 1.0, sum = 1.0;
+        for (int k = 1; k < int(s.P2); ++k) sum += term *= ax / k;
+        return std::max(0.0, 1.0 - std::exp(-ax) * sum);
+    }
+    case TNoiseModel::Impulse: break;
+    }
+    return 0.0;
+}
+
+}  // namespace
+
+std::vector<double> NoiseLevelChances(const TNoiseSettings& s, int lo, int hi) {
+    if (s.Model == TNoiseModel::Impulse || !NoiseSettingsValid(s) || hi < lo) return {};
+    std::vector<double> p(size_t(hi - lo + 1));
+    double below = NoiseCdf(s, lo - 0.5);
+    for (int k = lo; k <= hi; ++k) {
+        const double upTo = NoiseCdf(s, k + 0.5);
+        p[size_t(k - lo)] = std::max(0.0, upTo - below);
+        below = upTo;
+    }
+    return p;
+}
+
+std::vector<uint64_t> NoiseDifferenceCounts(const TImgTabBGR& clean, const TImgTabBGR& noisy) {
+    if (!restoration::UsableTable(clean) || clean.size() != noisy.size() || noisy[0].size() != clean[0].size() ||
+        !restoration::UsableTable(noisy))
+        return {};
+    std::vector<uint64_t> counts(511);
+    for (size_t y = 0; y < clean.size(); ++y)
+        for (size_t i = 0; i < clean[y].size(); ++i) ++counts[size_t(255 + int(noisy[y][i]) - int(clean[y][i]))];
+    return counts;
+}
+
+std::vector<double> NoiseDifferenceModel(const TNoiseSettings& s, const TImgTabBGR& clean) {
+    if (s.Model != TNoiseModel::Impulse) return NoiseLevelChances(s, -255, 255);
+    if (!NoiseSettingsValid(s) || !restoration::UsableTable(clean)) return {};
+    std::vector<uint64_t> values(256);
+    uint64_t n = 0;
+    for (const auto& row : clean)
+        for (uint8_t v : row) ++values[v], ++n;
+    std::vector<double> p(511);
+    p[255] = 1.0 - (s.P1 + s.P2);
+    for (int c = 0; c < 256; ++c) {
+        const double share = double(values[size_t(c)]) / double(n);
+        p[size_t(255 - c)] += s.P1 * share;
+        p[size_t(510 - c)] += s.P2 * share;
+    }
+    return p;
 }
 
 }  // namespace lumivex

@@ -7,6 +7,7 @@
 // a seed still gives one picture whatever the thread count.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "Tables.h"
 
@@ -77,5 +78,23 @@ double AdditiveNoise(const TNoiseSettings& settings, TSplitMix64& rng);
 // False, Dst untouched, for a table without pixels, with rows of unequal length or
 // for settings out of range.
 bool AddNoiseTab(const TImgTabBGR& src, TImgTabBGR& dst, const TNoiseSettings& settings);
+
+// The model as a distribution, to set beside what a picture shows: the chance that an
+// additive model's value rounds to each whole number Lo..Hi (halves are single points
+// of a continuous distribution and weigh nothing). Empty for impulse or settings out
+// of range.
+std::vector<double> NoiseLevelChances(const TNoiseSettings& settings, int lo, int hi);
+
+// How often each difference noisy - clean occurs over every channel value of two
+// pictures of one size: index d + 255 for d = -255..255. Empty when the sizes differ
+// or a table is unusable.
+std::vector<uint64_t> NoiseDifferenceCounts(const TImgTabBGR& clean, const TImgTabBGR& noisy);
+
+// The model's chance of each difference d = -255..255 (index d + 255) of a channel
+// value: for an additive model its level chances (before the clamping to 0..255);
+// impulse noise replaces values, so its chances follow the clean picture's values:
+// 1 - PA - PB at 0, PA at -c and PB at 255 - c for each value c. Empty for settings
+// out of range or, with impulse, an unusable Clean.
+std::vector<double> NoiseDifferenceModel(const TNoiseSettings& settings, const TImgTabBGR& clean);
 
 }  // namespace lumivex

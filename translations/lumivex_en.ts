@@ -2268,6 +2268,11 @@ of the finish image</translation>
         <translation>&amp;Spectrum</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Шум и &amp;восстановление</source>
+        <translation>&amp;Noise and restoration</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>О &amp;программе</source>
         <translation>&amp;About</translation>
@@ -2754,6 +2759,545 @@ of the finish image</translation>
         <location line="+7"/>
         <source>Восстановить удаленную запись</source>
         <translation>Restore the deleted record</translation>
+    </message>
+</context>
+<context>
+    <name>lumivex::TFormRestoration</name>
+    <message>
+        <location filename="../restoration/RestorationMain.cpp" line="+34"/>
+        <source> Основное изображение пусто: шум добавлять не к чему.</source>
+        <translation> The main image is empty: there is nothing to add noise to.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+122"/>
+        <source>Шум</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <location line="-121"/>
+        <source>Фильтр восстановления</source>
+        <translation>Restoration filter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Фильтр применяется ко всему изображению…</source>
+        <translation>Filtering the whole image…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Гауссов</source>
+        <translation>Gaussian</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Равномерный</source>
+        <translation>Uniform</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Рэлея</source>
+        <translation>Rayleigh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Экспоненциальный</source>
+        <translation>Exponential</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Гамма (Эрланга)</source>
+        <translation>Gamma (Erlang)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Импульсный (соль и перец)</source>
+        <translation>Impulse (salt and pepper)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Медиана</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Минимум</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Максимум</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Середина размаха</source>
+        <translation>Midpoint</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Усечённое среднее (D)</source>
+        <translation>Alpha-trimmed mean (D)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Среднее арифметическое</source>
+        <translation>Arithmetic mean</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Среднее геометрическое</source>
+        <translation>Geometric mean</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Среднее гармоническое</source>
+        <translation>Harmonic mean</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Контргармоническое среднее (Q)</source>
+        <translation>Contraharmonic mean (Q)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Адаптивная медиана (SMAX)</source>
+        <translation>Adaptive median (SMAX)</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Шум и восстановление</source>
+        <translation>Noise and restoration</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Модель</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Одно и то же зерно всегда даёт один и тот же шум (как lumivex-cli noise)</source>
+        <translation>The same seed always gives the same noise (as lumivex-cli noise does)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Новое зерно</source>
+        <translation>New seed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Зерно</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Добавить шум к основному изображению</source>
+        <translation>Add noise to the main image</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Зашумлённое изображение — в финишном, основное остаётся эталоном</source>
+        <translation>The noisy picture goes to the finish image; the main image stays as the reference</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Фильтр</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Q &gt; 0 убирает перец, Q &lt; 0 — соль</source>
+        <translation>Q &gt; 0 removes pepper, Q &lt; 0 salt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Окно (нечётное, %1..%2)</source>
+        <translation>Window (odd, %1..%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D — отбросить значений (чётное)</source>
+        <translation>D: values to drop (even)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Q — порядок (%1..%2)</source>
+        <translation>Q: order (%1..%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMAX — наибольшее окно</source>
+        <translation>SMAX: largest window</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Применить ко всему изображению</source>
+        <translation>Apply to the whole image</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Сравнение с эталоном (чистым изображением)</source>
+        <translation>Against the reference (the clean picture)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PSNR, дБ</source>
+        <translation>PSNR, dB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Зашумлённое</source>
+        <translation>Noisy</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Восстановленное</source>
+        <translation>Restored</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Щелчок выбирает фрагмент</source>
+        <translation>A click chooses the fragment</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Эталон</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Фильтруемое</source>
+        <translation>Filtered picture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>После фильтра</source>
+        <translation>After the filter</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Фильтруется зашумлённое изображение, которое сделало это окно (оно в финишном изображении); результат заменит его там.</source>
+        <translation>The filter reads the noisy picture this window made (it is in the finish image); the result replaces it there.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Шум ещё не добавлен: фильтруется основное изображение, сравнивать не с чем.</source>
+        <translation>No noise added yet: the filter reads the main image, and there is nothing to compare with.</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>Фильтр: %1</source>
+        <translation>Filter: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Добавьте шум: основное изображение станет эталоном.</source>
+        <translation>Add noise: the main image becomes the reference.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Фильтр убрал шум полностью.</source>
+        <translation>The filter removed the noise completely.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Фильтр не помог: PSNR ниже на %1 дБ.</source>
+        <translation>The filter did not help: PSNR is %1 dB lower.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Фильтр помог: PSNR выше на %1 дБ.</source>
+        <translation>The filter helped: PSNR is %1 dB higher.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Лучший из опробованных: %1 (PSNR %2).</source>
+        <translation>Best tried so far: %1 (PSNR %2).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Гистограмма шума (зашумлённое − чистое) появится, когда шум будет добавлен.</source>
+        <translation>The noise histogram (noisy − clean) appears once noise is added.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Разность «зашумлённое − чистое» (столбики) и модель (линия): перец сдвигает значение c на −c, соль на 255 − c; столбик у нуля обрезан.</source>
+        <translation>The difference noisy − clean (bars) and the model (line): pepper moves a value c by −c, salt by 255 − c; the bar at zero is cut.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Разность «зашумлённое − чистое» (столбики) и плотность модели (линия). Значения, упёршиеся в 0 или 255, дают разность меньше модели.</source>
+        <translation>The difference noisy − clean (bars) and the model's density (line). Values stopped at 0 or 255 differ less than the model says.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>MEAN — среднее, SIGMA ≥ 0 — отклонение.</source>
+        <translation>MEAN: the mean, SIGMA ≥ 0: the deviation.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Значения от A до B, A ≤ B.</source>
+        <translation>Values from A to B, A ≤ B.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A — сдвиг, B ≥ 0 — масштаб.</source>
+        <translation>A: the shift, B ≥ 0: the scale.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A &gt; 0: среднее значение шума 1/A.</source>
+        <translation>A &gt; 0: the noise's mean is 1/A.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A &gt; 0, B — целое от %1 до %2: сумма B экспоненциальных.</source>
+        <translation>A &gt; 0, B a whole number from %1 to %2: the sum of B exponentials.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PA — доля перца (0), PB — доля соли (255); PA, PB ≥ 0, PA + PB ≤ 1.</source>
+        <translation>PA: the share of pepper (0), PB: of salt (255); PA, PB ≥ 0, PA + PB ≤ 1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Каждое значение не больше %1 по модулю.</source>
+        <translation>Every value at most %1 either way.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Зерно — целое число от 0 до 18446744073709551615.</source>
+        <translation>The seed is a whole number from 0 to 18446744073709551615.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Параметры вне допустимых пределов.</source>
+        <translation>The parameters are out of their range.</translation>
+    </message>
+    <message>
+        <location filename="../restoration/RestorationPanes.cpp" line="+19"/>
+        <source>синий (B)</source>
+        <translation>blue (B)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>зелёный (G)</source>
+        <translation>green (G)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>красный (R)</source>
+        <translation>red (R)</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1×%1: zmin %2, zmed %3, zmax %4 — </source>
+        <translation>%1×%1: zmin %2, zmed %3, zmax %4: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>zmin &lt; zmed &lt; zmax не выполнено (медиана сама может быть импульсом): окно растёт</source>
+        <translation>zmin &lt; zmed &lt; zmax fails (the median itself may be an impulse): the window grows</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>zmin &lt; zmed &lt; zmax и zmin &lt; z &lt; zmax: пиксель не импульс, он остаётся</source>
+        <translation>zmin &lt; zmed &lt; zmax and zmin &lt; z &lt; zmax: the pixel is no impulse, it stays</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>zmin &lt; zmed &lt; zmax, но z равно zmin или zmax: импульс, заменён на zmed</source>
+        <translation>zmin &lt; zmed &lt; zmax, but z is zmin or zmax: an impulse, replaced by zmed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>условие не выполнено, а окно уже SMAX: берётся zmed этого окна</source>
+        <translation>the test fails and the window is SMAX already: this window's zmed is taken</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>медиана: середина %1 отсортированных значений (номер %2)</source>
+        <translation>median: the middle of the %1 sorted values (number %2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>наименьшее значение окна</source>
+        <translation>the least value of the window</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>наибольшее значение окна</source>
+        <translation>the greatest value of the window</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>середина размаха: (мин + макс + 1) / 2 = (%1 + %2 + 1) / 2</source>
+        <translation>midpoint: (min + max + 1) / 2 = (%1 + %2 + 1) / 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>отброшены %1 наименьших и %1 наибольших; среднее остальных m = %2, половины вверх: (2 × %3 + %2) / (2 × %2)</source>
+        <translation>the %1 lowest and the %1 highest dropped; the mean of the other m = %2, halves up: (2 × %3 + %2) / (2 × %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>среднее всех n = %1, половины вверх: (2 × %2 + %1) / (2 × %1)</source>
+        <translation>the mean of all n = %1, halves up: (2 × %2 + %1) / (2 × %1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>в окне есть 0: среднее геометрическое равно 0</source>
+        <translation>the window holds a 0: the geometric mean is 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>round(exp(сумма ln v / %1))</source>
+        <translation>round(exp(sum of ln v / %1))</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>в окне есть 0: среднее гармоническое равно 0</source>
+        <translation>the window holds a 0: the harmonic mean is 0</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>round(%1 / сумма 1/v)</source>
+        <translation>round(%1 / sum of 1/v)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Q = %1 &lt; 0: нули не входят в суммы; </source>
+        <translation>Q = %1 &lt; 0: zeros are left out of the sums; </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Q = %1; </source>
+        <translation>Q = %1; </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>round(сумма v^(Q+1) / сумма v^Q), 0 при пустой сумме</source>
+        <translation>round(sum of v^(Q+1) / sum of v^Q), 0 when the sum is empty</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>медиана</source>
+        <translation>median</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>минимум</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>максимум</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>середина размаха</source>
+        <translation>midpoint</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>усечённое среднее</source>
+        <translation>alpha-trimmed mean</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>среднее арифметическое</source>
+        <translation>arithmetic mean</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>среднее геометрическое</source>
+        <translation>geometric mean</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>среднее гармоническое</source>
+        <translation>harmonic mean</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>контргармоническое среднее</source>
+        <translation>contraharmonic mean</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>адаптивная медиана</source>
+        <translation>adaptive median</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, SMAX %2</source>
+        <translation>%1, SMAX %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %2×%2, D %3</source>
+        <translation>%1 %2×%2, D %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %2×%2, Q %3</source>
+        <translation>%1 %2×%2, Q %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2×%2</source>
+        <translation>%1 %2×%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Окна, которые пробовала адаптивная медиана (z = %1):</source>
+        <translation>The windows the adaptive median tried (z = %1):</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Окно %1×%1 (за краем повторён ближайший пиксель), в скобках сам пиксель:</source>
+        <translation>The %1×%1 window (past the edge the nearest pixel repeats), the pixel itself in brackets:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Значения по возрастанию:</source>
+        <translation>The values in ascending order:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Результат: %1 (было %2)</source>
+        <translation>Result: %1 (was %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>жёлтым — выбранное, зачёркнуто — отброшенное, серым — не использованное</source>
+        <translation>yellow: chosen, struck out: dropped, grey: not used</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Канал</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Щёлкните по пикселю фрагмента: здесь появится его окно, отсортированные значения и то, как фильтр выбрал результат.</source>
+        <translation>Click a pixel of the fragment: its window, the values sorted and how the filter chose the result appear here.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Пиксель (%1, %2) фильтр объяснить не может.</source>
+        <translation>The filter cannot explain pixel (%1, %2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Пиксель x %1, y %2: %3</source>
+        <translation>Pixel x %1, y %2: %3</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include "FormCompare.h"
 #include "GistogramMain.h"
 #include "SpectrumMain.h"
+#include "RestorationMain.h"
 #include "ImageDesc.h"
 #include "ImageZoom.h"
 #include "Language.h"
@@ -226,6 +227,7 @@ void TFormLumivex::BuildMenu() {
     AddCommand(ops, "MMDFilter", tr("&Фильтры"), &TFormLumivex::MMDFilterClick);
     AddCommand(ops, "MMCompare", tr("&Сравнение изображений"), &TFormLumivex::MMCompareClick);
     AddCommand(ops, "MMSpectrum", tr("С&пектр"), &TFormLumivex::MMSpectrumClick);
+    AddCommand(ops, "MMRestoration", tr("Шум и &восстановление"), &TFormLumivex::MMRestorationClick);
 
     QAction* about = bar->addAction(tr("О &программе"));
     about->setObjectName(QStringLiteral("MMAbout"));
@@ -274,7 +276,8 @@ void TFormLumivex::SetShortcuts() {
     // The windows of the operations by their place in the menu: digits read the same
     // in every keyboard layout, and Ctrl+9 and Ctrl+0 beside them are the zoom's.
     const std::pair<const char*, Qt::Key> operations[] = {
-        {"MMGistogram", Qt::Key_1}, {"MMDFilter", Qt::Key_2}, {"MMCompare", Qt::Key_3}, {"MMSpectrum", Qt::Key_4}};
+        {"MMGistogram", Qt::Key_1}, {"MMDFilter", Qt::Key_2}, {"MMCompare", Qt::Key_3}, {"MMSpectrum", Qt::Key_4},
+        {"MMRestoration", Qt::Key_5}};
     for (const auto& [name, key] : operations)
         if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->setShortcut(QKeySequence(Qt::CTRL | key));
     // Redo answers both conventions, whichever the platform names.
@@ -543,6 +546,12 @@ void TFormLumivex::MMSpectrumClick() {
         spectrumWindow_ = new TFormSpectrum(ws_, this);
     }
     spectrumWindow_->Open();
+}
+
+void TFormLumivex::MMRestorationClick() {
+    ClearStatus();
+    if (!restorationWindow_) restorationWindow_ = new TFormRestoration(ws_, this);
+    restorationWindow_->Open();
 }
 
 void TFormLumivex::MMLanguageSystemClick() { ChooseLanguage(QString()); }

@@ -220,3 +220,81 @@ TEST(Noise, ModelNamesAndDefaultsAreInRange) {
 
 }  // namespace
 }  // namespace lumivex
+
+namespace lumivex {
+namespace {
+
+// The chances the model's curve is drawn from, against the rounded values of many
+// draws: each level within five standard deviations of its binomial count.
+TEST(NoiseDistribution, LevelChancesMatchTheDrawsOfEveryAdditiveModel) {
+    using M = TNoiseModel;
+    const TNoiseSettings cases[] = {
+        {M::Gauss, 3, 12, 1},   {M::Uniform, -20, 15, 2}, {M::Rayleigh, -5, 300, 3},
+        {M::Exponential, 0.1, 0, 4}, {M::Gamma, 0.4, 3, 5}, {M::Gamma, 0.2, 1, 6},
+    };
+    constexpr int kDraws = 200000, kLo = -80, kHi = 120;
+    for (const TNoiseSettings& s : cases) {
+        SCOPED_TRACE(NoiseModelInfo(s.Model).Name + std::string(" ") + std::to_string(s.P1));
+        const std::vector<double> p = NoiseLevelChances(s, kLo, kHi);
+        ASSERT_EQ(p.size(), size_t(kHi - kLo + 1));
+        std::vector<int> counts(p.size());
+        TSplitMix64 rng(s.Seed);
+        for (int i = 0; i < kDraws; ++i) {
+            const double v = std::round(AdditiveNoise(s, rng));
+            if (v >= kLo && v <= kHi) ++counts[size_t(v - kLo)];
+        }
+        double total = 0;
+        for (size_t k = 0; k < p.size(); ++k) {
+            total += p[k];
+            const double expected = kDraws * p[k];
+            const double spread = 5 * std::sqrt(expected * (1 - p[k])) + 3;
+            ASSERT_NEAR(counts[k], expected, spread) << "level " << kLo + int(k);
+        }
+        EXPECT_NEAR(total, 1.0, 1e-3);
+    }
+}
+
+TEST(NoiseDistribution, SpreadZeroIsOneLevelAndImpulseHasNoCurve) {
+    const std::vector<double> p = NoiseLevelChances({TNoiseModel::Gauss, 4, 0, 0}, 0, 8);
+    EXPECT_EQ(p, (std::vector<double>{0, 0, 0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_TRUE(NoiseLevelChances({TNoiseModel::Impulse, 0.1, 0.1, 0}, 0, 8).empty());
+    EXPECT_TRUE(NoiseLevelChances({TNoiseModel::Gauss, 0, -1, 0}, 0, 8).empty());
+}
+
+TEST(NoiseDistribution, DifferenceCountsEveryChannelValue) {
+    TImgTabBGR clean(2, std::vector<uint8_t>(6, 100)), noisy = clean;
+    noisy[0][0] = 0;    // -100
+    noisy[1][5] = 255;  // +155
+    noisy[1][4] = 101;  // +1
+    const std::vector<uint64_t> d = NoiseDifferenceCounts(clean, noisy);
+    ASSERT_EQ(d.size(), 511u);
+    EXPECT_EQ(d[255], 9u);
+    EXPECT_EQ(d[155], 1u);
+    EXPECT_EQ(d[410], 1u);
+    EXPECT_EQ(d[256], 1u);
+    TImgTabBGR other(2, std::vector<uint8_t>(9, 100));
+    EXPECT_TRUE(NoiseDifferenceCounts(clean, other).empty());
+    EXPECT_TRUE(NoiseDifferenceCounts(TImgTabBGR{}, TImgTabBGR{}).empty());
+}
+
+TEST(NoiseDistribution, ImpulseModelFollowsTheCleanValuesAndAdditiveTheLevelChances) {
+    // Half the values 100, half 0: pepper moves the 100s by -100 and leaves the 0s.
+    TImgTabBGR clean(2, std::vector<uint8_t>(6, 100));
+    clean[1].assign(6, 0);
+    const TNoiseSettings impulse{TNoiseModel::Impulse, 0.1, 0.3, 0};
+    const std::vector<double> p = NoiseDifferenceModel(impulse, clean);
+    ASSERT_EQ(p.size(), 511u);
+    EXPECT_NEAR(p[255], 0.6 + 0.05, 1e-12);  // unchanged, and the pepper on the 0s
+    EXPECT_NEAR(p[155], 0.05, 1e-12);        // pepper on 100
+    EXPECT_NEAR(p[410], 0.15, 1e-12);        // salt on 100
+    EXPECT_NEAR(p[510], 0.15, 1e-12);        // salt on 0
+    double total = 0;
+    for (double v : p) total += v;
+    EXPECT_NEAR(total, 1.0, 1e-12);
+    const TNoiseSettings gauss{TNoiseModel::Gauss, 0, 10, 0};
+    EXPECT_EQ(NoiseDifferenceModel(gauss, clean), NoiseLevelChances(gauss, -255, 255));
+    EXPECT_TRUE(NoiseDifferenceModel(impulse, TImgTabBGR{}).empty());
+}
+
+}  // namespace
+}  // namespace lumivex

@@ -18,6 +18,7 @@
 #include "ImageFile.h"
 #include "MainWindowTest.h"
 #include "SpectrumMain.h"
+#include "RestorationMain.h"
 #include "TestTables.h"
 
 using namespace lumivex;
@@ -94,7 +95,7 @@ private slots:
         QTest::addColumn<int>("tool");
         const char* names[] = {"filter",          "curve",       "equalisation", "comparison map", "frequency filter",
                                "kernel filter",   "mirror",      "turn",         "angle turn",     "crop",
-                               "paste",           "text import"};
+                               "paste",           "text import", "noise",        "restoration filter"};
         for (int i = 0; i < int(std::size(names)); ++i) QTest::newRow(names[i]) << i;
     }
     void resultNamesItsSlot() {
@@ -197,6 +198,22 @@ private slots:
             InModal(this, [](QWidget* w) { ClickIn(w, "OKBtn"); });
             Trigger("MMImportToSrc");
             slot = kSlotMain;
+            break;
+        }
+        case 12:  // the restoration window's noise, and its filter on the main image
+        case 13: {
+            bool applied = false;
+            InModal(this, [&, tool](QWidget* w) {
+                auto* form = qobject_cast<TFormRestoration*>(w);
+                QVERIFY(form);
+                QTRY_VERIFY_WITH_TIMEOUT(!form->Busy(), 20000);
+                ClickIn(form, tool == 12 ? "BtnAddNoise" : "BtnApplyFilter");
+                QTRY_VERIFY_WITH_TIMEOUT(Ws().TrgImgTab != finishBefore, 20000);
+                applied = true;
+                form->close();
+            });
+            Trigger("MMRestoration");
+            QVERIFY(applied);
             break;
         }
         }

@@ -19,6 +19,7 @@
 #include "EngineExportDlg01.h"
 #include "EngineImportDlg01.h"
 #include "FormCompare.h"
+#include "RestorationMain.h"
 #include "LumivexApp.h"
 #include "MainLumivex.h"
 #include "MbMain.h"
@@ -76,6 +77,11 @@ private slots:
             {"comparison window",
              [](TLumivexWindows& a, std::unique_ptr<QWidget>& own) -> QWidget* {
                  own = std::make_unique<TFormCompare>(a.Workspace, a.FormLumivex);
+                 return own.get();
+             }},
+            {"restoration window",
+             [](TLumivexWindows& a, std::unique_ptr<QWidget>& own) -> QWidget* {
+                 own = std::make_unique<TFormRestoration>(a.Workspace, a.FormLumivex);
                  return own.get();
              }},
             {"text import", [](TLumivexWindows& a, auto&) -> QWidget* { return a.ImportTxtDialog; }},
