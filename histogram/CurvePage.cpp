@@ -18,9 +18,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <tuple>
 
 #include "ErrorHandler.h"
+#include "ForecastPanel.h"
 #include "GistogramDrawing.h"
 #include "GistogramPictures.h"
 #include "GistogramShared.h"
@@ -35,10 +35,6 @@ namespace lumivex {
 namespace {
 
 constexpr int kScaleWidth = 16;
-constexpr int kForecastWidth = kGistLevels;
-// The forecast charts' frames: a one-pixel border, then a strip of the chart's face.
-constexpr int kForecastInset = 1 + 2;
-constexpr int kForecastColumnWidth = kForecastWidth + 2 * kForecastInset;
 
 // The items are the generators' texts, translated in their context.
 QComboBox* PickList(QWidget* parent, const char* name, const char* const* items, int count, int selected) {
@@ -168,41 +164,8 @@ QWidget* TCurvePage::BuildForecastColumn() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
-    auto* head = new QLabel(tr("Гистограммы результата (прогноз)"), column);
-    QFont bold = head->font();
-    bold.setBold(true);
-    head->setFont(bold);
-    layout->addWidget(head);
-    const auto chart = [&](const char* name, const char* title) {
-        layout->addWidget(new QLabel(tr(title), column));
-        auto* frame = new QFrame(column);
-        frame->setObjectName(QString::fromLatin1(name) + QStringLiteral("Frame"));
-        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        frame->setLineWidth(1);
-        // A strip of the chart's face between the bars and the border: a full bar at
-        // level 255 would otherwise pass for the border itself.
-        frame->setAutoFillBackground(true);
-        QPalette face = frame->palette();
-        face.setColor(QPalette::Window, face.color(QPalette::Button));
-        frame->setPalette(face);
-        auto* image = new TImageControl(frame);
-        image->setObjectName(QString::fromLatin1(name));
-        image->move(kForecastInset, kForecastInset);
-        image->SetPicture(QImage(kForecastWidth, kForecastHeight, QImage::Format_RGB32));
-        FixControlSize(image, kForecastWidth, kForecastHeight);
-        FixControlSize(frame, kForecastColumnWidth, kForecastHeight + 2 * kForecastInset);
-        layout->addWidget(frame);
-        return image;
-    };
-    ImageForecastR = chart("ImageForecastR", "Red");
-    ImageForecastG = chart("ImageForecastG", "Green");
-    ImageForecastB = chart("ImageForecastB", "Blue");
-    ImageForecastLight = chart("ImageForecastLight", "Light");
-    stTextForecast = new QLabel(column);
-    stTextForecast->setObjectName(QStringLiteral("stTextForecast"));
-    stTextForecast->setWordWrap(true);
-    stTextForecast->setMaximumWidth(kForecastColumnWidth);
-    layout->addWidget(stTextForecast);
+    forecast_ = new TForecastPanel(column);
+    layout->addWidget(forecast_);
     layout->addWidget(new QLabel(tr("Точки функции (X и Y можно ввести)"), column));
     SGridPoints = new QTableWidget(0, 2, column);
     SGridPoints->setObjectName(QStringLiteral("SGridPoints"));
@@ -311,8 +274,10 @@ void TCurvePage::CreateEditor() {
     pointEditor_->OnDrag = [this](TPointEditor& editor) {
         const TPointArray points = editor.Model().DraggedPoints();
         ShowPointsTable(points);
-        ShowForecast(points);
+        forecast_->Show(points);
     };
+    forecast_->PointsNow = [this] { return pointEditor_->Model().DraggedPoints(); };
+    forecast_->Runner = [this](const std::function<void()>& step) { RunCommandGuarded(step, CommandReporter(), bar_); };
 }
 
 void TCurvePage::InitUpDowns() {
@@ -382,64 +347,14 @@ void TCurvePage::AddShortcutsTo(QWidget* window) {
     }
 }
 
-void TCurvePage::DropForecast() {
-    forecastTask_.Drop();
-    forecastPending_ = false;
-    predictor_.reset();
-    hasPrediction_ = false;
-    sourceData_ = TGistogramData{};
-}
-
 void TCurvePage::PrepareForecast() {
-    DropForecast();
-    forecastPending_ = !ws_.SrcImgTab.empty();  // no main image: nothing to wait for
-    if (!forecastPending_) return ShowForecast(pointEditor_->GetPoints());
-    // The task sorts its own copy: whatever happens to the main image meanwhile, the
-    // classes belong to the picture they were made from, and a later preparation
-    // drops them unseen.
-    forecastTask_.Start(
-        [source = ws_.SrcImgTab] {
-            TForecastBase base;
-            auto predictor = std::make_shared<TGistogramPredictor>(source);
-            if (!predictor->SourceGistograms(base.Source)) base.Source = TGistogramData{};
-            base.Predictor = std::move(predictor);
-            return base;
-        },
-        [this](QFuture<TForecastBase> future) {
-            RunCommandGuarded([&] { ForecastPrepared(std::move(future)); }, CommandReporter(), bar_);
-        });
-    ShowForecast(pointEditor_->GetPoints());
+    forecast_->Prepare(ws_.SrcImgTab);
+    forecast_->Show(pointEditor_->GetPoints());
 }
 
-void TCurvePage::ForecastPrepared(QFuture<TForecastBase> future) {
-    forecastPending_ = false;
-    // A point may be held by the mouse meanwhile: forecast it where it is held.
-    const TPointArray points = pointEditor_->Model().DraggedPoints();
-    // Should the preparation have failed (no memory), taking the result throws it into
-    // the general error handler and the column says there is no forecast.
-    ShowForecast(points);
-    TForecastBase base = future.takeResult();
-    predictor_ = std::move(base.Predictor);
-    sourceData_ = std::move(base.Source);
-    ShowForecast(points);
-}
+void TCurvePage::DropForecast() { forecast_->Drop(); }
 
-void TCurvePage::ShowForecast(const TPointArray& points) {
-    hasPrediction_ = predictor_ && predictor_->Predict(points, predicted_);
-    const QColor face = palette().color(QPalette::Button);
-    const std::tuple<TImageControl*, const TLevelBars*, const TLevelBars*, QColor> charts[] = {
-        {ImageForecastR, &sourceData_.GistR, &predicted_.GistR, QColor(220, 0, 0)},
-        {ImageForecastG, &sourceData_.GistG, &predicted_.GistG, QColor(0, 160, 0)},
-        {ImageForecastB, &sourceData_.GistB, &predicted_.GistB, QColor(0, 0, 230)},
-        {ImageForecastLight, &sourceData_.GistLight, &predicted_.GistLight, QColor(0, 0, 0)}};
-    for (auto [image, behind, front, ink] : charts) {
-        DrawGistogramOver(image->Picture(), *behind, hasPrediction_ ? front : nullptr, ink, face);
-        image->Changed();
-    }
-    stTextForecast->setText(GistogramText(hasPrediction_     ? kForecastShown
-                                          : forecastPending_ ? kForecastPreparing
-                                                             : kForecastNone));
-}
+const TGistogramData* TCurvePage::PredictedGistograms() const { return forecast_->Predicted(); }
 
 void TCurvePage::ShowPointsTable(const TPointArray& points) {
     const QSignalBlocker quiet(SGridPoints);
@@ -459,7 +374,7 @@ void TCurvePage::ShowPointsTable(const TPointArray& points) {
 void TCurvePage::UpdateControls() {
     const TPointArray points = pointEditor_->GetPoints();
     ShowPointsTable(points);
-    ShowForecast(points);
+    forecast_->Show(points);
 }
 
 void TCurvePage::SGridPointsEdited(int row, int column) {

@@ -2,16 +2,13 @@
 // The histogram window's second page: the brightness function drawn in the point editor,
 // typed in its points table, generated, negated, kept in a temporary save, saved to and
 // loaded from .fcc files or built by a statistical method; beside it the forecast of
-// the histograms that applying it would give the main image.
+// the histograms that applying it would give the main image (TForecastPanel).
 #include <QWidget>
 #include <functional>
-#include <memory>
 
 #include "GistogramGenerators.h"
-#include "GistogramPrediction.h"
 #include "GistogramService01.h"
 #include "GistogramStatistics.h"
-#include "LatestTask.h"
 
 class QComboBox;
 class QLabel;
@@ -27,13 +24,11 @@ namespace lumivex {
 
 class IProgress;
 class IReporter;
+class TForecastPanel;
 class TImageControl;
 class TPointEditor;
 class TUpDown;
 struct TWorkspace;
-
-// The forecast charts' height; they are as wide as the histogram charts.
-constexpr int kForecastHeight = 64;
 
 class TCurvePage : public QWidget {
     Q_OBJECT
@@ -51,7 +46,7 @@ public:
     void DropForecast();
     // The histograms that applying the function would give the main image; null when
     // there is none to give, or while the main image is still being prepared.
-    const TGistogramData* PredictedGistograms() const { return hasPrediction_ ? &predicted_ : nullptr; }
+    const TGistogramData* PredictedGistograms() const;
 
     // The statistical methods: the function built from the main image's brightness
     // (and the finish image's for matching) is loaded, or the refusal told.
@@ -103,7 +98,6 @@ private:
     // The points table and the forecast follow the editor's function.
     void UpdateControls();
     void ShowPointsTable(const TPointArray& points);
-    void ShowForecast(const TPointArray& points);
     void RefreshReport(const QString& title);
     void ShowPointsReport(const TPointArray& points);
     void GenerateSmooth(int kind);
@@ -117,13 +111,6 @@ private:
     // the table and the forecast follow, and the page comes forward.
     void LoadMethodCurve(const TPointArray& points, const QString& title);
 
-    // What the background preparation hands over.
-    struct TForecastBase {
-        std::shared_ptr<const TGistogramPredictor> Predictor;
-        TGistogramData Source;
-    };
-    void ForecastPrepared(QFuture<TForecastBase> future);
-
     TWorkspace& ws_;
     IProgress* bar_;
     TPointArray savedPoints_;
@@ -131,12 +118,6 @@ private:
     long double xEnd_ = 1;
     int pointCount_ = kPointCountStart;
     TPointEditor* pointEditor_ = nullptr;
-    std::shared_ptr<const TGistogramPredictor> predictor_;
-    TGistogramData sourceData_;
-    TGistogramData predicted_;
-    bool hasPrediction_ = false;
-    TLatestTask<TForecastBase> forecastTask_{this};
-    bool forecastPending_ = false;
 
     QFrame* PanelConv = nullptr;
     TImageControl* ImageLTrg = nullptr;
@@ -151,12 +132,8 @@ private:
     QToolButton* TB1Save = nullptr;
     QToolButton* TB1SaveToFile = nullptr;
     QPlainTextEdit* MemoRep = nullptr;
+    TForecastPanel* forecast_ = nullptr;
     QTableWidget* SGridPoints = nullptr;
-    TImageControl* ImageForecastR = nullptr;
-    TImageControl* ImageForecastG = nullptr;
-    TImageControl* ImageForecastB = nullptr;
-    TImageControl* ImageForecastLight = nullptr;
-    QLabel* stTextForecast = nullptr;
     QTabWidget* PageControlFunc = nullptr;
     QComboBox* cbBoxFuncFormula = nullptr;
     QLineEdit* EdXB = nullptr;

@@ -1227,7 +1227,7 @@ such a filter cannot be applied.</translation>
 <context>
     <name>lumivex::TCurvePage</name>
     <message>
-        <location filename="../histogram/CurvePage.cpp" line="+129"/>
+        <location filename="../histogram/CurvePage.cpp" line="+125"/>
         <source>Добавить точку ( Left - DbClick )   Удалить точку ( Right DbClick )   Переместить точку ( Left ) </source>
         <translation>Add a point ( Left - DbClick )   Delete a point ( Right DbClick )   Move a point ( Left ) </translation>
     </message>
@@ -1252,12 +1252,7 @@ such a filter cannot be applied.</translation>
         <translation>Special</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Гистограммы результата (прогноз)</source>
-        <translation>Histograms of the result (forecast)</translation>
-    </message>
-    <message>
-        <location line="+35"/>
+        <location line="+13"/>
         <source>Точки функции (X и Y можно ввести)</source>
         <translation>Curve points (X and Y can be typed)</translation>
     </message>
@@ -1536,6 +1531,14 @@ Sums (B G R): %1  %2  %3
 </source>
         <translation>The fractional part is dropped.
 </translation>
+    </message>
+</context>
+<context>
+    <name>lumivex::TForecastPanel</name>
+    <message>
+        <location filename="../histogram/ForecastPanel.cpp" line="+19"/>
+        <source>Гистограммы результата (прогноз)</source>
+        <translation>Histograms of the result (forecast)</translation>
     </message>
 </context>
 <context>
