@@ -1225,6 +1225,110 @@ such a filter cannot be applied.</translation>
     </message>
 </context>
 <context>
+    <name>lumivex::TCurvePage</name>
+    <message>
+        <location filename="../histogram/CurvePage.cpp" line="+125"/>
+        <source>Добавить точку ( Left - DbClick )   Удалить точку ( Right DbClick )   Переместить точку ( Left ) </source>
+        <translation>Add a point ( Left - DbClick )   Delete a point ( Right DbClick )   Move a point ( Left ) </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Кусочно-линейная функция преобразоваия</source>
+        <translation>Piecewise linear brightness curve</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Генерация таблицы различными функциями</source>
+        <translation>Generate the table from a function</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Гладкие</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Специальные</source>
+        <translation>Special</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Точки функции (X и Y можно ввести)</source>
+        <translation>Curve points (X and Y can be typed)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Новая функция преобразования</source>
+        <translation>New brightness curve</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Преобразовать функцию в негативную или позитивную</source>
+        <translation>Turn the curve into a negative or a positive one</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Применить функцию преобразования к исходному изображению с результатом в финишном</source>
+        <translation>Apply the brightness curve to the main image, with the result in the finish image</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Загрузить временно сохраненную функцию</source>
+        <translation>Restore the curve kept for later</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Временно сохранить функцию</source>
+        <translation>Keep the curve for later</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Формула порождающей функции</source>
+        <translation>Formula of the generating function</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Диапазон порождающей функции</source>
+        <translation>Range of the generating function</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>XB</source>
+        <translation>XB</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>XE</source>
+        <translation>XE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Число точек</source>
+        <comment>of the generated curve</comment>
+        <translation>Number of points</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Тип специальной порождающей функции</source>
+        <translation>Kind of special generating function</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Параметры участков специальной функции</source>
+        <translation>Sections of the special function</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ширина решотки</source>
+        <translation>Lattice width</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Число участков</source>
+        <translation>Number of sections</translation>
+    </message>
+</context>
+<context>
     <name>lumivex::TExportTxtDialog</name>
     <message>
         <location filename="../io/EngineExportDlg01.cpp" line="+9"/>
@@ -1427,6 +1531,14 @@ Sums (B G R): %1  %2  %3
 </source>
         <translation>The fractional part is dropped.
 </translation>
+    </message>
+</context>
+<context>
+    <name>lumivex::TForecastPanel</name>
+    <message>
+        <location filename="../histogram/ForecastPanel.cpp" line="+19"/>
+        <source>Гистограммы результата (прогноз)</source>
+        <translation>Histograms of the result (forecast)</translation>
     </message>
 </context>
 <context>
@@ -1727,7 +1839,7 @@ Sums (B G R): %1  %2  %3
 <context>
     <name>lumivex::TFormGistogram</name>
     <message>
-        <location filename="../histogram/GistogramMain.cpp" line="+45"/>
+        <location filename="../histogram/GistogramMain.cpp" line="+19"/>
         <source>  Гистограммы</source>
         <translation>  Histograms</translation>
     </message>
@@ -1742,13 +1854,12 @@ Sums (B G R): %1  %2  %3
         <translation>   Histograms : FINISH image</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+482"/>
+        <location filename="../histogram/GistogramShared.cpp" line="+8"/>
         <source>Новая функция преобразования</source>
         <translation>New brightness curve</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="+1"/>
         <source>Выполнено временное сохранение</source>
         <translation>Curve kept for later</translation>
     </message>
@@ -1853,17 +1964,17 @@ Sums (B G R): %1  %2  %3
         <translation>Mode</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+6"/>
         <source> Число точек : </source>
         <translation> Number of points : </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> Список точек в координатах яркости :</source>
         <translation> Points in brightness coordinates :</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location filename="../histogram/GistogramMain.cpp" line="+66"/>
         <source>&amp;Гистограммы</source>
         <translation>&amp;Histograms</translation>
     </message>
@@ -1873,255 +1984,9 @@ Sums (B G R): %1  %2  %3
         <translation>Brightness &amp;curves</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>Нормированная гистограмма канала Red</source>
-        <translation>Normalised histogram of the Red channel</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Нормированная гистограмма канала Green</source>
-        <translation>Normalised histogram of the Green channel</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Нормированная гистограмма канала Blue</source>
-        <translation>Normalised histogram of the Blue channel</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Нормированная гистограмма канала Light</source>
-        <translation>Normalised histogram of the Light channel</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Гистограмма яркости Y (не Light),
-линия — накопленная доля точек</source>
-        <translation>Histogram of brightness Y (not Light),
-line: cumulative share of pixels</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Light — длина вектора из нормированных столбиков R, G и B на каждом уровне, а не число точек какой-либо яркости.
-Y — число точек каждой яркости Y, той, что меняет функция преобразования; линия — доля точек с яркостью не выше уровня (от 0 до 1).</source>
-        <translation>Light is the length of the vector of the normalised R, G and B bars at each level, not a count of pixels of some brightness.
-Y is the number of pixels of each brightness Y, the one the brightness curve changes; the line is the share of pixels no brighter than the level (from 0 to 1).</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Основные статистические характеристики</source>
-        <translation>Main statistics</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Общее число точек в изображении</source>
-        <translation>Total pixels in the image</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Уровень яркости</source>
-        <translation>Brightness level</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Число  R - точек</source>
-        <translation>R pixels</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Число  G - точек</source>
-        <translation>G pixels</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Число  B - точек</source>
-        <translation>B pixels</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Показать гистограмму
-&amp;исходного изображения</source>
-        <translation>Show the histogram
-of the &amp;main image</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Показать гистограмму
-&amp;финишного изображения</source>
-        <translation>Show the histogram
-of the &amp;finish image</translation>
-    </message>
-    <message>
-        <location line="+603"/>
-        <source>Y = %1: точек %2, накопленная доля %3</source>
-        <translation>Y = %1: %2 points, cumulative share %3</translation>
-    </message>
-    <message>
-        <location line="-572"/>
-        <source>Статистика уровней: R, G, B и яркость Y</source>
-        <translation>Level statistics: R, G, B and brightness Y</translation>
-    </message>
-    <message>
-        <location line="-302"/>
+        <location line="-72"/>
         <source>Кривая</source>
         <translation>Brightness curve</translation>
-    </message>
-    <message>
-        <location line="+320"/>
-        <source>Статистические методы преобразования гистограмм</source>
-        <translation>Statistical methods of histogram transformation</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Функция строится по гистограмме яркости Y = √((B²+G²+R²)/3) основного изображения и открывается в редакторе с прогнозом результата.</source>
-        <translation>The curve is built from the histogram of brightness Y = √((B²+G²+R²)/3) of the main image and opens in the editor with a forecast of the result.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Эквализация гистограммы</source>
-        <translation>Histogram equalisation</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Яркость каждого уровня — доля точек не ярче его: гистограмма Y становится ровнее</source>
-        <translation>Each level becomes the share of pixels no brighter than it: the Y histogram becomes flatter</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Приведение к гистограмме
-финишного изображения</source>
-        <translation>Match the histogram
-of the finish image</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Гистограмма Y основного изображения принимает форму гистограммы Y финишного</source>
-        <translation>The Y histogram of the main image takes the shape of the finish image&apos;s Y histogram</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Порог Оцу (бинаризация)</source>
-        <translation>Otsu threshold (binarisation)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ступенька на пороге, лучше всего делящем точки на темные и светлые</source>
-        <translation>A step at the threshold that best splits the pixels into dark and light</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Растяжение контраста</source>
-        <translation>Contrast stretch</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Отсечь заданную долю самых темных и самых светлых точек и растянуть остальное на 0..255</source>
-        <translation>Clip the given share of the darkest and the lightest pixels and stretch the rest over 0..255</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Доля точек, отсекаемая с каждого края гистограммы</source>
-        <translation>Share of pixels clipped at each end of the histogram</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Добавить точку ( Left - DbClick )   Удалить точку ( Right DbClick )   Переместить точку ( Left ) </source>
-        <translation>Add a point ( Left - DbClick )   Delete a point ( Right DbClick )   Move a point ( Left ) </translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Кусочно-линейная функция преобразоваия</source>
-        <translation>Piecewise linear brightness curve</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Генерация таблицы различными функциями</source>
-        <translation>Generate the table from a function</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Гладкие</source>
-        <translation>Smooth</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Специальные</source>
-        <translation>Special</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Гистограммы результата (прогноз)</source>
-        <translation>Histograms of the result (forecast)</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Точки функции (X и Y можно ввести)</source>
-        <translation>Curve points (X and Y can be typed)</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>Преобразовать функцию в негативную или позитивную</source>
-        <translation>Turn the curve into a negative or a positive one</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Применить функцию преобразования к исходному изображению с результатом в финишном</source>
-        <translation>Apply the brightness curve to the main image, with the result in the finish image</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Загрузить временно сохраненную функцию</source>
-        <translation>Restore the curve kept for later</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Временно сохранить функцию</source>
-        <translation>Keep the curve for later</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Формула порождающей функции</source>
-        <translation>Formula of the generating function</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Диапазон порождающей функции</source>
-        <translation>Range of the generating function</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>XB</source>
-        <translation>XB</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>XE</source>
-        <translation>XE</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Число точек</source>
-        <comment>of the generated curve</comment>
-        <translation>Number of points</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Тип специальной порождающей функции</source>
-        <translation>Kind of special generating function</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Параметры участков специальной функции</source>
-        <translation>Sections of the special function</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ширина решотки</source>
-        <translation>Lattice width</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Число участков</source>
-        <translation>Number of sections</translation>
     </message>
 </context>
 <context>
@@ -3485,6 +3350,154 @@ of the finish image</translation>
         <location line="+46"/>
         <source>ku = %1, kv = %2, период %3 пикс., |F| = %4</source>
         <translation>ku = %1, kv = %2, period %3 px, |F| = %4</translation>
+    </message>
+</context>
+<context>
+    <name>lumivex::TGistogramPage</name>
+    <message>
+        <location filename="../histogram/GistogramPage.cpp" line="+87"/>
+        <source>Нормированная гистограмма канала Red</source>
+        <translation>Normalised histogram of the Red channel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Нормированная гистограмма канала Green</source>
+        <translation>Normalised histogram of the Green channel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Нормированная гистограмма канала Blue</source>
+        <translation>Normalised histogram of the Blue channel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Нормированная гистограмма канала Light</source>
+        <translation>Normalised histogram of the Light channel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Гистограмма яркости Y (не Light),
+линия — накопленная доля точек</source>
+        <translation>Histogram of brightness Y (not Light),
+line: cumulative share of pixels</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Light — длина вектора из нормированных столбиков R, G и B на каждом уровне, а не число точек какой-либо яркости.
+Y — число точек каждой яркости Y, той, что меняет функция преобразования; линия — доля точек с яркостью не выше уровня (от 0 до 1).</source>
+        <translation>Light is the length of the vector of the normalised R, G and B bars at each level, not a count of pixels of some brightness.
+Y is the number of pixels of each brightness Y, the one the brightness curve changes; the line is the share of pixels no brighter than the level (from 0 to 1).</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Основные статистические характеристики</source>
+        <translation>Main statistics</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Общее число точек в изображении</source>
+        <translation>Total pixels in the image</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Уровень яркости</source>
+        <translation>Brightness level</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Число  R - точек</source>
+        <translation>R pixels</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Число  G - точек</source>
+        <translation>G pixels</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Число  B - точек</source>
+        <translation>B pixels</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Показать гистограмму
+&amp;исходного изображения</source>
+        <translation>Show the histogram
+of the &amp;main image</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Показать гистограмму
+&amp;финишного изображения</source>
+        <translation>Show the histogram
+of the &amp;finish image</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Статистика уровней: R, G, B и яркость Y</source>
+        <translation>Level statistics: R, G, B and brightness Y</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Статистические методы преобразования гистограмм</source>
+        <translation>Statistical methods of histogram transformation</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Функция строится по гистограмме яркости Y = √((B²+G²+R²)/3) основного изображения и открывается в редакторе с прогнозом результата.</source>
+        <translation>The curve is built from the histogram of brightness Y = √((B²+G²+R²)/3) of the main image and opens in the editor with a forecast of the result.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Эквализация гистограммы</source>
+        <translation>Histogram equalisation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Яркость каждого уровня — доля точек не ярче его: гистограмма Y становится ровнее</source>
+        <translation>Each level becomes the share of pixels no brighter than it: the Y histogram becomes flatter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Приведение к гистограмме
+финишного изображения</source>
+        <translation>Match the histogram
+of the finish image</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Гистограмма Y основного изображения принимает форму гистограммы Y финишного</source>
+        <translation>The Y histogram of the main image takes the shape of the finish image&apos;s Y histogram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Порог Оцу (бинаризация)</source>
+        <translation>Otsu threshold (binarisation)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ступенька на пороге, лучше всего делящем точки на темные и светлые</source>
+        <translation>A step at the threshold that best splits the pixels into dark and light</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Растяжение контраста</source>
+        <translation>Contrast stretch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Отсечь заданную долю самых темных и самых светлых точек и растянуть остальное на 0..255</source>
+        <translation>Clip the given share of the darkest and the lightest pixels and stretch the rest over 0..255</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Доля точек, отсекаемая с каждого края гистограммы</source>
+        <translation>Share of pixels clipped at each end of the histogram</translation>
+    </message>
+    <message>
+        <location line="+132"/>
+        <source>Y = %1: точек %2, накопленная доля %3</source>
+        <translation>Y = %1: %2 points, cumulative share %3</translation>
     </message>
 </context>
 <context>
