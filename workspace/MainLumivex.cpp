@@ -23,6 +23,7 @@
 #include "FormCompare.h"
 #include "GistogramMain.h"
 #include "SpectrumMain.h"
+#include "MorphologyMain.h"
 #include "ImageDesc.h"
 #include "ImageZoom.h"
 #include "Language.h"
@@ -225,6 +226,7 @@ void TFormLumivex::BuildMenu() {
     AddCommand(ops, "MMDFilter", tr("&Фильтры"), &TFormLumivex::MMDFilterClick);
     AddCommand(ops, "MMCompare", tr("&Сравнение изображений"), &TFormLumivex::MMCompareClick);
     AddCommand(ops, "MMSpectrum", tr("С&пектр"), &TFormLumivex::MMSpectrumClick);
+    AddCommand(ops, "MMMorphology", tr("&Морфология и границы"), &TFormLumivex::MMMorphologyClick);
 
     QAction* about = bar->addAction(tr("О &программе"));
     about->setObjectName(QStringLiteral("MMAbout"));
@@ -273,7 +275,8 @@ void TFormLumivex::SetShortcuts() {
     // The windows of the operations by their place in the menu: digits read the same
     // in every keyboard layout, and Ctrl+9 and Ctrl+0 beside them are the zoom's.
     const std::pair<const char*, Qt::Key> operations[] = {
-        {"MMGistogram", Qt::Key_1}, {"MMDFilter", Qt::Key_2}, {"MMCompare", Qt::Key_3}, {"MMSpectrum", Qt::Key_4}};
+        {"MMGistogram", Qt::Key_1}, {"MMDFilter", Qt::Key_2}, {"MMCompare", Qt::Key_3}, {"MMSpectrum", Qt::Key_4},
+        {"MMMorphology", Qt::Key_6}};
     for (const auto& [name, key] : operations)
         if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->setShortcut(QKeySequence(Qt::CTRL | key));
     // Redo answers both conventions, whichever the platform names.
@@ -542,6 +545,12 @@ void TFormLumivex::MMSpectrumClick() {
         spectrumWindow_ = new TFormSpectrum(ws_, this);
     }
     spectrumWindow_->Open();
+}
+
+void TFormLumivex::MMMorphologyClick() {
+    ClearStatus();
+    if (!morphologyWindow_) morphologyWindow_ = new TFormMorphology(ws_, this);
+    morphologyWindow_->Open();
 }
 
 void TFormLumivex::MMLanguageSystemClick() { ChooseLanguage(QString()); }

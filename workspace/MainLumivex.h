@@ -28,6 +28,7 @@ class TExportTxtDialog;
 class TFormDFilter;
 class TFormGistogram;
 class TFormSpectrum;
+class TFormMorphology;
 }
 
 namespace lumivex {
@@ -163,6 +164,7 @@ private:
     void MMGistogramClick();
     void MMCompareClick();
     void MMSpectrumClick();
+    void MMMorphologyClick();
     void MMLanguageSystemClick();
     void MMLanguageRuClick();
     void MMLanguageEnClick();
@@ -301,6 +303,7 @@ private:
     TFormDFilter* filterWindow_ = nullptr;
     TFormGistogram* gistogramWindow_ = nullptr;
     TFormSpectrum* spectrumWindow_ = nullptr;  // made at its first showing
+    TFormMorphology* morphologyWindow_ = nullptr;  // made at its first showing
     std::unique_ptr<TRegionSelector> selector_;
     bool switchingPage_ = false;
     bool fitted_ = false;
