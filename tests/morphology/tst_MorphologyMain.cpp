@@ -169,6 +169,33 @@ TInspected InspectedLine(const QString& text, const QString& step, const char* n
     return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
 }
 
+// The inspector's grid of channel R under the heading Step, checked cell by cell against
+// the picture: the element's cells (reflected for a dilation) show the level under them,
+// the others "·", cells off the picture "-", and the level taken is in brackets.
+QString GridMismatch(const QString& text, const QString& step, const TImgTabBGR& src, const TStructElement& se,
+                     bool dilate, TPoint at, TInspected taken) {
+    QStringList lines = text.mid(text.indexOf(step)).split(QLatin1Char('\n'));
+    const int header = int(lines.indexOf(QRegularExpression(QStringLiteral("^ +-?\\d+( +-?\\d+)*$"))));
+    if (header < 0) return QStringLiteral("no grid");
+    const int w = TableWidth(src), h = TableHeight(src);
+    for (int oy = -se.H / 2; oy <= se.H / 2; ++oy) {
+        const QStringList cells = lines.value(header + 1 + oy + se.H / 2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (cells.size() != se.W + 1 || cells[0].toInt() != oy) return QStringLiteral("row %1: %2").arg(oy).arg(cells.join(' '));
+        for (int ox = -se.W / 2; ox <= se.W / 2; ++ox) {
+            const int dx = dilate ? -ox : ox, dy = dilate ? -oy : oy;
+            const int sx = at.X + ox, sy = at.Y + oy;
+            QString want = !se.At(dx, dy) ? U("·")
+                           : (sx < 0 || sy < 0 || sx >= w || sy >= h) ? QStringLiteral("-")
+                                                                      : QString::number(src[size_t(sy)][size_t(3 * sx + 2)]);
+            if (se.At(dx, dy) && dx == taken.Dx && dy == taken.Dy && want != QLatin1String("-"))
+                want = QLatin1Char('[') + want + QLatin1Char(']');
+            if (cells[ox + se.W / 2 + 1] != want)
+                return QStringLiteral("cell %1,%2: %3, expected %4").arg(ox).arg(oy).arg(cells[ox + se.W / 2 + 1], want);
+        }
+    }
+    return QString();
+}
+
 }  // namespace
 
 class TestMorphologyMain : public QObject {
@@ -408,8 +435,10 @@ void TestMorphologyMain::inspectorShowsTheElementOverThePicture() {
     for (auto [r, c] : {std::pair{1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 3}}) f.ClickCell(r, c);
     const TStructElement se = f.C<TStructElementGrid>("SGridSE")->Element();
     const QRect frag = f.Form->Fragment();
-    // Inside, and at the fragment's corner where the element leaves it.
-    for (const TPoint at : {TPoint{frag.left() + 20, frag.top() + 11}, TPoint{frag.left(), frag.top()}}) {
+    // Inside, at the fragment's corner where the element leaves it, and at the picture's.
+    for (const TPoint at : {TPoint{frag.left() + 20, frag.top() + 11}, TPoint{frag.left(), frag.top()}, TPoint{0, 0}}) {
+        if (at.X == 0) f.Form->CentreFragment(at);
+        const QRect frag = f.Form->Fragment();
         for (int op : {0, 1, 2}) {  // erode, dilate, open
             f.C<QComboBox>("CBoxMorphOp")->setCurrentIndex(op);
             f.ClickPixel(op == 1 ? "ImgPreview" : "ImgFragment", at);
@@ -440,15 +469,14 @@ void TestMorphologyMain::inspectorShowsTheElementOverThePicture() {
             QVERIFY2(text.contains(U("Результат (R, G, B): %1, %2, %3").arg(qRed(result)).arg(qGreen(result)).arg(qBlue(result))),
                      qPrintable(text));
             if (op == 2) QVERIFY2(InspectedLine(text, U("Дилатация результата эрозии"), "R").Value >= 0, qPrintable(text));
+            if (op < 2) {
+                const QString step = op == 1 ? U("Дилатация") : U("Эрозия");
+                const QString mismatch =
+                    GridMismatch(text, step, src, se, op == 1, at, InspectedLine(text, step, "R"));
+                QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch + QLatin1Char('\n') + text));
+            }
         }
     }
-    // The grid of the channel chosen shows the level taken in brackets.
-    f.C<QComboBox>("CBoxMorphOp")->setCurrentIndex(0);
-    f.C<QComboBox>("CBoxInspChannel")->setCurrentIndex(0);  // R
-    const TPoint at{frag.left() + 20, frag.top() + 11};
-    f.ClickPixel("ImgFragment", at);
-    const TInspected r = InspectedLine(f.Inspector(), U("Эрозия"), "R");
-    QVERIFY2(f.Inspector().contains(QStringLiteral("[%1]").arg(r.Value)), qPrintable(f.Inspector()));
 }
 
 void TestMorphologyMain::inspectorExplainsACannyPixel() {
