@@ -187,10 +187,13 @@ QWidget* TFormMorphology::BuildCannyPage() {
     CBoxCannyStage->setCurrentIndex(3);
     form->addRow(tr("Этап"), CBoxCannyStage);
     column->addLayout(form);
-    StTxtCannyLegend = new QLabel(tr("<span style=\"background:#000;color:#%1\">&nbsp;■ сильные: M ≥ HIGH&nbsp;</span> "
-                                     "<span style=\"background:#000;color:#%2\">&nbsp;■ слабые: LOW ≤ M &lt; HIGH&nbsp;</span>")
-                                      .arg(kCannyStrongRgb, 6, 16, QLatin1Char('0'))
-                                      .arg(kCannyWeakRgb, 6, 16, QLatin1Char('0')));
+    const auto swatch = [](unsigned rgb, const QString& text) {
+        return QStringLiteral("<span style=\"background:#000;color:#%1\">&nbsp;■ %2&nbsp;</span>")
+            .arg(rgb, 6, 16, QLatin1Char('0'))
+            .arg(text.toHtmlEscaped());
+    };
+    StTxtCannyLegend = new QLabel(swatch(kCannyStrongRgb, tr("сильные: M ≥ HIGH")) + QLatin1Char(' ') +
+                                  swatch(kCannyWeakRgb, tr("слабые: LOW ≤ M < HIGH")));
     StTxtCannyLegend->setObjectName(QStringLiteral("StTxtCannyLegend"));
     column->addWidget(StTxtCannyLegend);
     column->addWidget(Note(tr("Градиент и подавление немаксимумов не зависят от порогов: при движении ползунков "
