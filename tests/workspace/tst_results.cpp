@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "FormCompare.h"
+#include "MorphologyMain.h"
 #include "ImageFile.h"
 #include "MainWindowTest.h"
 #include "SpectrumMain.h"
@@ -94,7 +95,8 @@ private slots:
         QTest::addColumn<int>("tool");
         const char* names[] = {"filter",          "curve",       "equalisation", "comparison map", "frequency filter",
                                "kernel filter",   "mirror",      "turn",         "angle turn",     "crop",
-                               "paste",           "text import"};
+                               "paste",           "text import",
+                               "morphology",      "threshold",   "edges",        "canny"};
         for (int i = 0; i < int(std::size(names)); ++i) QTest::newRow(names[i]) << i;
     }
     void resultNamesItsSlot() {
@@ -197,6 +199,26 @@ private slots:
             InModal(this, [](QWidget* w) { ClickIn(w, "OKBtn"); });
             Trigger("MMImportToSrc");
             slot = kSlotMain;
+            break;
+        }
+        case 12:  // the morphology window's four results, each from its own page
+        case 13:
+        case 14:
+        case 15: {
+            bool applied = false;
+            InModal(this, [&, tool](QWidget* w) {
+                auto* form = qobject_cast<TFormMorphology*>(w);
+                QVERIFY(form);
+                w->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(tool - 12);
+                QTRY_VERIFY_WITH_TIMEOUT(!form->Busy(), 20000);
+                ClickIn(form, "BtnApply");
+                QTRY_VERIFY_WITH_TIMEOUT(Ws().TrgImgTab != finishBefore, 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(!form->Busy(), 20000);
+                applied = true;
+                form->close();
+            });
+            Trigger("MMMorphology");
+            QVERIFY(applied);
             break;
         }
         }
