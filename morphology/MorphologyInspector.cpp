@@ -6,8 +6,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "EngineImgSelector01.h"
-#include "ImageControl.h"
+#include "OutlinedImage.h"
 #include "MorphologyMain.h"
 #include "StructElementGrid.h"
 
@@ -23,7 +22,7 @@ int ChannelOfIndex(int index) { return 2 - std::clamp(index, 0, 2); }
 }  // namespace
 
 void TFormMorphology::ShowInspector() {
-    for (TImageControl* c : {ImgFragment, ImgPreview}) c->SetShapeMark(std::nullopt);
+    for (TOutlinedImage* c : {ImgFragment, ImgPreview}) c->SetOutline(std::nullopt);
     if (!inspect_ || src_.empty()) {
         TxtInspector->clear();
         return;
@@ -183,11 +182,8 @@ void TFormMorphology::ShowInspector() {
     TxtInspector->setPlainText(lines.join(QLatin1Char('\n')));
     // The neighbourhood read, outlined on both views.
     const int fx = x - frag_.left(), fy = y - frag_.top();
-    const TImageControl::TShapeMark mark{{fx - reachX, fy - reachY}, {fx + reachX, fy + reachY}, kShapeRectangle, false};
-    for (TImageControl* c : {ImgFragment, ImgPreview}) {
-        c->SetShapeMark(mark);
-        c->update();
-    }
+    for (TOutlinedImage* c : {ImgFragment, ImgPreview})
+        c->SetOutline(QRect(QPoint(fx - reachX, fy - reachY), QPoint(fx + reachX, fy + reachY)));
 }
 
 }  // namespace lumivex

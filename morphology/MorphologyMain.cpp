@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -19,12 +20,12 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "EngineImgSelector01.h"
 #include "EngineImgService01.h"
 #include "ErrorHandler.h"
 #include "ImageControl.h"
 #include "ImageZoom.h"
 #include "LevelHistogram.h"
+#include "OutlinedImage.h"
 #include "StructElementGrid.h"
 #include "Workspace.h"
 
@@ -65,8 +66,8 @@ QImage PictureOf(const TImgTabBGR& table) {
 
 QRect PictureRect(const TImgTabBGR& t) { return QRect(0, 0, TableWidth(t), TableHeight(t)); }
 
-TImageControl* NewPicture(const char* name, QWidget* parent) {
-    auto* control = new TImageControl(parent);
+TOutlinedImage* NewPicture(const char* name, QWidget* parent) {
+    auto* control = new TOutlinedImage(parent);
     control->setObjectName(QLatin1String(name));
     return control;
 }
@@ -93,6 +94,7 @@ QSpinBox* NewSpin(const char* name, int min, int max, int step, int value) {
 QComboBox* NewCombo(const char* name, const QStringList& items) {
     auto* box = new QComboBox;
     box->setObjectName(QLatin1String(name));
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     box->addItems(items);
     return box;
 }
@@ -166,7 +168,6 @@ QWidget* TFormMorphology::BuildMorphPage() {
     seGroup->setObjectName(QStringLiteral("GrpSE"));
     auto* se = new QVBoxLayout(seGroup);
     CBoxSEShape = NewCombo("CBoxSEShape", {tr("Прямоугольник"), tr("Крест"), tr("Круг")});
-    CBoxSEShape->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     EdSEWidth = NewSpin("EdSEWidth", 1, kSeMaxSide, 2, kSeDefaultSide);
     EdSEHeight = NewSpin("EdSEHeight", 1, kSeMaxSide, 2, kSeDefaultSide);
     EdSERadius = NewSpin("EdSERadius", 1, kSeMaxRadius, 1, kSeDefaultRadius);
@@ -210,30 +211,34 @@ QWidget* TFormMorphology::BuildViews() {
     auto* grid = new QGridLayout(views);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    ImgOverview = NewPicture("ImgOverview", views);
+    // The whole picture in a room of its own: the views beside it never squeeze it.
+    ImgOverview = NewPicture("ImgOverview", nullptr);
     ImgOverview->setCursor(Qt::CrossCursor);
-    auto* overviewBox = new QGroupBox(tr("Изображение: щелчок выбирает фрагмент"));
-    auto* ob = new QVBoxLayout(overviewBox);
-    ob->addWidget(ImgOverview, 0, Qt::AlignCenter);
-    overviewBox->setMinimumSize(kOverviewRoom + QSize(24, 40));
+    auto* overviewRoom = new QFrame;
+    overviewRoom->setObjectName(QStringLiteral("PanelOverview"));
+    overviewRoom->setFrameShape(QFrame::StyledPanel);
+    overviewRoom->setFixedSize(kOverviewRoom + QSize(4, 4));
+    auto* ob = new QGridLayout(overviewRoom);
+    ob->setContentsMargins(2, 2, 2, 2);
+    ob->addWidget(ImgOverview, 0, 0, Qt::AlignCenter);
+    auto* overviewTitle = NewLabel("LbOverview", tr("Изображение: щелчок выбирает фрагмент"));
+    overviewTitle->setWordWrap(true);
+    overviewTitle->setFixedWidth(overviewRoom->width());
 
-    auto* zoomRow = new QHBoxLayout;
+    auto* zoomRow = new QFormLayout;
     EdZoom = NewSpin("EdZoom", 1, kMaxPreviewZoom, 1, 2);
     CBoxInspChannel = NewCombo("CBoxInspChannel", {QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B")});
-    zoomRow->addWidget(NewLabel("LbZoom", tr("Увеличение")));
-    zoomRow->addWidget(EdZoom);
-    zoomRow->addSpacing(16);
-    zoomRow->addWidget(NewLabel("LbInspChannel", tr("Канал в сетке")));
-    zoomRow->addWidget(CBoxInspChannel);
-    zoomRow->addStretch(1);
+    zoomRow->addRow(NewLabel("LbZoom", tr("Увеличение")), EdZoom);
+    zoomRow->addRow(NewLabel("LbInspChannel", tr("Канал в сетке")), CBoxInspChannel);
     auto* overviewColumn = new QVBoxLayout;
-    overviewColumn->addWidget(overviewBox);
+    overviewColumn->addWidget(overviewTitle);
+    overviewColumn->addWidget(overviewRoom);
     overviewColumn->addLayout(zoomRow);
     overviewColumn->addStretch(1);
 
     ImgFragment = NewPicture("ImgFragment", nullptr);
     ImgPreview = NewPicture("ImgPreview", nullptr);
-    for (TImageControl* c : {ImgFragment, ImgPreview}) c->setCursor(Qt::CrossCursor);
+    for (TOutlinedImage* c : {ImgFragment, ImgPreview}) c->setCursor(Qt::CrossCursor);
     ScrollFragment = NewScroll("ScrollFragment", ImgFragment);
     ScrollPreview = NewScroll("ScrollPreview", ImgPreview);
     auto* fragColumn = new QVBoxLayout;
@@ -366,9 +371,7 @@ void TFormMorphology::CentreFragment(TPoint at) {
 }
 
 void TFormMorphology::ShowOverview() {
-    ImgOverview->SetShapeMark(TImageControl::TShapeMark{{frag_.left(), frag_.top()}, {frag_.right(), frag_.bottom()},
-                                                        kShapeRectangle, false});
-    ImgOverview->update();
+    ImgOverview->SetOutline(frag_);
 }
 
 void TFormMorphology::SetZoom(int zoom) {

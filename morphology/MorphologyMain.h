@@ -30,6 +30,7 @@ namespace lumivex {
 
 struct TWorkspace;
 class TImageControl;
+class TOutlinedImage;
 class TLevelHistogram;
 class TStructElementGrid;
 
@@ -185,11 +186,11 @@ private:
     QSpinBox* EdHigh = nullptr;
     QComboBox* CBoxCannyStage = nullptr;
     QLabel* StTxtCannyLegend = nullptr;
-    TImageControl* ImgOverview = nullptr;
+    TOutlinedImage* ImgOverview = nullptr;
     QScrollArea* ScrollFragment = nullptr;
     QScrollArea* ScrollPreview = nullptr;
-    TImageControl* ImgFragment = nullptr;
-    TImageControl* ImgPreview = nullptr;
+    TOutlinedImage* ImgFragment = nullptr;
+    TOutlinedImage* ImgPreview = nullptr;
     QSpinBox* EdZoom = nullptr;
     QComboBox* CBoxInspChannel = nullptr;
     QTextEdit* TxtInspector = nullptr;

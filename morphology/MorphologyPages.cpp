@@ -14,7 +14,7 @@
 
 #include "EngineImgService01.h"
 #include "ErrorHandler.h"
-#include "ImageControl.h"
+#include "OutlinedImage.h"
 #include "LevelHistogram.h"
 #include "MorphologyMain.h"
 

@@ -15,6 +15,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
+#include <QPainter>
+#include <QAction>
 #include <QThreadPool>
 #include <QtTest>
 #include <memory>
@@ -25,6 +28,8 @@
 #include "EngineImgService01.h"
 #include "ImageControl.h"
 #include "LevelHistogram.h"
+#include "LumivexApp.h"
+#include "MainLumivex.h"
 #include "MorphologyMain.h"
 #include "Recorders.h"
 #include "Screenshot.h"
@@ -212,6 +217,7 @@ private slots:
     void inspectorShowsTheElementOverThePicture();
     void inspectorExplainsACannyPixel();
     void refusals();
+    void fromTheMainWindow();
     void screenshots();
 };
 
@@ -564,10 +570,63 @@ void TestMorphologyMain::refusals() {
     }
 }
 
+// Ctrl+6 of the Operations menu shows the one window, made at its first showing, which
+// reads the main image anew each time; a result is one undo step under its own name.
+void TestMorphologyMain::fromTheMainWindow() {
+    TRecordingReporter rep;
+    TLumivexWindows app(&rep);
+    QAction* item = app.FormLumivex->findChild<QAction*>(QStringLiteral("MMMorphology"));
+    QVERIFY(item);
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_6));
+    QCOMPARE(item->text(), U("&Морфология и границы"));
+    // No main image: a warning, no window.
+    item->trigger();
+    QCOMPARE(rep.Texts(), QStringList{U(kMsgMorphNoMainImage)});
+    QVERIFY(!QApplication::activeModalWidget());
+    rep.Clear();
+
+    app.Workspace.SrcImgTab = Photo();
+    TFormMorphology* first = nullptr;
+    QRect fragment;
+    QTimer::singleShot(0, [&] {
+        first = qobject_cast<TFormMorphology*>(QApplication::activeModalWidget());
+        if (!first) return;
+        fragment = first->Fragment();
+        QCOMPARE(first->windowTitle(), U("Морфология и границы"));
+        QTest::mouseClick(Child<QPushButton>(*first, "BtnApply"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !first->Busy(); }, 60000));
+        Child<QPushButton>(*first, "BtnClose")->click();
+    });
+    item->trigger();
+    QVERIFY(first);
+    QCOMPARE(fragment, QRect(33, 0, kMorphFragmentSide, 149));
+    QTemporaryDir dir;
+    const QString in = SavedBmp(dir, "in.bmp", Photo()), out = dir.filePath(QStringLiteral("out.bmp"));
+    Cli({"morph", "erode", "rect", "3", "3", in, out});
+    QVERIFY(app.Workspace.TrgImgTab == PictureTable(out));
+    QAction* undo = app.FormLumivex->findChild<QAction*>(QStringLiteral("MMUndo"));
+    QVERIFY2(undo->isEnabled() && undo->text().contains(U(kUndoMorphology)), qPrintable(undo->text()));
+
+    // A smaller main image the next time: the same window, the new picture.
+    app.Workspace.SrcImgTab = test::GreyTable(30, 20, [](int x, int y) { return x * y; });
+    TFormMorphology* second = nullptr;
+    QTimer::singleShot(0, [&] {
+        second = qobject_cast<TFormMorphology*>(QApplication::activeModalWidget());
+        if (!second) return;
+        fragment = second->Fragment();
+        second->reject();
+    });
+    item->trigger();
+    QCOMPARE(second, first);
+    QCOMPARE(fragment, QRect(0, 0, 30, 20));
+    QVERIFY(rep.Entries.empty());
+}
+
 // The pictures of the user's guide (saved with LUMIVEX_SCREENSHOT_DIR set).
 void TestMorphologyMain::screenshots() {
     TFixture f(Specks());
     f.Form->resize(1240, 780);
+    QTest::qWait(50);  // the layout settles at the new size
     f.C<QComboBox>("CBoxSEShape")->setCurrentIndex(2);
     f.C<QSpinBox>("EdSERadius")->setValue(2);
     f.ClickCell(0, 2);
@@ -584,12 +643,34 @@ void TestMorphologyMain::screenshots() {
     Shoot(f.Form.get(), "morphology-opening.png");
     TFixture g(Photo());
     g.Form->resize(1240, 780);
+    QTest::qWait(50);
     g.C<QTabWidget>("PageControl1")->setCurrentIndex(kPageCanny);
-    const char* files[] = {"canny-gradient.png", "canny-nms.png", "canny-thresholds.png", "canny-edges.png"};
-    for (int i = 0; i < 4; ++i) {
-        g.C<QComboBox>("CBoxCannyStage")->setCurrentIndex(i);
+    // The four stages side by side, each under the name the stage list gives it.
+    QList<QImage> panels;
+    QStringList captions;
+    auto* stages = g.C<QComboBox>("CBoxCannyStage");
+    for (int i = 0; i < stages->count(); ++i) {
+        stages->setCurrentIndex(i);
         QVERIFY(g.Settle());
-        Shoot(g.C<QWidget>("ScrollPreview"), files[i]);
+        panels << g.C<TImageControl>("ImgPreview")->grab().toImage();
+        captions << stages->currentText();
+    }
+    Shoot(g.Form.get(), "canny-window.png");
+    const QByteArray dir = qgetenv("LUMIVEX_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        const QSize cell = panels[0].size();
+        constexpr int kCaption = 24, kGap = 8;
+        QImage sheet(2 * cell.width() + 3 * kGap, 2 * (cell.height() + kCaption) + 3 * kGap, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter p(&sheet);
+        for (int i = 0; i < panels.size(); ++i) {
+            const QPoint at(kGap + (i % 2) * (cell.width() + kGap), kGap + (i / 2) * (cell.height() + kCaption + kGap));
+            p.drawText(QRect(at, QSize(cell.width(), kCaption)), Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("%1. %2").arg(i + 1).arg(captions[i]));
+            p.drawImage(at + QPoint(0, kCaption), panels[i]);
+        }
+        p.end();
+        QVERIFY(sheet.save(QString::fromLocal8Bit(dir) + QStringLiteral("/canny-stages.png")));
     }
     QVERIFY(f.Rep.Entries.empty());
 }
