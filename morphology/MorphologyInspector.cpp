@@ -151,7 +151,7 @@ void TFormMorphology::ShowInspector() {
         lines << tr("gx = %1, gy = %2, M² = gx² + gy² = %3, |G| = %4").arg(gx).arg(gy).arg(m2).arg(CappedRoot(m2));
         const TCannyDirection d = CannyDirectionOf(gx, gy);
         const char* directions[] = {
-            QT_TR_NOOP("по строке: градиент ближе к горизонтали"), QT_TR_NOOP("по столбцу: градиент ближе к вертикали"),
+            QT_TR_NOOP("по строке (градиент ближе к горизонтали)"), QT_TR_NOOP("по столбцу (градиент ближе к вертикали)"),
             QT_TR_NOOP("по диагонали ↘ (gx и gy одного знака)"), QT_TR_NOOP("по диагонали ↙ (gx и gy разных знаков)")};
         lines << tr("Направление сравнения: %1").arg(tr(directions[int(d)]));
         const TCannyNeighbours n = CannyNeighboursOf(d);

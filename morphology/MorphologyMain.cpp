@@ -44,9 +44,9 @@ const char* const kUndoCanny = QT_TRANSLATE_NOOP("lumivex::TFormMorphology", "Д
 
 namespace {
 
-constexpr QSize kWindowSize(1240, 780);
-constexpr QSize kOverviewRoom(240, 170);
-constexpr int kViewSide = 330;
+constexpr QSize kWindowSize(1200, 760);
+constexpr QSize kOverviewRoom(200, 150);
+constexpr int kViewSide = 280;
 constexpr int kMaxPreviewZoom = 8;
 
 TImgTabBGR CropTable(const TImgTabBGR& src, const QRect& r) {

@@ -48,7 +48,7 @@ extern const char* const kUndoCanny;
 // The pages of the window, in the order of its tabs.
 enum TMorphPage { kPageMorph = 0, kPageThreshold = 1, kPageEdges = 2, kPageCanny = 3 };
 // The largest side of the fragment the previews show.
-constexpr int kMorphFragmentSide = 160;
+constexpr int kMorphFragmentSide = 128;
 // The sliders of Canny's thresholds reach the largest Sobel magnitude of 8-bit levels
 // (4 * 255 * sqrt 2); the boxes beside them take the whole range.
 constexpr int kCannySliderMax = 1450;

@@ -9,8 +9,8 @@ namespace lumivex {
 
 namespace {
 
-// The grid's side in screen pixels: 31 cells of 13 pixels, about as wide as the kernel grid.
-constexpr int kGridRoom = 31 * 13;
+// The grid's side in screen pixels: 31 cells of 11 pixels.
+constexpr int kGridRoom = 31 * 11;
 constexpr int kMaxCellSide = 32;
 const QColor kCellOn(40, 40, 40);
 const QColor kCellOff(250, 250, 250);

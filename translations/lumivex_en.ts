@@ -2951,7 +2951,7 @@ of the finish image</translation>
 <context>
     <name>lumivex::TFormMorphology</name>
     <message>
-        <location filename="../morphology/MorphologyInspector.cpp" line="+33"/>
+        <location filename="../morphology/MorphologyInspector.cpp" line="+32"/>
         <source>Пиксель (x, y) = (%1, %2)</source>
         <translation>Pixel (x, y) = (%1, %2)</translation>
     </message>
@@ -2963,12 +2963,12 @@ of the finish image</translation>
     <message>
         <location line="+12"/>
         <source>результата эрозии</source>
-        <translation>of the erosion's result</translation>
+        <translation>of the erosion&apos;s result</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>результата дилатации</source>
-        <translation>of the dilation's result</translation>
+        <translation>of the dilation&apos;s result</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3052,13 +3052,13 @@ of the finish image</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>по строке: градиент ближе к горизонтали</source>
-        <translation>along the row: the gradient is nearer the horizontal</translation>
+        <source>по строке (градиент ближе к горизонтали)</source>
+        <translation>along the row (the gradient is nearer the horizontal)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>по столбцу: градиент ближе к вертикали</source>
-        <translation>along the column: the gradient is nearer the vertical</translation>
+        <source>по столбцу (градиент ближе к вертикали)</source>
+        <translation>along the column (the gradient is nearer the vertical)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3141,7 +3141,7 @@ of the finish image</translation>
         <translation>On an edge: no</translation>
     </message>
     <message>
-        <location filename="../morphology/MorphologyMain.cpp" line="+34"/>
+        <location filename="../morphology/MorphologyMain.cpp" line="+35"/>
         <source> Основное изображение пусто: обрабатывать нечего.</source>
         <translation> The main image is empty: there is nothing to process.</translation>
     </message>
@@ -3158,22 +3158,22 @@ of the finish image</translation>
     <message>
         <location line="+1"/>
         <source>Этапы детектора вычисляются…</source>
-        <translation>Computing the detector's stages…</translation>
+        <translation>Computing the detector&apos;s stages…</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+86"/>
+        <location line="+87"/>
         <source>Морфология</source>
         <translation>Morphology</translation>
     </message>
     <message>
-        <location line="-85"/>
-        <location line="+86"/>
+        <location line="-86"/>
+        <location line="+87"/>
         <source>Порог</source>
         <translation>Threshold</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source>Оператор границ</source>
         <translation>Edge operator</translation>
     </message>
@@ -3183,7 +3183,7 @@ of the finish image</translation>
         <translation>Canny detector</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>Морфология и границы</source>
         <translation>Morphology and edges</translation>
     </message>
@@ -3229,7 +3229,7 @@ of the finish image</translation>
         <translation>Disk</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>ширина</source>
         <translation>width</translation>
     </message>
@@ -3289,22 +3289,22 @@ of the finish image</translation>
         <translation>Operation</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+23"/>
         <source>Изображение: щелчок выбирает фрагмент</source>
         <translation>Image: a click chooses the fragment</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Увеличение</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Канал в сетке</source>
         <translation>Channel in the grid</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Фрагмент</source>
         <translation>Fragment</translation>
     </message>
@@ -3319,19 +3319,19 @@ of the finish image</translation>
         <translation>Click a pixel of the fragment or the result: how it was obtained is shown here.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+179"/>
         <source>%1 × %2 клеток, в элементе %3; кружок — начало координат, щелчок по клетке включает или выключает ее.</source>
         <translation>%1 × %2 cells, %3 in the element; the ring is the origin, a click on a cell switches it on or off.</translation>
     </message>
     <message>
         <location filename="../morphology/MorphologyPages.cpp" line="-114"/>
         <source>Гистограмма яркости Y основного изображения. Пиксели ярче порога T становятся белыми (синие столбцы), остальные черными. Перетащите красную линию или введите T.</source>
-        <translation>The histogram of the main image's brightness Y. Pixels brighter than the threshold T become white (blue bars), the others black. Drag the red line or type T.</translation>
+        <translation>The histogram of the main image&apos;s brightness Y. Pixels brighter than the threshold T become white (blue bars), the others black. Drag the red line or type T.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Порог Оцу</source>
-        <translation>Otsu's threshold</translation>
+        <translation>Otsu&apos;s threshold</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3341,7 +3341,7 @@ of the finish image</translation>
     <message>
         <location line="+29"/>
         <source>Порог Оцу: T = %1, наибольшая межклассовая дисперсия.</source>
-        <translation>Otsu's threshold: T = %1, the largest between-class variance.</translation>
+        <translation>Otsu&apos;s threshold: T = %1, the largest between-class variance.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -3366,7 +3366,7 @@ of the finish image</translation>
     <message>
         <location line="+3"/>
         <source>Разности яркости Y по строке (gx) и по столбцу (gy); пиксель результата — длина градиента, целый корень из gx² + gy², не больше 255. Щелчок по пикселю покажет gx и gy.</source>
-        <translation>Differences of the brightness Y along the row (gx) and the column (gy); a pixel of the result is the gradient's length, the integer root of gx² + gy², at most 255. A click on a pixel shows gx and gy.</translation>
+        <translation>Differences of the brightness Y along the row (gx) and the column (gy); a pixel of the result is the gradient&apos;s length, the integer root of gx² + gy², at most 255. A click on a pixel shows gx and gy.</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -3386,7 +3386,7 @@ of the finish image</translation>
     <message>
         <location line="+4"/>
         <source>Градиент: |G| Собела</source>
-        <translation>Gradient: Sobel's |G|</translation>
+        <translation>Gradient: Sobel&apos;s |G|</translation>
     </message>
     <message>
         <location line="+0"/>

@@ -599,7 +599,7 @@ void TestMorphologyMain::fromTheMainWindow() {
     });
     item->trigger();
     QVERIFY(first);
-    QCOMPARE(fragment, QRect(33, 0, kMorphFragmentSide, 149));
+    QCOMPARE(fragment, QRect(227 / 2 - kMorphFragmentSide / 2, 149 / 2 - kMorphFragmentSide / 2, kMorphFragmentSide, kMorphFragmentSide));
     QTemporaryDir dir;
     const QString in = SavedBmp(dir, "in.bmp", Photo()), out = dir.filePath(QStringLiteral("out.bmp"));
     Cli({"morph", "erode", "rect", "3", "3", in, out});
@@ -625,7 +625,7 @@ void TestMorphologyMain::fromTheMainWindow() {
 // The pictures of the user's guide (saved with LUMIVEX_SCREENSHOT_DIR set).
 void TestMorphologyMain::screenshots() {
     TFixture f(Specks());
-    f.Form->resize(1240, 780);
+    f.Form->resize(1200, 760);
     QTest::qWait(50);  // the layout settles at the new size
     f.C<QComboBox>("CBoxSEShape")->setCurrentIndex(2);
     f.C<QSpinBox>("EdSERadius")->setValue(2);
@@ -642,7 +642,7 @@ void TestMorphologyMain::screenshots() {
     f.ClickPixel("ImgFragment", {f.Form->Fragment().left() + 40, f.Form->Fragment().top() + 30});
     Shoot(f.Form.get(), "morphology-opening.png");
     TFixture g(Photo());
-    g.Form->resize(1240, 780);
+    g.Form->resize(1200, 760);
     QTest::qWait(50);
     g.C<QTabWidget>("PageControl1")->setCurrentIndex(kPageCanny);
     // The four stages side by side, each under the name the stage list gives it.
