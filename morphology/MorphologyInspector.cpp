@@ -82,7 +82,7 @@ void TFormMorphology::ShowInspector() {
             // "-" outside the picture.
             lines << tr("Окрестность в канале %1 (строки dy, столбцы dx):").arg(QLatin1String(kChannelNames[shown]));
             QString header = QStringLiteral("      ");
-            for (int ox = -reachX; ox <= reachX; ++ox) header += QStringLiteral("%1").arg(ox, 5);
+            for (int ox = -reachX; ox <= reachX; ++ox) header += QStringLiteral("%1").arg(ox, 6);
             lines << header;
             const int w = TableWidth(*step.Table), h = TableHeight(*step.Table);
             for (int oy = -reachY; oy <= reachY; ++oy) {
@@ -100,7 +100,7 @@ void TFormMorphology::ShowInspector() {
                         if (picked[shown].At && picked[shown].Dx == dx && picked[shown].Dy == dy)
                             cell = QLatin1Char('[') + cell + QLatin1Char(']');
                     }
-                    row += cell.rightJustified(5);
+                    row += cell.rightJustified(6);
                 }
                 lines << row;
             }

@@ -174,8 +174,12 @@ QWidget* TFormMorphology::BuildMorphPage() {
     LbSEWidth = NewLabel("LbSEWidth", tr("ширина"));
     LbSEHeight = NewLabel("LbSEHeight", tr("высота"));
     LbSERadius = NewLabel("LbSERadius", tr("радиус"));
+    // The shape on a row of its own: its sizes change with it and never squeeze it.
+    auto* shapeRow = new QHBoxLayout;
+    shapeRow->addWidget(CBoxSEShape);
+    shapeRow->addStretch(1);
+    se->addLayout(shapeRow);
     auto* presets = new QHBoxLayout;
-    presets->addWidget(CBoxSEShape);
     for (QWidget* w : std::initializer_list<QWidget*>{LbSEWidth, EdSEWidth, LbSEHeight, EdSEHeight, LbSERadius, EdSERadius})
         presets->addWidget(w);
     presets->addStretch(1);

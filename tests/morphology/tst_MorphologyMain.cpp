@@ -442,7 +442,8 @@ void TestMorphologyMain::inspectorShowsTheElementOverThePicture() {
     const TStructElement se = f.C<TStructElementGrid>("SGridSE")->Element();
     const QRect frag = f.Form->Fragment();
     // Inside, at the fragment's corner where the element leaves it, and at the picture's.
-    for (const TPoint at : {TPoint{frag.left() + 20, frag.top() + 11}, TPoint{frag.left(), frag.top()}, TPoint{0, 0}}) {
+    // The rose at the middle has levels of three digits beside cells outside the element.
+    for (const TPoint at : {TPoint{frag.left() + 20, frag.top() + 11}, TPoint{113, 74}, TPoint{frag.left(), frag.top()}, TPoint{0, 0}}) {
         if (at.X == 0) f.Form->CentreFragment(at);
         const QRect frag = f.Form->Fragment();
         for (int op : {0, 1, 2}) {  // erode, dilate, open
