@@ -334,8 +334,12 @@ bool TFormMorphology::Prepare() {
     std::array<uint64_t, 256> counts{};
     for (uint8_t v : y_.Pix) ++counts[v];
     ImageHistY->SetCounts(counts);
-    ImgOverview->SetPicture(PictureOf(src_));
-    ImgOverview->SetZoomFactor(std::min(1.0, FitZoom(ImgOverview->Picture().size(), kOverviewRoom)));
+    // Reduced once: a large photograph drawn reduced at every repaint would hold up the window.
+    const QImage whole = PictureOf(src_);
+    overviewScale_ = std::min(1.0, FitZoom(whole.size(), kOverviewRoom));
+    ImgOverview->SetPicture(overviewScale_ == 1.0 ? whole
+                                                  : whole.scaled(ZoomedSize(whole.size(), overviewScale_),
+                                                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     const int w = std::min(kMorphFragmentSide, TableWidth(src_)), h = std::min(kMorphFragmentSide, TableHeight(src_));
     frag_ = QRect(0, 0, w, h);
     CentreFragment({TableWidth(src_) / 2, TableHeight(src_) / 2});
@@ -375,7 +379,9 @@ void TFormMorphology::CentreFragment(TPoint at) {
 }
 
 void TFormMorphology::ShowOverview() {
-    ImgOverview->SetOutline(frag_);
+    const auto reduced = [this](int v) { return int(v * overviewScale_); };
+    ImgOverview->SetOutline(QRect(QPoint(reduced(frag_.left()), reduced(frag_.top())),
+                                  QPoint(reduced(frag_.right()), reduced(frag_.bottom()))));
 }
 
 void TFormMorphology::SetZoom(int zoom) {
@@ -560,7 +566,8 @@ bool TFormMorphology::eventFilter(QObject* watched, QEvent* event) {
         const QPointF at = static_cast<QMouseEvent*>(event)->position();
         if (watched == ImgOverview) {
             const TPoint p = ImgOverview->PixelAt(at);
-            RunCommandGuarded([&] { CentreFragment(p); }, CommandReporter(), nullptr);
+            const TPoint full{int((p.X + 0.5) / overviewScale_), int((p.Y + 0.5) / overviewScale_)};
+            RunCommandGuarded([&] { CentreFragment(full); }, CommandReporter(), nullptr);
             return true;
         }
         if (watched == ImgFragment || watched == ImgPreview) {

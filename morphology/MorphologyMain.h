@@ -149,6 +149,7 @@ private:
     TImgTabBGR src_;
     TGreyPlane y_;
     QRect frag_;
+    double overviewScale_ = 1;  // the whole picture's reduction on the overview
     std::optional<TPoint> inspect_;
     // The morphology preview: the fragment with a margin the element reaches into, and
     // the first of two steps over it (for the inspector).

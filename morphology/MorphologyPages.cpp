@@ -61,6 +61,16 @@ QImage PlanePicture(const TGreyPlane& p, const QRect& r, bool classes) {
     return picture;
 }
 
+TGreyPlane CropPlane(const TGreyPlane& p, const QRect& r) {
+    TGreyPlane out;
+    out.W = r.width();
+    out.H = r.height();
+    out.Pix.resize(size_t(out.W) * size_t(out.H));
+    for (int y = 0; y < out.H; ++y)
+        for (int x = 0; x < out.W; ++x) out.Pix[size_t(y) * size_t(out.W) + size_t(x)] = p.At(r.left() + x, r.top() + y);
+    return out;
+}
+
 }  // namespace
 
 // ---- threshold --------------------------------------------------------------------
@@ -113,8 +123,8 @@ void TFormMorphology::BtnOtsuClick() {
 
 void TFormMorphology::ShowThresholdPreview() {
     TGreyPlane out;
-    ThresholdPlane(y_, EdThreshold->value(), out);
-    ImgPreview->SetPicture(PlanePicture(out, frag_, false));
+    ThresholdPlane(CropPlane(y_, frag_), EdThreshold->value(), out);
+    ImgPreview->SetPicture(PlanePicture(out, QRect(0, 0, out.W, out.H), false));
 }
 
 // ---- edges ------------------------------------------------------------------------
@@ -146,14 +156,8 @@ void TFormMorphology::CBoxEdgeOpChange() { ShowPreview(); }
 void TFormMorphology::ShowEdgesPreview() {
     // The operators read one pixel around: with that margin the fragment is the whole image's.
     const QRect pad = frag_.adjusted(-1, -1, 1, 1).intersected(QRect(0, 0, y_.W, y_.H));
-    TGreyPlane part;
-    part.W = pad.width();
-    part.H = pad.height();
-    part.Pix.resize(size_t(part.W) * size_t(part.H));
-    for (int y = 0; y < part.H; ++y)
-        for (int x = 0; x < part.W; ++x) part.Pix[size_t(y * part.W + x)] = y_.At(pad.left() + x, pad.top() + y);
     TGreyPlane out;
-    EdgePlane(part, CurrentEdgeOp(), out);
+    EdgePlane(CropPlane(y_, pad), CurrentEdgeOp(), out);
     ImgPreview->SetPicture(PlanePicture(out, frag_.translated(-pad.topLeft()), false));
 }
 

@@ -31,6 +31,7 @@
 #include "LumivexApp.h"
 #include "MainLumivex.h"
 #include "MorphologyMain.h"
+#include "OutlinedImage.h"
 #include "Recorders.h"
 #include "Screenshot.h"
 #include "StructElementGrid.h"
@@ -211,6 +212,7 @@ private slots:
     void presetsAreTheCliElements();
     void thresholdByDragAndOtsu();
     void edgeOperators();
+    void overviewMovesTheFragment();
     void cannyStages_data();
     void cannyStages();
     void slidersRedoOnlyTheThresholds();
@@ -367,6 +369,29 @@ void TestMorphologyMain::edgeOperators() {
     QCOMPARE(f.Form->Fragment().bottomRight(), QPoint(226, 148));
     const TImgTabBGR cli = f.CliPicture({"edges", kEdgeOperators[2].Name, "IN", "OUT"});
     QCOMPARE(f.Preview(), Crop(cli, f.Form->Fragment()));
+}
+
+// A large picture is shown reduced; a click on it centres the fragment on the pixel
+// under the pointer, and the outline on it follows.
+void TestMorphologyMain::overviewMovesTheFragment() {
+    TFixture f(test::Ramp(1000, 700));
+    auto* overview = f.C<TOutlinedImage>("ImgOverview");
+    QCOMPARE(overview->Picture().size(), QSize(200, 140));
+    QCOMPARE(f.Form->Fragment(), QRect(500 - 64, 350 - 64, 128, 128));
+    const struct {
+        QPoint click;
+        QRect fragment;
+    } cases[] = {{{100, 70}, {438, 288, 128, 128}},  // pixel (502, 352)
+                 {{1, 1}, {0, 0, 128, 128}},         // held inside the picture (a null point is the middle)
+                 {{199, 139}, {872, 572, 128, 128}}};
+    for (const auto& c : cases) {
+        QTest::mouseClick(overview, Qt::LeftButton, {}, c.click);
+        QCOMPARE(f.Form->Fragment(), c.fragment);
+        QCOMPARE(*overview->Outline(), QRect(QPoint(int(c.fragment.left() * 0.2), int(c.fragment.top() * 0.2)),
+                                             QPoint(int(c.fragment.right() * 0.2), int(c.fragment.bottom() * 0.2))));
+        QCOMPARE(Shown(f.C<TImageControl>("ImgFragment")->Picture()), Crop(f.Ws.SrcImgTab, c.fragment));
+        QCOMPARE(f.Preview(), Crop(f.CliPicture({"morph", "erode", "rect", "3", "3", "IN", "OUT"}), c.fragment));
+    }
 }
 
 void TestMorphologyMain::cannyStages_data() {
