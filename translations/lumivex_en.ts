@@ -2138,6 +2138,11 @@ Sums (B G R): %1  %2  %3
         <translation>&amp;Noise and restoration</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>&amp;Морфология и границы</source>
+        <translation>&amp;Morphology and edges</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>О &amp;программе</source>
         <translation>&amp;About</translation>
@@ -3498,6 +3503,477 @@ of the finish image</translation>
         <location line="+132"/>
         <source>Y = %1: точек %2, накопленная доля %3</source>
         <translation>Y = %1: %2 points, cumulative share %3</translation>
+    </message>
+</context>
+<context>
+    <name>lumivex::TFormMorphology</name>
+    <message>
+        <location filename="../morphology/MorphologyInspector.cpp" line="+32"/>
+        <source>Пиксель (x, y) = (%1, %2)</source>
+        <translation>Pixel (x, y) = (%1, %2)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>основного изображения</source>
+        <translation>of the main image</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>результата эрозии</source>
+        <translation>of the erosion&apos;s result</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>результата дилатации</source>
+        <translation>of the dilation&apos;s result</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Дилатация %1: максимум по элементу, отраженному относительно начала координат</source>
+        <translation>Dilation %1: the maximum over the element reflected about its origin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Эрозия %1: минимум по элементу</source>
+        <translation>Erosion %1: the minimum over the element</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Окрестность в канале %1 (строки dy, столбцы dx):</source>
+        <translation>Neighbourhood in channel %1 (rows dy, columns dx):</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1: под элементом нет пикселей изображения, значение %2</source>
+        <translation>%1: no pixel of the image under the element, value %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: максимум %2 в (dx, dy) = (%3, %4)</source>
+        <translation>%1: maximum %2 at (dx, dy) = (%3, %4)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: минимум %2 в (dx, dy) = (%3, %4)</source>
+        <translation>%1: minimum %2 at (dx, dy) = (%3, %4)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Результат (R, G, B): %1, %2, %3</source>
+        <translation>Result (R, G, B): %1, %2, %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Y = %1 &gt; T = %2: белый (255)</source>
+        <translation>Y = %1 &gt; T = %2: white (255)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y = %1 ≤ T = %2: черный (0)</source>
+        <translation>Y = %1 ≤ T = %2: black (0)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Y = %1</source>
+        <translation>Y = %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>gx = %1, gy = %2</source>
+        <translation>gx = %1, gy = %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>min(255, isqrt(gx² + gy²)) = %1</source>
+        <translation>min(255, isqrt(gx² + gy²)) = %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>P = %1 (%2)</source>
+        <translation>P = %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y, сглаженная ядром 5 × 5</source>
+        <translation>Y smoothed by the 5 × 5 kernel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>яркость Y</source>
+        <translation>the brightness Y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>gx = %1, gy = %2, M² = gx² + gy² = %3, |G| = %4</source>
+        <translation>gx = %1, gy = %2, M² = gx² + gy² = %3, |G| = %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>по строке (градиент ближе к горизонтали)</source>
+        <translation>along the row (the gradient is nearer the horizontal)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>по столбцу (градиент ближе к вертикали)</source>
+        <translation>along the column (the gradient is nearer the vertical)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>по диагонали ↘ (gx и gy одного знака)</source>
+        <translation>along the diagonal ↘ (gx and gy of one sign)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>по диагонали ↙ (gx и gy разных знаков)</source>
+        <translation>along the diagonal ↙ (gx and gy of opposite signs)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Направление сравнения: %1</source>
+        <translation>Compared %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>вне изображения</source>
+        <translation>outside the image</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Сосед до (%1, %2): %3</source>
+        <translation>Neighbour before (%1, %2): %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Сосед после (%1, %2): %3</source>
+        <translation>Neighbour after (%1, %2): %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Крайняя строка или столбец: такой пиксель не оставляется.</source>
+        <translation>Outermost row or column: such a pixel is never kept.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Оставлен: M² &gt; M²(до) и M² ≥ M²(после).</source>
+        <translation>Kept: M² &gt; M²(before) and M² ≥ M²(after).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Подавлен: M² не больше соседа до или меньше соседа после.</source>
+        <translation>Suppressed: M² is not above the neighbour before or is below the neighbour after.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>сильный: M² ≥ HIGH² = %1</source>
+        <translation>strong: M² ≥ HIGH² = %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>слабый: LOW² = %1 ≤ M² &lt; HIGH² = %2</source>
+        <translation>weak: LOW² = %1 ≤ M² &lt; HIGH² = %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ниже нижнего порога: M² &lt; LOW² = %1</source>
+        <translation>below the low threshold: M² &lt; LOW² = %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>подавлен</source>
+        <translation>suppressed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Класс: %1</source>
+        <translation>Class: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>На границе: да</source>
+        <translation>On an edge: yes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>На границе: нет</source>
+        <translation>On an edge: no</translation>
+    </message>
+    <message>
+        <location filename="../morphology/MorphologyMain.cpp" line="+35"/>
+        <source> Основное изображение пусто: обрабатывать нечего.</source>
+        <translation> The main image is empty: there is nothing to process.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> В структурирующем элементе нет ни одной единицы: включите хотя бы одну клетку.</source>
+        <translation> The structuring element has no cell at 1: switch on at least one cell.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Результат вычисляется…</source>
+        <translation>Computing the result…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Этапы детектора вычисляются…</source>
+        <translation>Computing the detector&apos;s stages…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+87"/>
+        <source>Морфология</source>
+        <translation>Morphology</translation>
+    </message>
+    <message>
+        <location line="-86"/>
+        <location line="+87"/>
+        <source>Порог</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <location line="-86"/>
+        <source>Оператор границ</source>
+        <translation>Edge operator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Детектор Кэнни</source>
+        <translation>Canny detector</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Морфология и границы</source>
+        <translation>Morphology and edges</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location filename="../morphology/MorphologyPages.cpp" line="+186"/>
+        <source>Границы</source>
+        <translation>Edges</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Кэнни</source>
+        <translation>Canny</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Применить ко всему изображению</source>
+        <translation>Apply to the whole image</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Структурирующий элемент</source>
+        <translation>Structuring element</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Прямоугольник</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Крест</source>
+        <translation>Cross</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Круг</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ширина</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>высота</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>радиус</source>
+        <translation>radius</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Эрозия</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Дилатация</source>
+        <translation>Dilation</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Размыкание</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Замыкание</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Морфологический градиент</source>
+        <translation>Morphological gradient</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Верх шляпы: исходное − размыкание</source>
+        <translation>Top-hat: original − opening</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Низ шляпы: замыкание − исходное</source>
+        <translation>Black-hat: closing − original</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Граница: исходное − эрозия</source>
+        <translation>Boundary: original − erosion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Операция</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Изображение: щелчок выбирает фрагмент</source>
+        <translation>Image: a click chooses the fragment</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Увеличение</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Канал в сетке</source>
+        <translation>Channel in the grid</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Фрагмент</source>
+        <translation>Fragment</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Результат на фрагменте</source>
+        <translation>Result on the fragment</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Щелкните по пикселю фрагмента или результата: здесь будет показано, как он получен.</source>
+        <translation>Click a pixel of the fragment or the result: how it was obtained is shown here.</translation>
+    </message>
+    <message>
+        <location line="+179"/>
+        <source>%1 × %2 клеток, в элементе %3; кружок — начало координат, щелчок по клетке включает или выключает ее.</source>
+        <translation>%1 × %2 cells, %3 in the element; the ring is the origin, a click on a cell switches it on or off.</translation>
+    </message>
+    <message>
+        <location filename="../morphology/MorphologyPages.cpp" line="-114"/>
+        <source>Гистограмма яркости Y основного изображения. Пиксели ярче порога T становятся белыми (синие столбцы), остальные черными. Перетащите красную линию или введите T.</source>
+        <translation>The histogram of the main image&apos;s brightness Y. Pixels brighter than the threshold T become white (blue bars), the others black. Drag the red line or type T.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Порог Оцу</source>
+        <translation>Otsu&apos;s threshold</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Порог T</source>
+        <translation>Threshold T</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Порог Оцу: T = %1, наибольшая межклассовая дисперсия.</source>
+        <translation>Otsu&apos;s threshold: T = %1, the largest between-class variance.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Робертс (2 × 2)</source>
+        <translation>Roberts (2 × 2)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Превитт (3 × 3)</source>
+        <translation>Prewitt (3 × 3)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Собел (3 × 3)</source>
+        <translation>Sobel (3 × 3)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Оператор</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Разности яркости Y по строке (gx) и по столбцу (gy); пиксель результата — длина градиента, целый корень из gx² + gy², не больше 255. Щелчок по пикселю покажет gx и gy.</source>
+        <translation>Differences of the brightness Y along the row (gx) and the column (gy); a pixel of the result is the gradient&apos;s length, the integer root of gx² + gy², at most 255. A click on a pixel shows gx and gy.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Сгладить яркость ядром 5 × 5 перед градиентом</source>
+        <translation>Smooth the brightness with the 5 × 5 kernel before the gradient</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Нижний порог LOW</source>
+        <translation>Low threshold LOW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Верхний порог HIGH</source>
+        <translation>High threshold HIGH</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Градиент: |G| Собела</source>
+        <translation>Gradient: Sobel&apos;s |G|</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Подавление немаксимумов</source>
+        <translation>Non-maximum suppression</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Сильные и слабые</source>
+        <translation>Strong and weak</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Этап</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>сильные: M ≥ HIGH</source>
+        <translation>strong: M ≥ HIGH</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>слабые: LOW ≤ M &lt; HIGH</source>
+        <translation>weak: LOW ≤ M &lt; HIGH</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Градиент и подавление немаксимумов не зависят от порогов: при движении ползунков пересчитываются только классы и границы. Слабый пиксель остается на границе, если он связан с сильным через сильные или слабые пиксели (8 соседей).</source>
+        <translation>The gradient and the non-maximum suppression do not depend on the thresholds: moving the sliders recomputes only the classes and the edges. A weak pixel stays on an edge when it is joined to a strong one through strong or weak pixels (8 neighbours).</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include "FormCompare.h"
 #include "GistogramMain.h"
 #include "SpectrumMain.h"
+#include "MorphologyMain.h"
 #include "RestorationMain.h"
 #include "ImageDesc.h"
 #include "ImageZoom.h"
@@ -228,6 +229,7 @@ void TFormLumivex::BuildMenu() {
     AddCommand(ops, "MMCompare", tr("&Сравнение изображений"), &TFormLumivex::MMCompareClick);
     AddCommand(ops, "MMSpectrum", tr("С&пектр"), &TFormLumivex::MMSpectrumClick);
     AddCommand(ops, "MMRestoration", tr("Шум и &восстановление"), &TFormLumivex::MMRestorationClick);
+    AddCommand(ops, "MMMorphology", tr("&Морфология и границы"), &TFormLumivex::MMMorphologyClick);
 
     QAction* about = bar->addAction(tr("О &программе"));
     about->setObjectName(QStringLiteral("MMAbout"));
@@ -277,7 +279,7 @@ void TFormLumivex::SetShortcuts() {
     // in every keyboard layout, and Ctrl+9 and Ctrl+0 beside them are the zoom's.
     const std::pair<const char*, Qt::Key> operations[] = {
         {"MMGistogram", Qt::Key_1}, {"MMDFilter", Qt::Key_2}, {"MMCompare", Qt::Key_3}, {"MMSpectrum", Qt::Key_4},
-        {"MMRestoration", Qt::Key_5}};
+        {"MMRestoration", Qt::Key_5}, {"MMMorphology", Qt::Key_6}};
     for (const auto& [name, key] : operations)
         if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->setShortcut(QKeySequence(Qt::CTRL | key));
     // Redo answers both conventions, whichever the platform names.
@@ -552,6 +554,12 @@ void TFormLumivex::MMRestorationClick() {
     ClearStatus();
     if (!restorationWindow_) restorationWindow_ = new TFormRestoration(ws_, this);
     restorationWindow_->Open();
+}
+
+void TFormLumivex::MMMorphologyClick() {
+    ClearStatus();
+    if (!morphologyWindow_) morphologyWindow_ = new TFormMorphology(ws_, this);
+    morphologyWindow_->Open();
 }
 
 void TFormLumivex::MMLanguageSystemClick() { ChooseLanguage(QString()); }

@@ -29,6 +29,7 @@ class TFormDFilter;
 class TFormGistogram;
 class TFormSpectrum;
 class TFormRestoration;
+class TFormMorphology;
 }
 
 namespace lumivex {
@@ -165,6 +166,7 @@ private:
     void MMCompareClick();
     void MMSpectrumClick();
     void MMRestorationClick();
+    void MMMorphologyClick();
     void MMLanguageSystemClick();
     void MMLanguageRuClick();
     void MMLanguageEnClick();
@@ -304,6 +306,7 @@ private:
     TFormGistogram* gistogramWindow_ = nullptr;
     TFormSpectrum* spectrumWindow_ = nullptr;  // made at its first showing
     TFormRestoration* restorationWindow_ = nullptr;  // made at its first showing
+    TFormMorphology* morphologyWindow_ = nullptr;  // made at its first showing
     std::unique_ptr<TRegionSelector> selector_;
     bool switchingPage_ = false;
     bool fitted_ = false;

@@ -17,8 +17,9 @@
 #include "FormCompare.h"
 #include "ImageFile.h"
 #include "MainWindowTest.h"
-#include "SpectrumMain.h"
+#include "MorphologyMain.h"
 #include "RestorationMain.h"
+#include "SpectrumMain.h"
 #include "TestTables.h"
 
 using namespace lumivex;
@@ -95,7 +96,8 @@ private slots:
         QTest::addColumn<int>("tool");
         const char* names[] = {"filter",          "curve",       "equalisation", "comparison map", "frequency filter",
                                "kernel filter",   "mirror",      "turn",         "angle turn",     "crop",
-                               "paste",           "text import", "noise",        "restoration filter"};
+                               "paste",           "text import", "noise",        "restoration filter",
+                               "morphology",      "threshold",   "edges",        "canny"};
         for (int i = 0; i < int(std::size(names)); ++i) QTest::newRow(names[i]) << i;
     }
     void resultNamesItsSlot() {
@@ -213,6 +215,26 @@ private slots:
                 form->close();
             });
             Trigger("MMRestoration");
+            QVERIFY(applied);
+            break;
+        }
+        case 14:  // the morphology window's four results, each from its own page
+        case 15:
+        case 16:
+        case 17: {
+            bool applied = false;
+            InModal(this, [&, tool](QWidget* w) {
+                auto* form = qobject_cast<TFormMorphology*>(w);
+                QVERIFY(form);
+                w->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(tool - 14);
+                QTRY_VERIFY_WITH_TIMEOUT(!form->Busy(), 20000);
+                ClickIn(form, "BtnApply");
+                QTRY_VERIFY_WITH_TIMEOUT(Ws().TrgImgTab != finishBefore, 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(!form->Busy(), 20000);
+                applied = true;
+                form->close();
+            });
+            Trigger("MMMorphology");
             QVERIFY(applied);
             break;
         }
