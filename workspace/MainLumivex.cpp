@@ -20,8 +20,10 @@
 #include "EngineImgSelector01.h"
 #include "EngineImgService01.h"
 #include "EngineImportDlg01.h"
+#include "ChannelsMain.h"
 #include "FormCompare.h"
 #include "GistogramMain.h"
+#include "ImageSizeMain.h"
 #include "SpectrumMain.h"
 #include "ImageDesc.h"
 #include "ImageZoom.h"
@@ -225,6 +227,8 @@ void TFormLumivex::BuildMenu() {
     AddCommand(ops, "MMDFilter", tr("&Фильтры"), &TFormLumivex::MMDFilterClick);
     AddCommand(ops, "MMCompare", tr("&Сравнение изображений"), &TFormLumivex::MMCompareClick);
     AddCommand(ops, "MMSpectrum", tr("С&пектр"), &TFormLumivex::MMSpectrumClick);
+    AddCommand(ops, "MMChannels", tr("&Каналы и цветовые модели"), &TFormLumivex::MMChannelsClick);
+    AddCommand(ops, "MMImageSize", tr("&Размер изображения"), &TFormLumivex::MMImageSizeClick);
 
     QAction* about = bar->addAction(tr("О &программе"));
     about->setObjectName(QStringLiteral("MMAbout"));
@@ -273,7 +277,8 @@ void TFormLumivex::SetShortcuts() {
     // The windows of the operations by their place in the menu: digits read the same
     // in every keyboard layout, and Ctrl+9 and Ctrl+0 beside them are the zoom's.
     const std::pair<const char*, Qt::Key> operations[] = {
-        {"MMGistogram", Qt::Key_1}, {"MMDFilter", Qt::Key_2}, {"MMCompare", Qt::Key_3}, {"MMSpectrum", Qt::Key_4}};
+        {"MMGistogram", Qt::Key_1}, {"MMDFilter", Qt::Key_2}, {"MMCompare", Qt::Key_3}, {"MMSpectrum", Qt::Key_4},
+        {"MMChannels", Qt::Key_7},  {"MMImageSize", Qt::Key_8}};
     for (const auto& [name, key] : operations)
         if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->setShortcut(QKeySequence(Qt::CTRL | key));
     // Redo answers both conventions, whichever the platform names.
@@ -542,6 +547,18 @@ void TFormLumivex::MMSpectrumClick() {
         spectrumWindow_ = new TFormSpectrum(ws_, this);
     }
     spectrumWindow_->Open();
+}
+
+void TFormLumivex::MMChannelsClick() {
+    ClearStatus();
+    if (!channelsWindow_) channelsWindow_ = new TFormChannels(ws_, this);
+    channelsWindow_->Open();
+}
+
+void TFormLumivex::MMImageSizeClick() {
+    ClearStatus();
+    if (!imageSizeWindow_) imageSizeWindow_ = new TFormImageSize(ws_, this);
+    imageSizeWindow_->Open();
 }
 
 void TFormLumivex::MMLanguageSystemClick() { ChooseLanguage(QString()); }

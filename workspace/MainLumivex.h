@@ -28,6 +28,8 @@ class TExportTxtDialog;
 class TFormDFilter;
 class TFormGistogram;
 class TFormSpectrum;
+class TFormChannels;
+class TFormImageSize;
 }
 
 namespace lumivex {
@@ -163,6 +165,8 @@ private:
     void MMGistogramClick();
     void MMCompareClick();
     void MMSpectrumClick();
+    void MMChannelsClick();
+    void MMImageSizeClick();
     void MMLanguageSystemClick();
     void MMLanguageRuClick();
     void MMLanguageEnClick();
@@ -301,6 +305,8 @@ private:
     TFormDFilter* filterWindow_ = nullptr;
     TFormGistogram* gistogramWindow_ = nullptr;
     TFormSpectrum* spectrumWindow_ = nullptr;  // made at its first showing
+    TFormChannels* channelsWindow_ = nullptr;  // made at its first showing
+    TFormImageSize* imageSizeWindow_ = nullptr;  // made at its first showing
     std::unique_ptr<TRegionSelector> selector_;
     bool switchingPage_ = false;
     bool fitted_ = false;
