@@ -195,7 +195,7 @@ QWidget* TFormImageSize::BuildSizePanel() {
     EdHeight = new QLineEdit(group);
     EdHeight->setObjectName(QStringLiteral("EdHeight"));
     for (QLineEdit* e : {EdWidth, EdHeight}) e->setMaximumWidth(110);
-    ChkKeepAspect = new QCheckBox(tr("Сохранять &пропорции"), group);
+    ChkKeepAspect = new QCheckBox(tr("&Сохранять пропорции"), group);
     ChkKeepAspect->setObjectName(QStringLiteral("ChkKeepAspect"));
     ChkKeepAspect->setChecked(true);
     CBoxMethod = new QComboBox(group);

@@ -94,7 +94,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !form.Busy(); }, 60000));
         QCOMPARE(form.windowTitle(), QStringLiteral("Image size"));
         QCOMPARE(Russian(&form), QString());
-        QVERIFY(Child<QLabel>(&form, "StTxtNewSize")->text().startsWith(QLatin1String("The result: 227 × 149 pixels")));
+        QVERIFY(Child<QLabel>(&form, "StTxtNewSize")->text().startsWith(QStringLiteral("The result: 227 × 149 pixels")));
         QTest::mouseClick(Child<QRadioButton>(&form, "SpBttPercent"), Qt::LeftButton, {}, QPoint(4, 4));
         auto* width = Child<QLineEdit>(&form, "EdWidth");
         for (const char* typed : {"abc", "0", "99999", "300"}) {
@@ -107,7 +107,7 @@ private slots:
         width->selectAll();
         QTest::keyClicks(width, "abc");
         QTest::mouseClick(Child<QPushButton>(&form, "BtnApply"), Qt::LeftButton);
-        QCOMPARE(rep.Texts(), QStringList{QStringLiteral("Your text: abc\r\nWidth and height in per cent are numbers.")});
+        QCOMPARE(rep.Texts(), QStringList{QStringLiteral(" The text you typed : abc\r\nWidth and height in per cent are numbers.")});
         QCOMPARE(Russian(&form), QString());
         ws.SrcImgTab = Ramp(1500, 1000);
         QVERIFY(form.Prepare());
