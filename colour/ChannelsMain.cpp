@@ -435,6 +435,12 @@ void TFormChannels::DropWork() {
     UpdateControls();
 }
 
+void TFormChannels::showEvent(QShowEvent* event) {
+    // Within the screen, however large the display scale.
+    FitWindowToScreen(this);
+    QDialog::showEvent(event);
+}
+
 void TFormChannels::hideEvent(QHideEvent* event) {
     // Nothing computed for this showing is wanted by the next one.
     DropWork();

@@ -510,6 +510,12 @@ void TFormImageSize::DropWork() {
     UpdateControls();
 }
 
+void TFormImageSize::showEvent(QShowEvent* event) {
+    // Within the screen, however large the display scale.
+    FitWindowToScreen(this);
+    QDialog::showEvent(event);
+}
+
 void TFormImageSize::hideEvent(QHideEvent* event) {
     DropWork();
     QDialog::hideEvent(event);

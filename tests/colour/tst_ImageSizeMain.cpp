@@ -405,10 +405,15 @@ private slots:
         f.Type("EdWidth", QStringLiteral("400"));
         f.C<QComboBox>("CBoxMethod")->setCurrentIndex(2);
         auto* overview = f.C<TImageControl>("ImageOverview");
-        QTest::mouseClick(overview, Qt::LeftButton, {}, QPoint(118, 40));
+        QTest::mouseClick(overview, Qt::LeftButton, {}, QPoint(83, 24));  // the rose's upper edge
         QCoreApplication::processEvents();
         Shoot(f.Form.get(), "resize-window.png");
-        Shoot(f.C<QWidget>("GrpMethods"), "resize-interpolations.png");
+        // The three fragments without the empty rest of the row.
+        auto* methods = f.C<QWidget>("GrpMethods");
+        auto* last = f.C<QWidget>("LbFragmentbicubic");
+        const int right = last->mapTo(methods, QPoint(kFragmentPanel, 0)).x() + 12;
+        const QString dir = QString::fromLocal8Bit(qgetenv("LUMIVEX_SCREENSHOT_DIR"));
+        QVERIFY(methods->grab(QRect(0, 0, right, methods->height())).save(dir + "/resize-interpolations.png"));
     }
 };
 

@@ -15,10 +15,12 @@
 #include <optional>
 
 #include "AboutMain.h"
+#include "ChannelsMain.h"
 #include "DFilterMain.h"
 #include "EngineExportDlg01.h"
 #include "EngineImportDlg01.h"
 #include "FormCompare.h"
+#include "ImageSizeMain.h"
 #include "LumivexApp.h"
 #include "MainLumivex.h"
 #include "MbMain.h"
@@ -76,6 +78,16 @@ private slots:
             {"comparison window",
              [](TLumivexWindows& a, std::unique_ptr<QWidget>& own) -> QWidget* {
                  own = std::make_unique<TFormCompare>(a.Workspace, a.FormLumivex);
+                 return own.get();
+             }},
+            {"channels window",
+             [](TLumivexWindows& a, std::unique_ptr<QWidget>& own) -> QWidget* {
+                 own = std::make_unique<TFormChannels>(a.Workspace, a.FormLumivex);
+                 return own.get();
+             }},
+            {"image size dialog",
+             [](TLumivexWindows& a, std::unique_ptr<QWidget>& own) -> QWidget* {
+                 own = std::make_unique<TFormImageSize>(a.Workspace, a.FormLumivex);
                  return own.get();
              }},
             {"text import", [](TLumivexWindows& a, auto&) -> QWidget* { return a.ImportTxtDialog; }},
