@@ -465,12 +465,7 @@ bool TFormImageSize::Prepare() {
     }
     shownUnit_ = Unit();
     ShowSize();
-    StartWork(kMsgOverviewBusy, [src](TImageSizeWork& work, IReporter& rep) {
-        QImage picture;
-        ImgTabToImage(src, picture, nullptr, &rep);
-        work.Overview = FittedPicture(picture, kOverviewBox);
-        work.Prepared = true;
-    });
+    StartOverview();
     return true;
 }
 
@@ -522,6 +517,7 @@ void TFormImageSize::hideEvent(QHideEvent* event) {
 }
 
 void TFormImageSize::WorkDone(QFuture<TImageSizeWork> future) {
+    const bool resized = busyState_ == kMsgResizeBusy;
     busyState_ = nullptr;
     UpdateControls();
     TImageSizeWork work = future.takeResult();
@@ -536,15 +532,26 @@ void TFormImageSize::WorkDone(QFuture<TImageSizeWork> future) {
         }
         if (!work.Failure.isEmpty()) rep->Error(work.Failure);
     }
-    if (!work.Failure.isEmpty()) return;
-    if (work.Prepared) {
+    if (work.Failure.isEmpty() && work.Prepared) {
         overview_ = std::move(work.Overview);
         ShowOverviewMark();
     }
-    if (work.HasResult) {
+    if (work.Failure.isEmpty() && work.HasResult) {
         ws_.Apply(tr(kUndoResize), std::move(work.Result));
         accept();
+        return;
     }
+    // A refused resize that overtook the small picture of the main image: it is made now.
+    if (resized && overview_.isNull() && srcW_ > 0) StartOverview();
+}
+
+void TFormImageSize::StartOverview() {
+    StartWork(kMsgOverviewBusy, [src = ws_.SrcImgTab](TImageSizeWork& work, IReporter& rep) {
+        QImage picture;
+        ImgTabToImage(src, picture, nullptr, &rep);
+        work.Overview = FittedPicture(picture, kOverviewBox);
+        work.Prepared = true;
+    });
 }
 
 bool TFormImageSize::eventFilter(QObject* watched, QEvent* event) {

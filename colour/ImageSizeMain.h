@@ -106,6 +106,8 @@ private:
     void StartWork(const char* state, std::function<void(TImageSizeWork&, IReporter&)> body);
     void DropWork();
     void WorkDone(QFuture<TImageSizeWork> future);
+    // The small picture of the main image, made in the background.
+    void StartOverview();
 
     // Reactions.
     void EdWidthEdit();

@@ -3,6 +3,7 @@
 // runs in the background, and a component put into the finish image is one undo step.
 #include <QLabel>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -189,6 +190,22 @@ private slots:
         QVERIFY(!f.C<QToolButton>("TBZoomIn")->isEnabled());
         QTest::mouseClick(f.C<QToolButton>("TBZoomFit"), Qt::LeftButton);
         QCOMPARE(large->ZoomFactor(), fitted);
+        // Ctrl and the wheel: a step a notch, half notches adding up; the plain wheel scrolls.
+        auto* viewport = f.C<QScrollArea>("ScrollLarge")->viewport();
+        const auto wheel = [&](int delta, Qt::KeyboardModifiers keys) {
+            const QPointF at(20, 20);
+            QWheelEvent e(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, keys,
+                          Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(viewport, &e);
+        };
+        wheel(120, Qt::ControlModifier);
+        QCOMPARE(large->ZoomFactor(), ZoomStep(fitted, +1));
+        wheel(-60, Qt::ControlModifier);
+        QCOMPARE(large->ZoomFactor(), ZoomStep(fitted, +1));
+        wheel(-60, Qt::ControlModifier);
+        QCOMPARE(large->ZoomFactor(), ZoomStep(ZoomStep(fitted, +1), -1));
+        wheel(-120, Qt::NoModifier);
+        QCOMPARE(large->ZoomFactor(), ZoomStep(ZoomStep(fitted, +1), -1));
     }
 
     // Splitting a large picture runs in the background: the window answers at once,

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "CliRunner.h"
+#include "ColourComponents.h"
 #include "EngineMainData01.h"
 #include "ImageControl.h"
 #include "ImageSizeMain.h"
@@ -338,6 +339,23 @@ private slots:
         QCOMPARE(handed, 0);
         QVERIFY(f.Ws.TrgImgTab.empty());
         QVERIFY(f.Rep.Entries.empty());
+    }
+
+    // What the resize says in the worker reaches the user once it is done; the dialog
+    // stays open and the finish image as it was.
+    void workerWarningsAreSaidOnTheUiThread() {
+        TFixture f(Photo());
+        f.SetSize(300, 200);
+        f.Ws.SrcImgTab[1].pop_back();  // rows of unequal length: the resize refuses
+        QTest::mouseClick(f.C<QPushButton>("BtnApply"), Qt::LeftButton);
+        QVERIFY(f.Rep.Entries.empty());
+        QVERIFY(Settle(f.Form.get()));
+        QCOMPARE(f.Rep.Entries.size(), size_t(1));
+        QCOMPARE(f.Rep.Entries[0].Kind, QStringLiteral("warning"));
+        QCOMPARE(f.Rep.Last(), QString::fromUtf8(kMsgColourBadTable));
+        QVERIFY(f.Ws.TrgImgTab.empty());
+        QVERIFY(f.Form->isVisible());
+        QVERIFY(f.C<QPushButton>("BtnApply")->isEnabled());
     }
 
     // Through the main window: one undo step under the dialog's name; per cent stays
