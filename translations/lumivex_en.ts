@@ -1575,6 +1575,200 @@ Sums (B G R): %1  %2  %3
     </message>
 </context>
 <context>
+    <name>lumivex::TFormChannels</name>
+    <message>
+        <location filename="../colour/ChannelsMain.cpp" line="+30"/>
+        <source>Каналы и цветовые модели</source>
+        <translation>Channels and colour models</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Основное изображение пусто: раскладывать на компоненты нечего.</source>
+        <translation> The main image is empty: there is nothing to split into components.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Компоненты вычисляются…</source>
+        <translation>Computing the components…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Компонента помещается в финишное изображение…</source>
+        <translation>Putting the component into the finish image…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Компонента %1</source>
+        <translation>Component %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>R — красный</source>
+        <translation>R — red</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Красный канал: сколько красного в каждой точке, от 0 до 255.</source>
+        <translation>The red channel: how much red each pixel holds, from 0 to 255.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>G — зеленый</source>
+        <translation>G — green</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Зеленый канал: сколько зеленого в каждой точке, от 0 до 255.</source>
+        <translation>The green channel: how much green each pixel holds, from 0 to 255.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B — синий</source>
+        <translation>B — blue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Синий канал: сколько синего в каждой точке, от 0 до 255.</source>
+        <translation>The blue channel: how much blue each pixel holds, from 0 to 255.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y — яркость</source>
+        <translation>Y — brightness</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Яркость Y = √((R² + G² + B²) / 3): та, с которой работают гистограммы, спектр и другие уроки. Все три канала в ней равноправны.</source>
+        <translation>The brightness Y = √((R² + G² + B²) / 3): the one the histograms, the spectrum and the other lessons work on. All three channels count alike in it.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>L — яркость по весам</source>
+        <translation>L — luma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Яркость телевидения (luma): L = 0,299 R + 0,587 G + 0,114 B. Веса следуют глазу: зеленое кажется ярче красного, а синее темнее всех.</source>
+        <translation>The luma of television: L = 0.299 R + 0.587 G + 0.114 B. The weights follow the eye: green looks brighter than red, and blue darkest of all.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cb — разность синего</source>
+        <translation>Cb — blue difference</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Цветоразность синего: Cb = 128 + 0,5 B − 0,169 R − 0,331 G. Серое — 128; синие места светлее, желтые темнее.</source>
+        <translation>The blue-difference chroma: Cb = 128 + 0.5 B − 0.169 R − 0.331 G. Grey is 128; blue places are lighter, yellow ones darker.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cr — разность красного</source>
+        <translation>Cr — red difference</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Цветоразность красного: Cr = 128 + 0,5 R − 0,419 G − 0,081 B. Серое — 128; красные места светлее, зелено-голубые темнее.</source>
+        <translation>The red-difference chroma: Cr = 128 + 0.5 R − 0.419 G − 0.081 B. Grey is 128; red places are lighter, cyan-green ones darker.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>V — значение</source>
+        <translation>V — value</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Значение V = max(R, G, B): сила самого яркого канала. Чистый красный так же светел, как белый.</source>
+        <translation>The value V = max(R, G, B): the strength of the brightest channel. Pure red is as light as white.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S — насыщенность</source>
+        <translation>S — saturation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Насыщенность S = 255 · (V − min(R, G, B)) / V: 0 у серых, 255 у чистых цветов.</source>
+        <translation>The saturation S = 255 · (V − min(R, G, B)) / V: 0 for greys, 255 for pure colours.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>H — цветовой тон</source>
+        <translation>H — hue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Цветовой тон H: угол на цветовом круге, 360° в 256 шагах: красный 0, желтый 43, зеленый 85, голубой 128, синий 171, пурпурный 213. У серых тона нет: 0. Красный встречается на обоих концах шкалы.</source>
+        <translation>The hue H: the angle on the colour wheel, 360° in 256 steps: red 0, yellow 43, green 85, cyan 128, blue 171, magenta 213. Greys have no hue: 0. Red appears at both ends of the scale.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>RGB: каналы</source>
+        <translation>RGB: the channels</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HSV: тон, насыщенность, значение</source>
+        <translation>HSV: hue, saturation, value</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Яркость и цветность: Y, L, Cb, Cr</source>
+        <translation>Brightness and chroma: Y, L, Cb, Cr</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Изображение</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Щелкните, чтобы показать крупно</source>
+        <translation>Click to show it large</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Уменьшить</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Увеличить</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Вписать</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Все изображение в окне</source>
+        <translation>The whole image in the window</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Поместить в финишное изображение</source>
+        <translation>Put into the finish image</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Точка под указателем</source>
+        <translation>The pixel under the pointer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+201"/>
+        <source>x = %1, y = %2</source>
+        <translation>x = %1, y = %2</translation>
+    </message>
+</context>
+<context>
     <name>lumivex::TFormCompare</name>
     <message>
         <location filename="../compare/FormCompare.cpp" line="+25"/>
@@ -1990,9 +2184,173 @@ Sums (B G R): %1  %2  %3
     </message>
 </context>
 <context>
+    <name>lumivex::TFormImageSize</name>
+    <message>
+        <location filename="../colour/ImageSizeMain.cpp" line="+32"/>
+        <location line="+13"/>
+        <source>Размер изображения</source>
+        <translation>Image size</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source> Основное изображение пусто: менять размер нечему.</source>
+        <translation> The main image is empty: there is nothing to resize.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ширина и высота задаются целым числом пикселей.</source>
+        <translation>Width and height are whole numbers of pixels.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ширина и высота в процентах задаются числом.</source>
+        <translation>Width and height in per cent are numbers.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Задано: %1 × %2 пикселей.</source>
+        <translation>Asked for: %1 × %2 pixels.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Изображение %1 × %2 слишком велико: программа открывает и сохраняет изображения не больше %3 млн точек.</source>
+        <translation>An image of %1 × %2 is too large: the program opens and saves images of at most %3 million pixels.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Размер изменяется…</source>
+        <translation>Resizing…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Изображение готовится…</source>
+        <translation>Preparing the image…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ближайший сосед</source>
+        <translation>Nearest neighbour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Билинейная</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Бикубическая</source>
+        <translation>Bicubic</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Каждая точка повторяет ближайшую исходную: ступени и блоки.</source>
+        <translation>Each pixel repeats the nearest source pixel: steps and blocks.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Среднее четырех соседей по расстоянию: гладко, но размыто.</source>
+        <translation>Four neighbours weighted by distance: smooth, but blurred.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Шестнадцать соседей с весами ядра Кейса: резче, у границ светлый и темный ореол.</source>
+        <translation>Sixteen neighbours weighted by Keys’ kernel: sharper, with a light and a dark halo at edges.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Новый размер</source>
+        <translation>New size</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>в &amp;пикселях</source>
+        <translation>in &amp;pixels</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>в п&amp;роцентах</source>
+        <translation>in pe&amp;r cent</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Сохранять пропорции</source>
+        <translation>&amp;Keep the proportions</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Ширина:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Высота:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Способ:</source>
+        <translation>Method:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Фрагмент</source>
+        <translation>Fragment</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Щелкните, чтобы выбрать фрагмент</source>
+        <translation>Click to choose the fragment</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Щелкните по изображению, чтобы выбрать фрагмент.</source>
+        <translation>Click the image to choose the fragment.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Увеличение:</source>
+        <translation>Magnification:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Исходные точки</source>
+        <translation>Source pixels</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Фрагмент нового размера при каждом способе</source>
+        <translation>The fragment at the new size by each method</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>Получится %1 × %2 пикселей (%3% × %4%).</source>
+        <translation>The result: %1 × %2 pixels (%3% × %4%).</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Исходные точки x %1…%2, y %3…%4; новые x %5…%6, y %7…%8.</source>
+        <translation>Source pixels x %1…%2, y %3…%4; new x %5…%6, y %7…%8.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Сейчас: %1 × %2 пикселей</source>
+        <translation>Now: %1 × %2 pixels</translation>
+    </message>
+</context>
+<context>
     <name>lumivex::TFormLumivex</name>
     <message>
-        <location filename="../workspace/MainLumivex.cpp" line="+36"/>
+        <location filename="../workspace/MainLumivex.cpp" line="+38"/>
         <source>Операция по загрузке файла</source>
         <translation>Loading a file</translation>
     </message>
@@ -2143,6 +2501,16 @@ Sums (B G R): %1  %2  %3
         <translation>&amp;Morphology and edges</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>&amp;Каналы и цветовые модели</source>
+        <translation>Cha&amp;nnels and colour models</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Размер изображения</source>
+        <translation>Image si&amp;ze</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>О &amp;программе</source>
         <translation>&amp;About</translation>
@@ -2168,7 +2536,7 @@ Sums (B G R): %1  %2  %3
         <translation>English</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Отменить: </source>
         <translation>Undo: </translation>
     </message>

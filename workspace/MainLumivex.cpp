@@ -21,8 +21,10 @@
 #include "EngineImgSelector01.h"
 #include "EngineImgService01.h"
 #include "EngineImportDlg01.h"
+#include "ChannelsMain.h"
 #include "FormCompare.h"
 #include "GistogramMain.h"
+#include "ImageSizeMain.h"
 #include "SpectrumMain.h"
 #include "MorphologyMain.h"
 #include "RestorationMain.h"
@@ -230,6 +232,8 @@ void TFormLumivex::BuildMenu() {
     AddCommand(ops, "MMSpectrum", tr("С&пектр"), &TFormLumivex::MMSpectrumClick);
     AddCommand(ops, "MMRestoration", tr("Шум и &восстановление"), &TFormLumivex::MMRestorationClick);
     AddCommand(ops, "MMMorphology", tr("&Морфология и границы"), &TFormLumivex::MMMorphologyClick);
+    AddCommand(ops, "MMChannels", tr("&Каналы и цветовые модели"), &TFormLumivex::MMChannelsClick);
+    AddCommand(ops, "MMImageSize", tr("&Размер изображения"), &TFormLumivex::MMImageSizeClick);
 
     QAction* about = bar->addAction(tr("О &программе"));
     about->setObjectName(QStringLiteral("MMAbout"));
@@ -279,7 +283,8 @@ void TFormLumivex::SetShortcuts() {
     // in every keyboard layout, and Ctrl+9 and Ctrl+0 beside them are the zoom's.
     const std::pair<const char*, Qt::Key> operations[] = {
         {"MMGistogram", Qt::Key_1}, {"MMDFilter", Qt::Key_2}, {"MMCompare", Qt::Key_3}, {"MMSpectrum", Qt::Key_4},
-        {"MMRestoration", Qt::Key_5}, {"MMMorphology", Qt::Key_6}};
+        {"MMRestoration", Qt::Key_5}, {"MMMorphology", Qt::Key_6}, {"MMChannels", Qt::Key_7},
+        {"MMImageSize", Qt::Key_8}};
     for (const auto& [name, key] : operations)
         if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->setShortcut(QKeySequence(Qt::CTRL | key));
     // Redo answers both conventions, whichever the platform names.
@@ -560,6 +565,18 @@ void TFormLumivex::MMMorphologyClick() {
     ClearStatus();
     if (!morphologyWindow_) morphologyWindow_ = new TFormMorphology(ws_, this);
     morphologyWindow_->Open();
+}
+
+void TFormLumivex::MMChannelsClick() {
+    ClearStatus();
+    if (!channelsWindow_) channelsWindow_ = new TFormChannels(ws_, this);
+    channelsWindow_->Open();
+}
+
+void TFormLumivex::MMImageSizeClick() {
+    ClearStatus();
+    if (!imageSizeWindow_) imageSizeWindow_ = new TFormImageSize(ws_, this);
+    imageSizeWindow_->Open();
 }
 
 void TFormLumivex::MMLanguageSystemClick() { ChooseLanguage(QString()); }

@@ -30,6 +30,8 @@ class TFormGistogram;
 class TFormSpectrum;
 class TFormRestoration;
 class TFormMorphology;
+class TFormChannels;
+class TFormImageSize;
 }
 
 namespace lumivex {
@@ -167,6 +169,8 @@ private:
     void MMSpectrumClick();
     void MMRestorationClick();
     void MMMorphologyClick();
+    void MMChannelsClick();
+    void MMImageSizeClick();
     void MMLanguageSystemClick();
     void MMLanguageRuClick();
     void MMLanguageEnClick();
@@ -307,6 +311,8 @@ private:
     TFormSpectrum* spectrumWindow_ = nullptr;  // made at its first showing
     TFormRestoration* restorationWindow_ = nullptr;  // made at its first showing
     TFormMorphology* morphologyWindow_ = nullptr;  // made at its first showing
+    TFormChannels* channelsWindow_ = nullptr;  // made at its first showing
+    TFormImageSize* imageSizeWindow_ = nullptr;  // made at its first showing
     std::unique_ptr<TRegionSelector> selector_;
     bool switchingPage_ = false;
     bool fitted_ = false;

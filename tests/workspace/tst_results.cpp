@@ -14,8 +14,10 @@
 #include <QtTest>
 #include <functional>
 
+#include "ChannelsMain.h"
 #include "FormCompare.h"
 #include "ImageFile.h"
+#include "ImageSizeMain.h"
 #include "MainWindowTest.h"
 #include "MorphologyMain.h"
 #include "RestorationMain.h"
@@ -97,7 +99,8 @@ private slots:
         const char* names[] = {"filter",          "curve",       "equalisation", "comparison map", "frequency filter",
                                "kernel filter",   "mirror",      "turn",         "angle turn",     "crop",
                                "paste",           "text import", "noise",        "restoration filter",
-                               "morphology",      "threshold",   "edges",        "canny"};
+                               "morphology",      "threshold",   "edges",        "canny",
+                               "channel",         "resize"};
         for (int i = 0; i < int(std::size(names)); ++i) QTest::newRow(names[i]) << i;
     }
     void resultNamesItsSlot() {
@@ -236,6 +239,35 @@ private slots:
             });
             Trigger("MMMorphology");
             QVERIFY(applied);
+            break;
+        }
+        case 18: {  // the channels window's component
+            bool applied = false;
+            InModal(this, [&](QWidget* w) {
+                auto* channels = qobject_cast<TFormChannels*>(w);
+                QVERIFY(channels);
+                QTRY_VERIFY_WITH_TIMEOUT(!channels->Busy(), 20000);
+                ClickIn(channels, "BtnToFinish");
+                QTRY_VERIFY_WITH_TIMEOUT(Ws().TrgImgTab != finishBefore, 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(!channels->Busy(), 20000);
+                applied = true;
+                channels->close();
+            });
+            Trigger("MMChannels");
+            QVERIFY(applied);
+            break;
+        }
+        case 19: {  // the image size dialog, which closes once it has applied
+            InModal(this, [](QWidget* w) {
+                auto* width = w->findChild<QLineEdit*>(QStringLiteral("EdWidth"));
+                QVERIFY(width);
+                width->selectAll();
+                QTest::keyClicks(width, "24");
+                ClickIn(w, "BtnApply");
+            });
+            Trigger("MMImageSize");
+            QTRY_VERIFY_WITH_TIMEOUT(Ws().TrgImgTab != finishBefore, 20000);
+            QCOMPARE(TableWidth(Ws().TrgImgTab), 24);
             break;
         }
         }

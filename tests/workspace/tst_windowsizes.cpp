@@ -15,14 +15,16 @@
 #include <optional>
 
 #include "AboutMain.h"
+#include "ChannelsMain.h"
 #include "DFilterMain.h"
 #include "EngineExportDlg01.h"
 #include "EngineImportDlg01.h"
 #include "FormCompare.h"
-#include "RestorationMain.h"
+#include "ImageSizeMain.h"
 #include "LumivexApp.h"
 #include "MainLumivex.h"
 #include "MbMain.h"
+#include "RestorationMain.h"
 #include "Recorders.h"
 #include "Screenshot.h"
 #include "ScriptedDialogs.h"
@@ -82,6 +84,16 @@ private slots:
             {"restoration window",
              [](TLumivexWindows& a, std::unique_ptr<QWidget>& own) -> QWidget* {
                  own = std::make_unique<TFormRestoration>(a.Workspace, a.FormLumivex);
+                 return own.get();
+             }},
+            {"channels window",
+             [](TLumivexWindows& a, std::unique_ptr<QWidget>& own) -> QWidget* {
+                 own = std::make_unique<TFormChannels>(a.Workspace, a.FormLumivex);
+                 return own.get();
+             }},
+            {"image size dialog",
+             [](TLumivexWindows& a, std::unique_ptr<QWidget>& own) -> QWidget* {
+                 own = std::make_unique<TFormImageSize>(a.Workspace, a.FormLumivex);
                  return own.get();
              }},
             {"text import", [](TLumivexWindows& a, auto&) -> QWidget* { return a.ImportTxtDialog; }},
