@@ -18,6 +18,7 @@
 #include <cstring>
 #include <tuple>
 
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
 #include "ErrorHandler.h"
 #include "FittedPicture.h"

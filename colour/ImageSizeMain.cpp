@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <algorithm>
 
+#include "Bitmaps.h"
 #include "ColourComponents.h"
 #include "EngineImgService01.h"
 #include "EngineMainData01.h"

@@ -20,6 +20,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
 #include "ErrorHandler.h"
 #include "ImageControl.h"

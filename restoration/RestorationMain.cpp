@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "Bitmaps.h"
 #include "EngineImgService01.h"
 #include "EngineMainData01.h"
 #include "ErrorHandler.h"

@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "Bitmaps.h"
 #include "CliRunner.h"
 #include "ColourComponents.h"
 #include "EngineMainData01.h"

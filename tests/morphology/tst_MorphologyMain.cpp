@@ -22,6 +22,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "Bitmaps.h"
 #include "Brightness.h"
 #include "CliRunner.h"
 #include "ControlByName.h"
