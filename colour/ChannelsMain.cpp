@@ -15,7 +15,6 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cstring>
 #include <tuple>
 
 #include "Bitmaps.h"
@@ -466,10 +465,7 @@ void TFormChannels::WorkDone(QFuture<TChannelsWork> future) {
     if (!work.Failure.isEmpty()) return;
     if (work.Prepared) ShowPrepared(work);
     if (work.HasResult) {
-        const size_t index = size_t(std::find_if(kColourComponents.begin(), kColourComponents.end(),
-                                                 [&](const TComponentName& c) { return c.Component == work.Component; }) -
-                                    kColourComponents.begin());
-        ws_.Apply(tr(kUndoChannel).arg(QLatin1String(kComponentTexts[index].Letter)), std::move(work.Result));
+        ws_.Apply(tr(kUndoChannel).arg(QLatin1String(kComponentTexts[work.Index].Letter)), std::move(work.Result));
     }
     UpdateControls();
 }
@@ -600,10 +596,9 @@ void TFormChannels::TBZoomFitClick() {
 
 void TFormChannels::BtnToFinishClick() {
     if (width_ == 0) return;
-    StartWork(kMsgChannelToFinishBusy, [src = ws_.SrcImgTab, component = Selected()](TChannelsWork& work,
-                                                                                     IReporter& rep) {
-        work.Component = component;
-        work.HasResult = ComponentToTab(src, work.Result, component, nullptr, &rep);
+    StartWork(kMsgChannelToFinishBusy, [src = ws_.SrcImgTab, index = selected_](TChannelsWork& work, IReporter& rep) {
+        work.Index = index;
+        work.HasResult = ComponentToTab(src, work.Result, kColourComponents[index].Component, nullptr, &rep);
     });
 }
 

@@ -49,7 +49,7 @@ struct TChannelsWork {
     QImage OriginalThumb;
     // A component for the finish image.
     bool HasResult = false;
-    TColourComponent Component = TColourComponent::R;
+    size_t Index = 0;  // of kColourComponents
     TImgTabBGR Result;
     // What the routines said meanwhile, and a failure that escaped them.
     std::vector<std::pair<char, QString>> Messages;
