@@ -40,7 +40,8 @@ const char* const kMsgSizeNotPercent =
 const char* const kMsgSizeAsked = QT_TRANSLATE_NOOP("lumivex::TFormImageSize", "Задано: %1 × %2 пикселей.");
 const char* const kMsgSizeTooLarge = QT_TRANSLATE_NOOP(
     "lumivex::TFormImageSize",
-    "Изображение %1 × %2 слишком велико: программа открывает и сохраняет изображения не больше %3 млн точек.");
+    "Изображение %1 × %2 слишком велико: программа открывает и сохраняет изображения не больше %3 млн точек "
+    "и не выше %4 точек.");
 const char* const kMsgResizeBusy = QT_TRANSLATE_NOOP("lumivex::TFormImageSize", "Размер изменяется…");
 const char* const kMsgOverviewBusy = QT_TRANSLATE_NOOP("lumivex::TFormImageSize", "Изображение готовится…");
 const char* const kUndoResize = QT_TRANSLATE_NOOP("lumivex::TFormImageSize", "Размер изображения");
@@ -358,8 +359,8 @@ std::optional<QSize> TFormImageSize::RequestedSize(QString* refusal) const {
                        .arg(kMaxResizeHeight) +
                    QStringLiteral("\r\n") + tr(kMsgSizeAsked).arg(*w).arg(*h));
     // A result the program could not read back once saved is refused before it is made.
-    if (*w * *h > kMaxImagePixels)
-        return say(tr(kMsgSizeTooLarge).arg(*w).arg(*h).arg(kMaxImagePixels / 1'000'000));
+    if (*w * *h > kMaxImagePixels || *h > kMaxImageSide)
+        return say(tr(kMsgSizeTooLarge).arg(*w).arg(*h).arg(kMaxImagePixels / 1'000'000).arg(kMaxImageSide));
     return QSize(int(*w), int(*h));
 }
 

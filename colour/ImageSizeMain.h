@@ -33,7 +33,7 @@ extern const char* const kMsgImageSizeNoMainImage;
 extern const char* const kMsgSizeNotPixels;   // a box in pixels holds no whole number
 extern const char* const kMsgSizeNotPercent;  // a box in per cent holds no number
 extern const char* const kMsgSizeAsked;       // %1 x %2: the size a refused box asked for
-extern const char* const kMsgSizeTooLarge;    // %1 x %2, %3: more pixels than a file may hold
+extern const char* const kMsgSizeTooLarge;    // %1 x %2; %3, %4: the pixels and the height a file may hold
 extern const char* const kMsgResizeBusy;
 extern const char* const kMsgOverviewBusy;
 extern const char* const kUndoResize;

@@ -1577,7 +1577,7 @@ Sums (B G R): %1  %2  %3
 <context>
     <name>lumivex::TFormChannels</name>
     <message>
-        <location filename="../colour/ChannelsMain.cpp" line="+30"/>
+        <location filename="../colour/ChannelsMain.cpp" line="+29"/>
         <source>Каналы и цветовые модели</source>
         <translation>Channels and colour models</translation>
     </message>
@@ -1763,7 +1763,7 @@ Sums (B G R): %1  %2  %3
     </message>
     <message>
         <location line="+4"/>
-        <location line="+201"/>
+        <location line="+204"/>
         <source>x = %1, y = %2</source>
         <translation>x = %1, y = %2</translation>
     </message>
@@ -2187,12 +2187,12 @@ Sums (B G R): %1  %2  %3
     <name>lumivex::TFormImageSize</name>
     <message>
         <location filename="../colour/ImageSizeMain.cpp" line="+32"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Размер изображения</source>
         <translation>Image size</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source> Основное изображение пусто: менять размер нечему.</source>
         <translation> The main image is empty: there is nothing to resize.</translation>
     </message>
@@ -2213,11 +2213,11 @@ Sums (B G R): %1  %2  %3
     </message>
     <message>
         <location line="+1"/>
-        <source>Изображение %1 × %2 слишком велико: программа открывает и сохраняет изображения не больше %3 млн точек.</source>
-        <translation>An image of %1 × %2 is too large: the program opens and saves images of at most %3 million pixels.</translation>
+        <source>Изображение %1 × %2 слишком велико: программа открывает и сохраняет изображения не больше %3 млн точек и не выше %4 точек.</source>
+        <translation>An image of %1 × %2 is too large: the program opens and saves images of at most %3 million pixels and at most %4 pixels high.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Размер изменяется…</source>
         <translation>Resizing…</translation>
     </message>

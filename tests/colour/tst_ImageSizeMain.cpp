@@ -221,7 +221,9 @@ private slots:
         QTest::newRow("higher than a table") << false << "10" << "65537" << limits(10, 65537);
         QTest::newRow("absurd") << false << "99999999999999999999" << "10" << limits(kMaxTypedSide + 1, 10);
         QTest::newRow("more than a file holds") << false << "10922" << "11000"
-                                                << QString::fromUtf8(kMsgSizeTooLarge).arg(10922).arg(11000).arg(120);
+                                                << QString::fromUtf8(kMsgSizeTooLarge).arg(10922).arg(11000).arg(120).arg(65535);
+        QTest::newRow("higher than a file holds") << false << "1" << "65536"
+                                                  << QString::fromUtf8(kMsgSizeTooLarge).arg(1).arg(65536).arg(120).arg(65535);
         QTest::newRow("per cent letters") << true << "50%" << "50" << typed("50%", notPercent);
         QTest::newRow("per cent to nothing") << true << "0.1" << "100" << limits(0, 149);
         QTest::newRow("per cent too wide") << true << "5000" << "10" << limits(11350, 15);
