@@ -94,7 +94,7 @@ private slots:
     void operationsHaveTheirLettersAndKeys() {
         QMenu* ops = W()->findChild<QMenu*>(QStringLiteral("MMOperations"));
         QVERIFY(ops);
-        QCOMPARE(ops->actions().size(), 4);
+        QCOMPARE(ops->actions().size(), 5);
         QMap<QString, QString> owners;
         const auto inDialog = [](const QObject* o) {
             for (; o; o = o->parent())
