@@ -105,18 +105,6 @@ QImage GreyPicture(const TImgTabBGR& table) {
     return picture;
 }
 
-class TDeferredReporter final : public IReporter {
-public:
-    std::vector<std::pair<char, QString>> Messages;
-    void Warning(const QString& text) override { Messages.emplace_back('W', text); }
-    void Error(const QString& text) override { Messages.emplace_back('E', text); }
-    void Information(const QString& text) override { Messages.emplace_back('I', text); }
-    bool Question(const QString& text) override {
-        Messages.emplace_back('W', text);
-        return false;
-    }
-};
-
 TImageControl* NewPicture(const QString& name, QWidget* parent) {
     auto* control = new TImageControl(parent);
     control->setObjectName(name);
@@ -452,14 +440,7 @@ void TFormChannels::WorkDone(QFuture<TChannelsWork> future) {
     UpdateControls();
     TChannelsWork work = future.takeResult();
     if (IReporter* rep = CommandReporter()) {
-        for (const auto& [kind, text] : work.Messages) {
-            if (kind == 'E')
-                rep->Error(text);
-            else if (kind == 'I')
-                rep->Information(text);
-            else
-                rep->Warning(text);
-        }
+        SayDeferred(work.Messages, rep);
         if (!work.Failure.isEmpty()) rep->Error(work.Failure);
     }
     if (!work.Failure.isEmpty()) return;

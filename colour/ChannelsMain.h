@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ColourComponents.h"
+#include "DeferredReporter.h"
 #include "LatestTask.h"
 #include "Tables.h"
 #include "WidgetServices.h"
@@ -52,7 +53,7 @@ struct TChannelsWork {
     size_t Index = 0;  // of kColourComponents
     TImgTabBGR Result;
     // What the routines said meanwhile, and a failure that escaped them.
-    std::vector<std::pair<char, QString>> Messages;
+    std::vector<TDeferredMessage> Messages;
     QString Failure;
 };
 

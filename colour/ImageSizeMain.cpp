@@ -62,18 +62,6 @@ constexpr std::array<const char*, kResizeMethods.size()> kMethodNotes = {
                       "Шестнадцать соседей с весами ядра Кейса: резче, у границ светлый и темный ореол."),
 };
 
-class TDeferredReporter final : public IReporter {
-public:
-    std::vector<std::pair<char, QString>> Messages;
-    void Warning(const QString& text) override { Messages.emplace_back('W', text); }
-    void Error(const QString& text) override { Messages.emplace_back('E', text); }
-    void Information(const QString& text) override { Messages.emplace_back('I', text); }
-    bool Question(const QString& text) override {
-        Messages.emplace_back('W', text);
-        return false;
-    }
-};
-
 QImage PictureOf(const TImgTabBGR& table) {
     QImage picture;
     if (!table.empty()) ImgTabToImage(table, picture, nullptr, nullptr);
@@ -524,14 +512,7 @@ void TFormImageSize::WorkDone(QFuture<TImageSizeWork> future) {
     UpdateControls();
     TImageSizeWork work = future.takeResult();
     if (IReporter* rep = CommandReporter()) {
-        for (const auto& [kind, text] : work.Messages) {
-            if (kind == 'E')
-                rep->Error(text);
-            else if (kind == 'I')
-                rep->Information(text);
-            else
-                rep->Warning(text);
-        }
+        SayDeferred(work.Messages, rep);
         if (!work.Failure.isEmpty()) rep->Error(work.Failure);
     }
     if (work.Failure.isEmpty() && work.Prepared) {

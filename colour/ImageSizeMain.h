@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "DeferredReporter.h"
 #include "LatestTask.h"
 #include "Resample.h"
 #include "ResizeSizes.h"
@@ -59,7 +60,7 @@ struct TImageSizeWork {
     QImage Overview;
     bool HasResult = false;
     TImgTabBGR Result;
-    std::vector<std::pair<char, QString>> Messages;
+    std::vector<TDeferredMessage> Messages;
     QString Failure;
 };
 

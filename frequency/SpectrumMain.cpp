@@ -97,20 +97,6 @@ QImage PictureOf(const TImgTabBGR& table, IReporter* rep) {
     return picture;
 }
 
-// A worker cannot open a message box: what the routines say there is kept and said
-// on the UI thread once the work is taken.
-class TDeferredReporter final : public IReporter {
-public:
-    std::vector<TSpectrumWork::TMessage> Messages;
-    void Warning(const QString& text) override { Messages.push_back({'W', text}); }
-    void Error(const QString& text) override { Messages.push_back({'E', text}); }
-    void Information(const QString& text) override { Messages.push_back({'I', text}); }
-    bool Question(const QString& text) override {
-        Messages.push_back({'W', text});
-        return false;
-    }
-};
-
 // The theorem panel for a spectrum, a kernel and the finish image, drawn at the
 // panel's size: only those pixels are computed.
 void TheoremPictures(const TSpectrum& spectrum, const TKernelMatrix& kernel, int32_t scale, const TImgTabBGR& finishTab,
@@ -496,15 +482,7 @@ void TFormSpectrum::WorkDone(QFuture<TSpectrumWork> future) {
     busyState_ = nullptr;
     UpdateControls();
     TSpectrumWork work = future.takeResult();
-    for (const auto& m : work.Messages) {
-        if (!CommandReporter()) break;
-        if (m.Kind == 'E')
-            CommandReporter()->Error(m.Text);
-        else if (m.Kind == 'I')
-            CommandReporter()->Information(m.Text);
-        else
-            CommandReporter()->Warning(m.Text);
-    }
+    SayDeferred(work.Messages, CommandReporter());
     if (!work.Failure.isEmpty()) {
         if (CommandReporter()) CommandReporter()->Error(work.Failure);
         return;

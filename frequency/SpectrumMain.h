@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "DeferredReporter.h"
 #include "FrequencyService.h"
 #include "LatestTask.h"
 #include "Tables.h"
@@ -40,10 +41,6 @@ extern const char* const kUndoSpectrum;
 
 // What a background task of the window hands back.
 struct TSpectrumWork {
-    struct TMessage {
-        char Kind = 'W';  // 'W'arning, 'E'rror, 'I'nformation
-        QString Text;
-    };
     // A preparation: the spectrum (null when the table has no pixels) and its picture.
     bool Prepared = false;
     std::shared_ptr<const TSpectrum> Spectrum;
@@ -56,7 +53,7 @@ struct TSpectrumWork {
     bool HasResult = false;
     TImgTabBGR Result;
     // Said by the routines meanwhile, and a failure that escaped them.
-    std::vector<TMessage> Messages;
+    std::vector<TDeferredMessage> Messages;
     QString Failure;
 };
 
